@@ -1,0 +1,19 @@
+#include "app/CliCommand.h"
+
+#include <cstring>
+
+int runVersionCommand(const QStringList &arguments);
+
+namespace {
+const CliCommand commands[] = {
+    {"version", runVersionCommand},
+};
+}
+
+const CliCommand *findCliCommand(const char *name)
+{
+    for (const CliCommand &command : commands)
+        if (std::strcmp(command.name, name) == 0)
+            return &command;
+    return nullptr;
+}
