@@ -1,0 +1,250 @@
+#include "editors/Editor.h"
+
+#include "editors/Editors.h"
+#include "editors/TextCodec.h"
+#include "editors/XCSynEditor.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QSaveFile>
+#include <QToolButton>
+
+namespace {
+
+constexpr int initialPanelHeight = 502;
+
+QsciScintilla::EolMode eolModeFor(const QString &lineBreak)
+{
+    if (lineBreak == QLatin1String("\n"))
+        return QsciScintilla::EolUnix;
+    if (lineBreak == QLatin1String("\r"))
+        return QsciScintilla::EolMac;
+    return QsciScintilla::EolWindows;
+}
+
+} // namespace
+
+TEditor::TEditor(TEditors *Owner, bool Shown, const QString &HeaderText, int Index,
+                 QMenu *PopupMenu, QWidget *ScrollBox, const REditorOptions &options)
+    : QWidget(ScrollBox), m_owner(Owner), m_index(Index),
+      m_header(new QLabel(this)), m_collapseButton(new QToolButton(this)),
+      m_edit(new TXCSynEditor(this, this)), m_shown(Shown)
+{
+    setObjectName(QStringLiteral("pPanel%1").arg(Index));
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+    resize(ScrollBox ? ScrollBox->width() : 0, initialPanelHeight);
+
+    m_header->setObjectName(QStringLiteral("lHeader%1").arg(Index));
+    m_header->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_header->setCursor(Qt::SplitVCursor);
+    m_header->setTextFormat(Qt::PlainText);
+
+    m_collapseButton->setObjectName(QStringLiteral("sbCollapse%1").arg(Index));
+    m_collapseButton->setAutoRaise(true);
+    m_collapseButton->setArrowType(Qt::DownArrow);
+    m_collapseButton->setProperty("tag", Index);
+    m_collapseButton->setFocusPolicy(Qt::NoFocus);
+
+    m_edit->setObjectName(QStringLiteral("sEdit%1").arg(Index));
+    m_edit->setProperty("tag", Index);
+    m_edit->setFrameStyle(QFrame::NoFrame);
+    m_edit->setUtf8(true);
+    m_edit->setEolMode(QsciScintilla::EolWindows);
+    m_edit->setCaretLineVisible(true);
+    m_edit->setEdgeMode(QsciScintilla::EdgeNone);
+    m_edit->setFoldMarginColors(palette().window().color(), palette().window().color());
+    m_edit->SendScintilla(QsciScintilla::SCI_SETFOLDFLAGS, 16); // the collapsed line is shown
+    m_edit->setTabWidth(4);
+    m_edit->setMarginType(0, QsciScintilla::NumberMargin);
+    m_edit->installKeyTable();
+    if (PopupMenu) {
+        m_edit->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(m_edit, &QWidget::customContextMenuRequested, PopupMenu,
+                [this, PopupMenu](const QPoint &at) { PopupMenu->popup(m_edit->mapToGlobal(at)); });
+    }
+    connect(m_edit, &QsciScintilla::textChanged, this, &TEditor::onTextChanged);
+
+    applyOptions(options);
+    SetHeader(HeaderText);
+    setVisible(false);
+}
+
+TEditor::~TEditor() = default;
+
+void TEditor::applyOptions(const REditorOptions &options)
+{
+    QFont headerFont(options.headerFontName, options.headerFontSize);
+    headerFont.setBold(m_modified);
+    m_header->setFont(headerFont);
+    const int height = m_header->sizeHint().height();
+    m_header->setFixedHeight(height);
+    m_collapseButton->setFixedSize(height + 1, height);
+
+    const QFont font(options.fontName, options.fontSize);
+    m_edit->setFont(font);
+    QFont gutterFont(options.fontName, options.gutterFontSize);
+    gutterFont.setBold(options.gutterFontBold);
+    m_edit->setMarginsFont(gutterFont);
+    m_edit->setMarginLineNumbers(0, options.lineNumbers);
+    m_edit->setMarginWidth(0, options.gutterVisible ? QStringLiteral("0000") : QString());
+    m_edit->setFolding(options.codeFolding ? QsciScintilla::BoxedTreeFoldStyle
+                                           : QsciScintilla::NoFoldStyle);
+    m_edit->setWrapMode(options.wordWrap ? QsciScintilla::WrapWord : QsciScintilla::WrapNone);
+    m_edit->setWrapVisualFlags(options.wordWrapGlyph ? QsciScintilla::WrapFlagByText
+                                                     : QsciScintilla::WrapFlagNone);
+    m_edit->setHorizontalScrollBarPolicy(options.wordWrap ? Qt::ScrollBarAlwaysOff
+                                                          : Qt::ScrollBarAsNeeded);
+    m_edit->setIndentationsUseTabs(!options.tabsToSpaces);
+    m_edit->setIndentationGuides(options.indentGuides);
+    m_edit->setWhitespaceVisibility(options.specialCharacters ? QsciScintilla::WsVisible
+                                                              : QsciScintilla::WsInvisible);
+    m_edit->setEolVisibility(options.specialCharacters);
+    m_edit->SendScintilla(QsciScintilla::SCI_SETVIRTUALSPACEOPTIONS,
+                          options.caretPastEndOfLine ? QsciScintilla::SCVS_USERACCESSIBLE
+                                                     : QsciScintilla::SCVS_NONE);
+    m_edit->setCaretWidth(options.caretLine ? 1 : 2);
+    resizeEvent(nullptr);
+}
+
+void TEditor::setHeaderColor(const QColor &color)
+{
+    QPalette headerPalette = m_header->palette();
+    headerPalette.setColor(QPalette::WindowText, color);
+    m_header->setPalette(headerPalette);
+}
+
+QString TEditor::EncodingName() const
+{
+    switch (m_encoding) {
+    case xeANSI:
+        return QStringLiteral("ANSI");
+    case xeUnicode:
+        return QStringLiteral("Unicode");
+    case xeUTF8:
+        return QStringLiteral("UTF-8");
+    default:
+        return QStringLiteral("Unknown");
+    }
+}
+
+int TEditor::headerHeight() const
+{
+    return m_header->height();
+}
+
+QString TEditor::text() const
+{
+    return m_edit->text();
+}
+
+void TEditor::SetHeader(const QString &Text)
+{
+    const QString dashes(200, QLatin1Char('-'));
+    m_header->setText(dashes + QLatin1Char(' ') + Text + QLatin1Char(' ') + dashes);
+}
+
+void TEditor::setCollapsedFlag(bool value)
+{
+    m_collapsed = value;
+    m_collapseButton->setArrowType(value ? Qt::RightArrow : Qt::DownArrow);
+}
+
+void TEditor::resizeEvent(QResizeEvent *)
+{
+    const int headerHeight = m_header->height();
+    m_header->setGeometry(0, 0, width(), headerHeight);
+    m_collapseButton->move(width() - m_collapseButton->width(), 0);
+    m_collapseButton->raise();
+    m_edit->setGeometry(0, headerHeight, width(), qMax(0, height() - headerHeight));
+    // A collapsed panel that is made higher than its header, by a drag for instance, is open.
+    if (m_collapsed && height() > headerHeight)
+        setCollapsedFlag(false);
+}
+
+bool TEditor::LoadFromFile(const QString &FileName, TXCEncoding DefaultEncoding, bool AutoDetect)
+{
+    m_encoding = DecideEncoding(FileName, DefaultEncoding, AutoDetect);
+    if (!QFileInfo::exists(FileName))
+        return false;
+    bool loaded = false;
+    QFile file(FileName);
+    if (file.open(QIODevice::ReadOnly)) {
+        const QByteArray bytes = file.readAll();
+        if (file.error() == QFileDevice::NoError) {
+            if (const Result<QString> text = decodeText(bytes, m_encoding)) {
+                m_lineBreak = firstLineBreak(text.value());
+                if (m_lineBreak.isEmpty())
+                    m_lineBreak = QStringLiteral("\r\n");
+                m_loading = true;
+                m_edit->setEolMode(eolModeFor(m_lineBreak));
+                m_edit->setText(text.value());
+                m_loading = false;
+                loaded = true;
+            }
+        }
+    }
+    m_edit->setCursorPosition(0, 0);
+    clearUndo();
+    SetModified(false);
+    return loaded;
+}
+
+Result<void> TEditor::SaveToFile(const QString &FileName, bool AsCopy)
+{
+    const Result<QByteArray> bytes = encodeText(m_edit->text(), m_encoding);
+    if (!bytes)
+        return bytes.failure();
+    const QString folder = QFileInfo(FileName).absolutePath();
+    if (!QDir().mkpath(folder))
+        return Failure{2, QStringLiteral("msgCannotCreateFolder"), folder};
+    QSaveFile file(FileName);
+    if (!file.open(QIODevice::WriteOnly))
+        return Failure{3, QStringLiteral("msgCannotWrite"), file.errorString()};
+    if (file.write(bytes.value()) != bytes.value().size() || !file.commit())
+        return Failure{3, QStringLiteral("msgCannotWrite"), file.errorString()};
+    if (!AsCopy) {
+        clearUndo();
+        SetModified(false);
+    }
+    return {};
+}
+
+void TEditor::clearUndo()
+{
+    m_edit->SendScintilla(QsciScintilla::SCI_EMPTYUNDOBUFFER);
+    m_edit->setModified(false);
+}
+
+void TEditor::SetModified(bool Value)
+{
+    if (Value == m_modified)
+        return;
+    m_modified = Value;
+    if (!Value)
+        clearUndo();
+    QFont headerFont = m_header->font();
+    headerFont.setBold(Value);
+    m_header->setFont(headerFont);
+    if (m_owner)
+        m_owner->editorModifiedChanged(this);
+}
+
+void TEditor::SetActive(bool Value)
+{
+    if (m_owner)
+        m_owner->activate(this, Value);
+    else
+        m_active = Value;
+}
+
+void TEditor::onTextChanged()
+{
+    if (m_loading)
+        return;
+    SetModified(m_edit->isUndoAvailable());
+    if (m_owner)
+        m_owner->editorTextChanged(this);
+}

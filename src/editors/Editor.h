@@ -1,0 +1,84 @@
+#pragma once
+
+#include "config/TextEncoding.h"
+#include "editors/EditorOptions.h"
+#include "system/Result.h"
+
+#include <QString>
+#include <QWidget>
+
+class QLabel;
+class QMenu;
+class QToolButton;
+class TEditors;
+class TXCSynEditor;
+
+// One file's panel: a header with the file's name between runs of dashes, a collapse button
+// at the header's right end, and the edit control below. The widget itself is the panel.
+class TEditor : public QWidget
+{
+    Q_OBJECT
+
+public:
+    TEditor(TEditors *Owner, bool Shown, const QString &HeaderText, int Index, QMenu *PopupMenu,
+            QWidget *ScrollBox, const REditorOptions &options);
+    ~TEditor() override;
+
+    [[nodiscard]] TEditors *Owner() const { return m_owner; }
+    [[nodiscard]] int Index() const { return m_index; }
+    [[nodiscard]] QLabel *Header() const { return m_header; }
+    [[nodiscard]] QToolButton *CollapseButton() const { return m_collapseButton; }
+    [[nodiscard]] TXCSynEditor *Edit() const { return m_edit; }
+
+    [[nodiscard]] bool Shown() const { return m_shown; }
+    [[nodiscard]] bool Modified() const { return m_modified; }
+    [[nodiscard]] bool Collapsed() const { return m_collapsed; }
+    [[nodiscard]] bool Active() const { return m_active; }
+    [[nodiscard]] int SavedHeight() const { return m_savedHeight; }
+    [[nodiscard]] TXCEncoding Encoding() const { return m_encoding; }
+    void setEncoding(TXCEncoding encoding) { m_encoding = encoding; }
+    [[nodiscard]] QString EncodingName() const;
+    [[nodiscard]] int headerHeight() const;
+    // The line break that typed line breaks use: the file's own.
+    [[nodiscard]] QString lineBreak() const { return m_lineBreak; }
+    [[nodiscard]] QString text() const;
+
+    // Loads the file; false when it is missing or cannot be read or decoded. The encoding is
+    // decided (and kept) before the file is read.
+    bool LoadFromFile(const QString &FileName, TXCEncoding DefaultEncoding, bool AutoDetect);
+    // Writes the text as it stands, atomically: a failed write leaves the old file whole and
+    // the panel modified.
+    Result<void> SaveToFile(const QString &FileName, bool AsCopy);
+    void SetModified(bool Value);
+    void SetActive(bool Value);
+    void SetHeader(const QString &Text);
+    void applyOptions(const REditorOptions &options);
+    void setHeaderColor(const QColor &color);
+
+    // Stack bookkeeping; the stack alone calls these.
+    void setShownFlag(bool value) { m_shown = value; }
+    void setCollapsedFlag(bool value);
+    void setSavedHeight(int value) { m_savedHeight = value; }
+    void setActiveFlag(bool value) { m_active = value; }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void onTextChanged();
+    void clearUndo();
+
+    TEditors *m_owner;
+    int m_index;
+    QLabel *m_header;
+    QToolButton *m_collapseButton;
+    TXCSynEditor *m_edit;
+    bool m_shown;
+    bool m_modified = false;
+    bool m_collapsed = false;
+    bool m_active = false;
+    bool m_loading = false;
+    int m_savedHeight = 0;
+    TXCEncoding m_encoding = xeANSI;
+    QString m_lineBreak = QStringLiteral("\r\n");
+};

@@ -1,0 +1,98 @@
+#include "editors/XCSynEditor.h"
+
+#include "editors/Editor.h"
+#include "editors/Editors.h"
+
+#include <Qsci/qscicommandset.h>
+#include <QApplication>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+TXCSynEditor::TXCSynEditor(TEditor *Editor, QWidget *parent)
+    : QsciScintilla(parent), m_editor(Editor)
+{
+}
+
+bool TXCSynEditor::showsFirstLine() const
+{
+    return verticalScrollBar()->value() <= verticalScrollBar()->minimum();
+}
+
+bool TXCSynEditor::showsLastLine() const
+{
+    return verticalScrollBar()->value() >= verticalScrollBar()->maximum();
+}
+
+int TXCSynEditor::wheelStep() const
+{
+    const int lineHeight = int(const_cast<TXCSynEditor *>(this)->SendScintilla(SCI_TEXTHEIGHT, 0));
+    return QApplication::wheelScrollLines() * qMax(lineHeight, 1);
+}
+
+void TXCSynEditor::installKeyTable()
+{
+    struct RKeyBinding
+    {
+        QsciCommand::Command command;
+        int key;
+        int alternateKey;
+    };
+    constexpr int ctrl = Qt::CTRL;
+    constexpr int shift = Qt::SHIFT;
+    static const RKeyBinding table[] = {
+        {QsciCommand::LineUp, Qt::Key_Up, 0},
+        {QsciCommand::LineUpExtend, shift | Qt::Key_Up, 0},
+        {QsciCommand::LineScrollUp, ctrl | Qt::Key_Up, 0},
+        {QsciCommand::LineDown, Qt::Key_Down, 0},
+        {QsciCommand::LineDownExtend, shift | Qt::Key_Down, 0},
+        {QsciCommand::LineScrollDown, ctrl | Qt::Key_Down, 0},
+        {QsciCommand::CharLeft, Qt::Key_Left, 0},
+        {QsciCommand::CharLeftExtend, shift | Qt::Key_Left, 0},
+        {QsciCommand::WordLeft, ctrl | Qt::Key_Left, 0},
+        {QsciCommand::WordLeftExtend, ctrl | shift | Qt::Key_Left, 0},
+        {QsciCommand::CharRight, Qt::Key_Right, 0},
+        {QsciCommand::CharRightExtend, shift | Qt::Key_Right, 0},
+        {QsciCommand::WordRight, ctrl | Qt::Key_Right, 0},
+        {QsciCommand::WordRightExtend, ctrl | shift | Qt::Key_Right, 0},
+        {QsciCommand::PageDown, Qt::Key_PageDown, 0},
+        {QsciCommand::PageDownExtend, shift | Qt::Key_PageDown, 0},
+        {QsciCommand::PageUp, Qt::Key_PageUp, 0},
+        {QsciCommand::PageUpExtend, shift | Qt::Key_PageUp, 0},
+        {QsciCommand::Home, Qt::Key_Home, 0},
+        {QsciCommand::HomeExtend, shift | Qt::Key_Home, 0},
+        {QsciCommand::DocumentStart, ctrl | Qt::Key_Home, 0},
+        {QsciCommand::LineEnd, Qt::Key_End, 0},
+        {QsciCommand::LineEndExtend, shift | Qt::Key_End, 0},
+        {QsciCommand::DocumentEnd, ctrl | Qt::Key_End, 0},
+        {QsciCommand::EditToggleOvertype, Qt::Key_Insert, 0},
+        {QsciCommand::SelectionCopy, ctrl | Qt::Key_Insert, 0},
+        {QsciCommand::SelectionCut, shift | Qt::Key_Delete, 0},
+        {QsciCommand::Paste, shift | Qt::Key_Insert, 0},
+        {QsciCommand::Delete, Qt::Key_Delete, 0},
+        {QsciCommand::DeleteWordRight, ctrl | Qt::Key_Delete, 0},
+        {QsciCommand::DeleteBack, Qt::Key_Backspace, 0},
+        {QsciCommand::DeleteWordLeft, ctrl | Qt::Key_Backspace, 0},
+        {QsciCommand::Newline, Qt::Key_Return, shift | Qt::Key_Return},
+        {QsciCommand::Tab, Qt::Key_Tab, 0},
+        {QsciCommand::Backtab, shift | Qt::Key_Backtab, 0},
+        {QsciCommand::LineDuplicate, ctrl | Qt::Key_D, 0},
+    };
+    QsciCommandSet *commands = standardCommands();
+    for (QsciCommand *command : commands->commands()) {
+        command->setKey(0);
+        command->setAlternateKey(0);
+    }
+    for (const RKeyBinding &binding : table) {
+        if (QsciCommand *command = commands->find(binding.command)) {
+            command->setKey(binding.key);
+            command->setAlternateKey(binding.alternateKey);
+        }
+    }
+}
+
+void TXCSynEditor::wheelEvent(QWheelEvent *event)
+{
+    if (m_editor && m_editor->Owner() && m_editor->Owner()->EditorWheel(m_editor, event))
+        return;
+    QsciScintilla::wheelEvent(event);
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <Qsci/qsciscintilla.h>
+
+class TEditor;
+
+// The edit control of a panel. It differs from its base only in that a wheel turn it cannot
+// use any more is handed to the stack, which then scrolls all panels together.
+class TXCSynEditor : public QsciScintilla
+{
+    Q_OBJECT
+
+public:
+    TXCSynEditor(TEditor *Editor, QWidget *parent);
+
+    [[nodiscard]] TEditor *Editor() const { return m_editor; }
+    [[nodiscard]] bool showsFirstLine() const;
+    [[nodiscard]] bool showsLastLine() const;
+    // The pixel distance one wheel notch moves the text.
+    [[nodiscard]] int wheelStep() const;
+
+    // Replaces the control's keystrokes by the program's table; everything else is done by
+    // the main window's commands.
+    void installKeyTable();
+
+protected:
+    void wheelEvent(QWheelEvent *event) override;
+
+private:
+    TEditor *m_editor;
+};
