@@ -5,13 +5,13 @@
 #include <QColor>
 #include <QObject>
 #include <QPointer>
+#include <QScrollBar>
+#include <QTreeWidget>
 
 #include <memory>
 #include <vector>
 
 class QMenu;
-class QScrollBar;
-class QTreeWidget;
 class QTreeWidgetItem;
 class QWheelEvent;
 class TEditor;

@@ -1,0 +1,169 @@
+#include "editors/XCConfig.h"
+
+#include "config/BackupFile.h"
+#include "editors/Editor.h"
+#include "editors/Editors.h"
+
+#include <QFileInfo>
+#include <QTreeWidget>
+
+TXCConfig::TXCConfig() = default;
+
+TXCConfig::~TXCConfig()
+{
+    // The panels go before the list they show.
+    m_editors.reset();
+}
+
+bool TXCConfig::validIndex(int Index) const
+{
+    return m_information && Index >= 0 && Index < m_information->Count();
+}
+
+QString TXCConfig::treeNodeText(const TXCFileInformation &entry)
+{
+    if (entry.RelativeName.size() <= entry.ShortName.size())
+        return entry.ShortName;
+    return entry.ShortName + QStringLiteral(" [%1]").arg(
+                                 ShortenPath(entry.RelativeName, 50, 3, QStringLiteral("...")));
+}
+
+QString TXCConfig::headerText(const TXCFileInformation &entry)
+{
+    return QString(entry.RelativeName).replace(u'\\', u'/');
+}
+
+void TXCConfig::loadText(TEditor *editor, const TXCFileInformation &entry,
+                         const RLoadOptions &options)
+{
+    // Format validation by the entry's kind joins here once the checkers are wired in.
+    editor->LoadFromFile(entry.FileName, options.DefaultEncoding, options.AutoDetect);
+}
+
+void TXCConfig::LoadConfig(const QString &BootFileName, int SortType, bool FollowReferences,
+                           const RConfigWidgets &widgets, const RLoadOptions &options)
+{
+    m_sortType = normalizedSortType(SortType);
+    m_information = std::make_unique<TXCConfigInformation>(BootFileName, FollowReferences);
+    m_information->BuildFileList(m_sortType);
+    m_editors = std::make_unique<TEditors>(widgets.PopupMenu, widgets.ScrollBar,
+                                           widgets.TreeView, widgets.ScrollBox, options.Editor);
+    if (m_information->Count() == 0)
+        return;
+    const auto &items = m_information->Items;
+    if (m_information->ExistingCount() < 2) {
+        const TXCFileInformation &boot = items[0];
+        TEditor *editor = m_editors->AddSingleEditor(0, boot.ShortName);
+        if (!boot.Missing)
+            loadText(editor, boot, options);
+        m_editors->AddRootNode(boot.ShortName);
+        return;
+    }
+    for (int i = 0; i < m_information->Count(); ++i) {
+        const TXCFileInformation &entry = items[size_t(i)];
+        TEditor *editor = m_editors->AddStackedEditor(i, headerText(entry), !entry.Missing);
+        if (editor->Shown())
+            loadText(editor, entry, options);
+        if (i == 0)
+            m_editors->AddRootNode(entry.ShortName);
+        else
+            m_editors->AddChildNode(treeNodeText(entry), i, !entry.Missing);
+    }
+    if (options.Editor.alignHeightAsMain && widgets.ScrollBox)
+        m_editors->SetEditorHeight(m_editors->Items(0), widgets.ScrollBox->height());
+}
+
+bool TXCConfig::BackupFile(int Index, bool ByCopy)
+{
+    return validIndex(Index) && ::BackupFile(m_information->Items[size_t(Index)].FileName, ByCopy);
+}
+
+bool TXCConfig::ReloadFile(int Index, bool FromBackup)
+{
+    if (!validIndex(Index) || !m_editors->Items(Index))
+        return false;
+    TEditor *editor = m_editors->Items(Index);
+    const QString fileName = m_information->Items[size_t(Index)].FileName;
+    const QString backup = backupFileName(fileName);
+    if (FromBackup && QFileInfo::exists(backup)) {
+        const bool loaded = editor->LoadFromFile(backup, editor->Encoding(), false);
+        editor->SetModified(true);
+        return loaded;
+    }
+    return editor->LoadFromFile(fileName, editor->Encoding(), false);
+}
+
+bool TXCConfig::ReloadActive(bool FromBackup)
+{
+    return m_editors && m_editors->ActiveIndex() >= 0 &&
+           ReloadFile(m_editors->ActiveIndex(), FromBackup);
+}
+
+Result<void> TXCConfig::SaveFile(int Index, const QString &NewName, bool AsCopy, bool WithBackup)
+{
+    if (!validIndex(Index) || !m_editors->Items(Index))
+        return Failure{1, QStringLiteral("msgNoSuchFile"), {}};
+    TEditor *editor = m_editors->Items(Index);
+    TXCFileInformation &entry = m_information->Items[size_t(Index)];
+    // The date written into the boot file on save joins here with its own option.
+    if (WithBackup)
+        BackupFile(Index, false);
+    Result<void> written;
+    if (!NewName.isEmpty() && NewName.compare(entry.FileName, Qt::CaseInsensitive) != 0) {
+        written = editor->SaveToFile(NewName, AsCopy);
+        if (written && !AsCopy && m_information->RenameFile(Index, NewName)) {
+            editor->SetHeader(Index == 0 && m_editors->ShownCount() == 1 && m_editors->Count() == 1
+                                  ? entry.ShortName
+                                  : headerText(entry));
+            if (QTreeWidget *tree = m_editors->TreeView(); tree && tree->topLevelItemCount() > 0) {
+                QTreeWidgetItem *root = tree->topLevelItem(0);
+                if (Index == 0)
+                    root->setText(0, entry.ShortName);
+                for (int i = 0; i < root->childCount(); ++i) {
+                    if (root->child(i)->data(0, Qt::UserRole).toInt() == Index)
+                        root->child(i)->setText(0, treeNodeText(entry));
+                }
+            }
+        }
+    } else {
+        written = editor->SaveToFile(entry.FileName, AsCopy);
+    }
+    if (written && !AsCopy)
+        entry.Missing = false;
+    return written;
+}
+
+Result<void> TXCConfig::SaveActive(const QString &NewName, bool AsCopy, bool WithBackup)
+{
+    if (!m_editors || m_editors->ActiveIndex() < 0)
+        return Failure{1, QStringLiteral("msgNoActiveEditor"), {}};
+    return SaveFile(m_editors->ActiveIndex(), NewName, AsCopy, WithBackup);
+}
+
+std::vector<RSaveFailure> TXCConfig::SaveAllFiles(bool WithBackup)
+{
+    std::vector<RSaveFailure> failures;
+    if (!m_information || !m_editors)
+        return failures;
+    for (int i = 0; i < m_information->Count(); ++i) {
+        const TEditor *editor = m_editors->Items(i);
+        if (!editor || (m_information->Items[size_t(i)].Missing && !editor->Modified()))
+            continue;
+        const Result<void> written = SaveFile(i, {}, false, WithBackup);
+        if (!written)
+            failures.push_back({i, m_information->Items[size_t(i)].FileName,
+                                written.failure()});
+    }
+    return failures;
+}
+
+bool TXCConfig::BackupAllFiles()
+{
+    if (!m_information)
+        return false;
+    for (int i = 0; i < m_information->Count(); ++i) {
+        if (!m_information->Items[size_t(i)].Missing && !BackupFile(i, true))
+            return false;
+    }
+    return true;
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "config/ConfigInformation.h"
+#include "config/TextEncoding.h"
+#include "editors/EditorOptions.h"
+#include "system/Result.h"
+
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+class QMenu;
+class QScrollBar;
+class QTreeWidget;
+class QWidget;
+class TEditor;
+class TEditors;
+
+// The widgets of the main window that a loaded configuration puts its panels and nodes into.
+struct RConfigWidgets
+{
+    QMenu *PopupMenu = nullptr;
+    QScrollBar *ScrollBar = nullptr;
+    QTreeWidget *TreeView = nullptr;
+    QWidget *ScrollBox = nullptr;
+};
+
+// How the files' texts are loaded.
+struct RLoadOptions
+{
+    TXCEncoding DefaultEncoding = xeUTF8;
+    bool AutoDetect = true;
+    REditorOptions Editor;
+};
+
+// A file that could not be written, and why.
+struct RSaveFailure
+{
+    int Index = -1;
+    QString FileName;
+    Failure Reason;
+};
+
+// A loaded configuration: the set of files and one panel per file, at the same index.
+class TXCConfig
+{
+public:
+    TXCConfig();
+    ~TXCConfig();
+    TXCConfig(const TXCConfig &) = delete;
+    TXCConfig &operator=(const TXCConfig &) = delete;
+
+    void LoadConfig(const QString &BootFileName, int SortType, bool FollowReferences,
+                    const RConfigWidgets &widgets, const RLoadOptions &options);
+
+    [[nodiscard]] TEditors *Editors() const { return m_editors.get(); }
+    [[nodiscard]] TXCConfigInformation *Information() const { return m_information.get(); }
+    [[nodiscard]] int SortType() const { return m_sortType; }
+    bool ScopeFromCaret = true;
+
+    bool BackupFile(int Index, bool ByCopy);
+    bool ReloadFile(int Index, bool FromBackup);
+    bool ReloadActive(bool FromBackup);
+    Result<void> SaveFile(int Index, const QString &NewName, bool AsCopy, bool WithBackup);
+    Result<void> SaveActive(const QString &NewName, bool AsCopy, bool WithBackup);
+    // Saves every file that exists or was typed into; the failures, in list order.
+    [[nodiscard]] std::vector<RSaveFailure> SaveAllFiles(bool WithBackup);
+    bool BackupAllFiles();
+
+    // The node text of an entry in the open-files tree.
+    [[nodiscard]] static QString treeNodeText(const TXCFileInformation &entry);
+    // The header of an entry's panel in the stacked view.
+    [[nodiscard]] static QString headerText(const TXCFileInformation &entry);
+
+private:
+    [[nodiscard]] bool validIndex(int Index) const;
+    void loadText(TEditor *editor, const TXCFileInformation &entry, const RLoadOptions &options);
+
+    std::unique_ptr<TXCConfigInformation> m_information;
+    std::unique_ptr<TEditors> m_editors;
+    int m_sortType = 0;
+};
