@@ -29,9 +29,8 @@ QsciScintilla::EolMode eolModeFor(const QString &lineBreak)
 
 TEditor::TEditor(TEditors *Owner, bool Shown, const QString &HeaderText, int Index,
                  QMenu *PopupMenu, QWidget *ScrollBox, const REditorOptions &options)
-    : QWidget(ScrollBox), m_owner(Owner), m_index(Index),
-      m_header(new QLabel(this)), m_collapseButton(new QToolButton(this)),
-      m_edit(new TXCSynEditor(this, this)), m_shown(Shown)
+    : QWidget(ScrollBox), m_owner(Owner), m_index(Index), m_header(new QLabel(this)),
+      m_collapseButton(new QToolButton(this)), m_edit(new TXCSynEditor(this, this)), m_shown(Shown)
 {
     setObjectName(QStringLiteral("pPanel%1").arg(Index));
     setAttribute(Qt::WA_OpaquePaintEvent, false);

@@ -32,4 +32,9 @@ struct REditorOptions
 };
 
 // How a wheel turn over an edit control is handed to the stack.
-enum TWheelActivation { waShift = 0, waCtrl = 1, waCursor = 2 };
+enum TWheelActivation
+{
+    waShift = 0,
+    waCtrl = 1,
+    waCursor = 2
+};

@@ -81,9 +81,8 @@ TEditor *TEditors::createEditor(int Index, const QString &HeaderText, bool Shown
 {
     if (Index >= Count())
         m_items.resize(size_t(Index) + 1);
-    m_items[size_t(Index)] =
-        std::make_unique<TEditor>(this, Shown, HeaderText, Index, m_popupMenu, m_scrollBox,
-                                  m_options);
+    m_items[size_t(Index)] = std::make_unique<TEditor>(this, Shown, HeaderText, Index, m_popupMenu,
+                                                       m_scrollBox, m_options);
     TEditor *editor = m_items[size_t(Index)].get();
     editor->setHeaderColor(m_inactiveHeaderColor);
     editor->Header()->installEventFilter(this);
@@ -115,9 +114,8 @@ TEditor *TEditors::AddStackedEditor(int Index, const QString &HeaderText, bool S
     for (const auto &item : m_items) {
         if (!item || !item->Shown())
             continue;
-        const int height = running > InitialLayoutLimit
-                               ? item->headerHeight() + MinOpenHeightOverHeader
-                               : common;
+        const int height =
+            running > InitialLayoutLimit ? item->headerHeight() + MinOpenHeightOverHeader : common;
         setPanelHeight(item.get(), height);
         running += height;
     }
@@ -259,10 +257,9 @@ void TEditors::SetEditorHeight(TEditor *Editor, int Height)
         placePanels();
         closeBlankSpace();
     } else if (target > Editor->height()) {
-        const int growth = std::min(target - Editor->height(),
-                                    MaxTotalHeight - TotalShownHeight());
-        setPanelHeight(Editor, std::max(Editor->height() + growth,
-                                        header + MinOpenHeightOverHeader));
+        const int growth = std::min(target - Editor->height(), MaxTotalHeight - TotalShownHeight());
+        setPanelHeight(Editor,
+                       std::max(Editor->height() + growth, header + MinOpenHeightOverHeader));
         placePanels();
     }
     updateScrollMaximum();
@@ -416,15 +413,15 @@ bool TEditors::EditorWheel(TEditor *Editor, QWheelEvent *event)
 {
     if (m_shownCount <= 1 || !Editor)
         return false;
-    const int delta = event->angleDelta().y() != 0 ? event->angleDelta().y()
-                                                   : event->angleDelta().x();
+    const int delta =
+        event->angleDelta().y() != 0 ? event->angleDelta().y() : event->angleDelta().x();
     const Qt::KeyboardModifiers keys = event->modifiers();
     const bool byKey = (m_options.wheelActivation == waShift && (keys & Qt::ShiftModifier)) ||
                        (m_options.wheelActivation == waCtrl && (keys & Qt::ControlModifier));
     // Activation by the cursor leaves the focus on the stack once the cursor crossed a header,
     // and the wheel then belongs to the stack until an edit control is clicked.
-    const bool byCursor = m_options.wheelActivation == waCursor && m_scrollBox &&
-                          m_scrollBox->hasFocus();
+    const bool byCursor =
+        m_options.wheelActivation == waCursor && m_scrollBox && m_scrollBox->hasFocus();
     if (byKey || byCursor) {
         if (m_scrollBox)
             m_scrollBox->setFocus();
@@ -598,8 +595,8 @@ void TEditors::headerMoved(TEditor *Editor, int y)
         setPanelHeight(above, above->height() + step);
         setPanelHeight(shrinking, shrinking->height() - step);
     } else {
-        const int step = std::min({-delta, above->height() - above->headerHeight(),
-                                   limit(dragged) - dragged->height()});
+        const int step = std::min(
+            {-delta, above->height() - above->headerHeight(), limit(dragged) - dragged->height()});
         if (step <= 0)
             return;
         setPanelHeight(above, above->height() - step);

@@ -32,9 +32,8 @@ public:
     static constexpr int MinOpenHeightOverHeader = 25;
     static constexpr int BoxWheelStep = 25;
 
-    TEditors(QMenu *PopupMenu, QScrollBar *ScrollBar,
-             QTreeWidget *TreeView, QWidget *ScrollBox, const REditorOptions &options,
-             QObject *parent = nullptr);
+    TEditors(QMenu *PopupMenu, QScrollBar *ScrollBar, QTreeWidget *TreeView, QWidget *ScrollBox,
+             const REditorOptions &options, QObject *parent = nullptr);
     ~TEditors() override;
 
     [[nodiscard]] int Count() const { return int(m_items.size()); }

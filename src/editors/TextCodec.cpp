@@ -49,17 +49,17 @@ Result<QString> decodeText(const QByteArray &bytes, TXCEncoding encoding)
 {
     if (encoding == xeUnicode || encoding == xeUTF8) {
         const QByteArray &mark = encoding == xeUnicode ? utf16Mark : utf8Mark;
-        const QByteArrayView body = QByteArrayView(bytes).sliced(
-            bytes.startsWith(mark) ? mark.size() : 0);
+        const QByteArrayView body =
+            QByteArrayView(bytes).sliced(bytes.startsWith(mark) ? mark.size() : 0);
         // The mark is removed above; any further one is text and must stay.
         QStringDecoder decoder(encoding == xeUnicode ? QStringConverter::Utf16LE
                                                      : QStringConverter::Utf8,
                                QStringConverter::Flag::ConvertInitialBom);
         QString text = decoder.decode(body);
         if (decoder.hasError())
-            return codecFailure(QStringLiteral("msgDecodeFailed"),
-                                encoding == xeUnicode ? QStringLiteral("UTF-16")
-                                                      : QStringLiteral("UTF-8"));
+            return codecFailure(QStringLiteral("msgDecodeFailed"), encoding == xeUnicode
+                                                                       ? QStringLiteral("UTF-16")
+                                                                       : QStringLiteral("UTF-8"));
         return text;
     }
     return decodeAnsi(bytes);
@@ -90,7 +90,7 @@ QString firstLineBreak(QStringView text)
             return QStringLiteral("\n");
         if (text[i] == QLatin1Char('\r'))
             return i + 1 < text.size() && text[i + 1] == QLatin1Char('\n') ? QStringLiteral("\r\n")
-                                                                          : QStringLiteral("\r");
+                                                                           : QStringLiteral("\r");
     }
     return {};
 }

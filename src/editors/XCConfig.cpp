@@ -46,8 +46,8 @@ void TXCConfig::LoadConfig(const QString &BootFileName, int SortType, bool Follo
     m_sortType = normalizedSortType(SortType);
     m_information = std::make_unique<TXCConfigInformation>(BootFileName, FollowReferences);
     m_information->BuildFileList(m_sortType);
-    m_editors = std::make_unique<TEditors>(widgets.PopupMenu, widgets.ScrollBar,
-                                           widgets.TreeView, widgets.ScrollBox, options.Editor);
+    m_editors = std::make_unique<TEditors>(widgets.PopupMenu, widgets.ScrollBar, widgets.TreeView,
+                                           widgets.ScrollBox, options.Editor);
     if (m_information->Count() == 0)
         return;
     const auto &items = m_information->Items;
@@ -151,8 +151,7 @@ std::vector<RSaveFailure> TXCConfig::SaveAllFiles(bool WithBackup)
             continue;
         const Result<void> written = SaveFile(i, {}, false, WithBackup);
         if (!written)
-            failures.push_back({i, m_information->Items[size_t(i)].FileName,
-                                written.failure()});
+            failures.push_back({i, m_information->Items[size_t(i)].FileName, written.failure()});
     }
     return failures;
 }

@@ -3,10 +3,10 @@
 #include "editors/Editor.h"
 #include "editors/Editors.h"
 
-#include <Qsci/qscicommandset.h>
 #include <QApplication>
 #include <QScrollBar>
 #include <QWheelEvent>
+#include <Qsci/qscicommandset.h>
 
 TXCSynEditor::TXCSynEditor(TEditor *Editor, QWidget *parent)
     : QsciScintilla(parent), m_editor(Editor)

@@ -1,11 +1,36 @@
 #include "mainwindow/EditorEntry.h"
 
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/TolvaneApplication.h"
+
+#include <QStringList>
+#include <QTimer>
+
 #include <cstdio>
 
-// The main window is not part of this build yet; say so instead of pretending to open.
-int tolvaneRunEditor(int, char **)
+// tolvane [--screenshot FILE.png] [BOOTFILE]
+int tolvaneRunEditor(int argc, char **argv)
 {
-    std::fprintf(stderr, "tolvane: the editor window is not built yet; "
-                         "use 'tolvane files BOOTFILE' to list a configuration\n");
-    return 1;
+    TolvaneApplication application(argc, argv);
+    QStringList arguments = QCoreApplication::arguments();
+    arguments.removeFirst();
+    QString screenshot;
+    if (arguments.size() >= 2 && arguments.first() == QLatin1String("--screenshot")) {
+        screenshot = arguments.at(1);
+        arguments.remove(0, 2);
+    }
+    TMain window(arguments.value(0));
+    if (!screenshot.isEmpty()) {
+        QObject::connect(&window, &TMain::startupFinished, &window, [&window, screenshot] {
+            // One more turn of the loop, so that the loaded panels are laid out and painted.
+            QTimer::singleShot(0, &window, [&window, screenshot] {
+                const bool saved = window.grab().save(screenshot);
+                if (!saved)
+                    std::fprintf(stderr, "tolvane: cannot write %s\n", qPrintable(screenshot));
+                QCoreApplication::exit(saved ? 0 : 1);
+            });
+        });
+    }
+    window.show();
+    return application.exec();
 }

@@ -1,0 +1,208 @@
+#include "mainwindow/MainActions.h"
+
+#include "mainwindow/UiTexts.h"
+
+#include <QAbstractEventDispatcher>
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QThread>
+#include <QWidget>
+
+namespace {
+
+struct RActionSpec
+{
+    const char *id;
+    const char *keys; // portable text of the key sequence, or empty
+};
+
+// The order of this table is the order of the menus.
+constexpr RActionSpec actionSpecs[] = {
+    {"aFile", ""},
+    {"aOpen", "Ctrl+O"},
+    {"aSave", "Ctrl+S"},
+    {"aSaveAll", "Ctrl+Shift+S"},
+    {"aCloseAll", ""},
+    {"aExit", "Ctrl+W"},
+    {"aEdit", ""},
+    {"aUndo", "Ctrl+Z"},
+    {"aRedo", "Ctrl+Shift+Z"},
+    {"aSearch", ""},
+    {"aView", ""},
+    {"aAnalysis", ""},
+    {"aScripts", ""},
+    {"aSettings", ""},
+    {"aWindow", ""},
+    {"aCollapseEditors", ""},
+    {"aCollapseAllEditor", ""},
+    {"aCollapseAboveActiveEditor", ""},
+    {"aCollapseBelowActiveEditor", ""},
+    {"aExpandEditors", ""},
+    {"aExpandAllEditors", ""},
+    {"aExpandAboveActiveEditor", ""},
+    {"aExpandBelowActiveEditor", ""},
+    {"aHideEditors", ""},
+    {"aHideAllEditor", ""},
+    {"aHideAboveActiveEditor", ""},
+    {"aHideBelowActiveEditor", ""},
+    {"aShowEditors", ""},
+    {"aShowAllEditors", ""},
+    {"aShowAboveActiveEditor", ""},
+    {"aShowBelowActiveEditor", ""},
+    {"aAlignHeightEditors", ""},
+    {"aSetHeightAsActiveEditor", ""},
+    {"aSetHeightAsMain", ""},
+    {"aHelp", ""},
+};
+
+struct RMenuSpec
+{
+    const char *id;
+    std::vector<const char *> items; // ids; "-" is a separator; an id with its own entry here
+                                     // is a submenu
+};
+
+const std::vector<RMenuSpec> &menuSpecs()
+{
+    static const std::vector<RMenuSpec> specs = {
+        {"aFile", {"aOpen", "-", "aSave", "aSaveAll", "-", "aCloseAll", "-", "aExit"}},
+        {"aEdit", {"aUndo", "aRedo"}},
+        {"aSearch", {}},
+        {"aView", {}},
+        {"aAnalysis", {}},
+        {"aScripts", {}},
+        {"aSettings", {}},
+        {"aWindow",
+         {"aCollapseEditors", "aExpandEditors", "aHideEditors", "aShowEditors",
+          "aAlignHeightEditors"}},
+        {"aHelp", {}},
+        {"aCollapseEditors",
+         {"aCollapseAllEditor", "aCollapseAboveActiveEditor", "aCollapseBelowActiveEditor"}},
+        {"aExpandEditors",
+         {"aExpandAllEditors", "aExpandAboveActiveEditor", "aExpandBelowActiveEditor"}},
+        {"aHideEditors", {"aHideAllEditor", "aHideAboveActiveEditor", "aHideBelowActiveEditor"}},
+        {"aShowEditors", {"aShowAllEditors", "aShowAboveActiveEditor", "aShowBelowActiveEditor"}},
+        {"aAlignHeightEditors", {"aSetHeightAsActiveEditor", "aSetHeightAsMain"}},
+    };
+    return specs;
+}
+
+const RMenuSpec *findMenuSpec(const QString &id)
+{
+    for (const RMenuSpec &spec : menuSpecs()) {
+        if (id == QLatin1String(spec.id))
+            return &spec;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+TMainActions::TMainActions(QWidget *window) : QObject(window), m_window(window)
+{
+    for (const RActionSpec &spec : actionSpecs) {
+        const QString id = QString::fromLatin1(spec.id);
+        auto *action = new QAction(this);
+        action->setObjectName(id);
+        if (*spec.keys)
+            action->setShortcut(QKeySequence(QString::fromLatin1(spec.keys)));
+        action->setShortcutContext(Qt::WindowShortcut);
+        m_actions.insert(id, action);
+        m_captionKeys.insert(id, id);
+        window->addAction(action);
+    }
+    if (QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance(thread()))
+        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this,
+                &TMainActions::updateAll);
+    updateAll();
+}
+
+QAction *TMainActions::action(const QString &id) const
+{
+    return m_actions.value(id);
+}
+
+void TMainActions::setHandlers(const QString &id, TExecute execute, TUpdate update)
+{
+    QAction *target = action(id);
+    if (!target)
+        return;
+    connect(target, &QAction::triggered, this, [execute = std::move(execute)] {
+        if (execute)
+            execute();
+    });
+    if (update)
+        m_updates.insert(id, std::move(update));
+    updateOne(target);
+}
+
+bool TMainActions::trigger(const QString &id)
+{
+    QAction *target = action(id);
+    if (!target)
+        return false;
+    updateOne(target);
+    if (!target->isEnabled())
+        return false;
+    target->trigger();
+    return true;
+}
+
+void TMainActions::updateOne(QAction *action)
+{
+    const QString id = action->objectName();
+    const QString caption = uiText(m_captionKeys.value(id));
+    if (action->text() != caption)
+        action->setText(caption);
+    const auto update = m_updates.constFind(id);
+    const bool enabled = update == m_updates.cend() ? true : (*update)(action);
+    if (action->isEnabled() != enabled)
+        action->setEnabled(enabled);
+}
+
+void TMainActions::updateAll()
+{
+    for (QAction *action : std::as_const(m_actions))
+        updateOne(action);
+}
+
+void TMainActions::updateTopLevel()
+{
+    for (const QString &id : m_topLevel)
+        updateOne(action(id));
+}
+
+void TMainActions::fillMenu(QMenu *menu, const std::vector<const char *> &ids)
+{
+    for (const char *item : ids) {
+        const QString id = QString::fromLatin1(item);
+        if (id == QLatin1String("-")) {
+            menu->addSeparator();
+            continue;
+        }
+        QAction *entry = action(id);
+        if (const RMenuSpec *sub = findMenuSpec(id)) {
+            auto *submenu = new QMenu(menu);
+            submenu->setObjectName(id + QStringLiteral("Menu"));
+            entry->setMenu(submenu);
+            fillMenu(submenu, sub->items);
+        }
+        menu->addAction(entry);
+    }
+}
+
+void TMainActions::buildMenuBar(QMenuBar *menuBar)
+{
+    for (const char *top : {"aFile", "aEdit", "aSearch", "aView", "aAnalysis", "aScripts",
+                            "aSettings", "aWindow", "aHelp"}) {
+        const QString id = QString::fromLatin1(top);
+        m_topLevel.push_back(id);
+        auto *menu = new QMenu(menuBar);
+        menu->setObjectName(id + QStringLiteral("Menu"));
+        QAction *entry = action(id);
+        entry->setMenu(menu);
+        fillMenu(menu, findMenuSpec(id)->items);
+        menuBar->addAction(entry);
+    }
+}

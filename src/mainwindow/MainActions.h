@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QHash>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+class QAction;
+class QMenu;
+class QMenuBar;
+class QWidget;
+
+// Every command of the main window, declared once: id, caption key, keys. Menus are built from
+// lists of ids. The update handlers run whenever the event loop is about to wait, and alone
+// set captions (from the language table), enabled state and check marks.
+class TMainActions : public QObject
+{
+    Q_OBJECT
+
+public:
+    using TExecute = std::function<void()>;
+    // Returns whether the command is enabled; may set the check mark on the action.
+    using TUpdate = std::function<bool(QAction *)>;
+
+    explicit TMainActions(QWidget *window);
+
+    [[nodiscard]] QAction *action(const QString &id) const;
+    void setHandlers(const QString &id, TExecute execute, TUpdate update = {});
+    // Runs the command's update and, when it is enabled, its execution; as a menu click does.
+    bool trigger(const QString &id);
+    void buildMenuBar(QMenuBar *menuBar);
+    // Runs every update handler now.
+    void updateAll();
+    // Runs the update handlers of the top-level menus only, as start-up does once.
+    void updateTopLevel();
+
+private:
+    void updateOne(QAction *action);
+    void fillMenu(QMenu *menu, const std::vector<const char *> &ids);
+
+    QWidget *m_window;
+    QHash<QString, QAction *> m_actions;
+    QHash<QString, TUpdate> m_updates;
+    QHash<QString, QString> m_captionKeys;
+    std::vector<QString> m_topLevel;
+};

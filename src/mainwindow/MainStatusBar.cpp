@@ -1,0 +1,47 @@
+#include "mainwindow/MainStatusBar.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+
+TMainStatusBar::TMainStatusBar(QWidget *parent) : QStatusBar(parent)
+{
+    setObjectName(QStringLiteral("SBar"));
+    setSizeGripEnabled(true);
+    static constexpr int widths[PanelCount] = {100, 60, 100, 100, 140, 100, 160, 50};
+    for (int i = 0; i < PanelCount; ++i) {
+        m_panels[size_t(i)] = new QLabel(this);
+        m_panels[size_t(i)]->setObjectName(QStringLiteral("SBarPanel%1").arg(i));
+        m_panels[size_t(i)]->setMinimumWidth(widths[i]);
+        m_panels[size_t(i)]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        addWidget(m_panels[size_t(i)], i == MessagePanel ? 1 : 0);
+    }
+}
+
+QLabel *TMainStatusBar::panel(int index) const
+{
+    return index >= 0 && index < PanelCount ? m_panels[size_t(index)] : nullptr;
+}
+
+void TMainStatusBar::setPanelText(int index, const QString &text)
+{
+    if (QLabel *label = panel(index))
+        label->setText(text);
+}
+
+QString TMainStatusBar::panelText(int index) const
+{
+    const QLabel *label = panel(index);
+    return label ? label->text() : QString();
+}
+
+void TMainStatusBar::showProgress(const QString &text)
+{
+    setPanelText(MessagePanel, text);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void TMainStatusBar::clearPanels()
+{
+    for (QLabel *label : m_panels)
+        label->clear();
+}

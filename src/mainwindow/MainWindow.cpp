@@ -1,0 +1,369 @@
+#include "mainwindow/MainWindow.h"
+
+#include "editors/Editor.h"
+#include "editors/Editors.h"
+#include "editors/XCConfig.h"
+#include "editors/XCSynEditor.h"
+#include "mainwindow/MainActions.h"
+#include "mainwindow/MainStatusBar.h"
+#include "mainwindow/MessageBoxes.h"
+#include "mainwindow/StackCommands.h"
+#include "mainwindow/TolvaneApplication.h"
+#include "mainwindow/UiTexts.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QTreeWidget>
+#include <QUrl>
+
+#include <exception>
+
+namespace {
+
+QString failureText(const Failure &failure)
+{
+    if (failure.textKey.isEmpty() || failure.textKey == QLatin1String("msgCannotWrite"))
+        return failure.detail;
+    return uiText(failure.textKey).arg(failure.detail);
+}
+
+// The program's version as four numbers, as the caption shows it.
+QString programVersion()
+{
+    return QStringLiteral("%1.%2.%3.0")
+        .arg(TOLVANE_VERSION_MAJOR)
+        .arg(TOLVANE_VERSION_MINOR)
+        .arg(TOLVANE_VERSION_PATCH);
+}
+
+} // namespace
+
+TMain::TMain(const QString &commandLineFile, QWidget *parent)
+    : QMainWindow(parent), m_commandLineFile(commandLineFile)
+{
+    // The error handler of the program takes its place at the start of this constructor once
+    // it exists; until then the application object reports escaped exceptions.
+    setObjectName(QStringLiteral("Main"));
+    resize(1130, 675);
+    setMinimumSize(800, 300);
+    setAcceptDrops(true);
+    buildLayout();
+    m_actions = new TMainActions(this);
+    m_actions->buildMenuBar(menuBar());
+    registerCommands();
+    m_loadingComplete.setSingleShot(true);
+    m_loadingComplete.setInterval(10);
+    connect(&m_loadingComplete, &QTimer::timeout, this, &TMain::tmLoadingCompleteTimer);
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+TMain::~TMain()
+{
+    // Panels go before the widgets that hold them.
+    m_config.reset();
+}
+
+void TMain::buildLayout()
+{
+    m_statusBar = new TMainStatusBar(this);
+    setStatusBar(m_statusBar);
+
+    m_splitter = new QSplitter(Qt::Horizontal, this);
+    m_splitter->setObjectName(QStringLiteral("VMainSplitter"));
+    m_tree = new QTreeWidget(m_splitter);
+    m_tree->setObjectName(QStringLiteral("tvOpenFiles"));
+    m_tree->setHeaderHidden(true);
+    m_tree->setColumnCount(1);
+
+    auto *work = new QWidget(m_splitter);
+    auto *workLayout = new QHBoxLayout(work);
+    workLayout->setContentsMargins(0, 0, 0, 0);
+    workLayout->setSpacing(0);
+    m_editorArea = new QWidget(work);
+    m_editorArea->setObjectName(QStringLiteral("pMain"));
+    m_editorArea->setAutoFillBackground(true);
+    QPalette grey = m_editorArea->palette();
+    grey.setColor(QPalette::Window, QColor(0x80, 0x80, 0x80));
+    m_editorArea->setPalette(grey);
+    m_editorArea->installEventFilter(this);
+    m_mainScroll = new QScrollBar(Qt::Vertical, work);
+    m_mainScroll->setObjectName(QStringLiteral("VSBMain"));
+    m_mainScroll->setFixedWidth(21);
+    m_mainScroll->hide();
+    workLayout->addWidget(m_editorArea, 1);
+    workLayout->addWidget(m_mainScroll);
+
+    m_helpLabel = new QLabel(m_editorArea);
+    m_helpLabel->setObjectName(QStringLiteral("lMainHelp"));
+    QPalette helpPalette = m_helpLabel->palette();
+    helpPalette.setColor(QPalette::WindowText, Qt::white);
+    m_helpLabel->setPalette(helpPalette);
+    m_scrollBox = new QWidget(m_editorArea);
+    m_scrollBox->setObjectName(QStringLiteral("pScrollBox"));
+    m_scrollBox->setAutoFillBackground(true);
+    m_scrollBox->setFocusPolicy(Qt::StrongFocus);
+    m_scrollBox->hide();
+    m_editorsMenu = new QMenu(this);
+    m_editorsMenu->setObjectName(QStringLiteral("pmEditors"));
+
+    m_splitter->addWidget(m_tree);
+    m_splitter->addWidget(work);
+    m_splitter->setStretchFactor(1, 1);
+    m_splitter->setSizes({240, 890});
+    setCentralWidget(m_splitter);
+}
+
+void TMain::registerCommands()
+{
+    const auto loaded = [this](QAction *) { return m_config != nullptr; };
+    const auto activeEditor = [this]() -> TEditor * {
+        return m_config ? m_config->Editors()->ActiveEditor() : nullptr;
+    };
+    m_actions->setHandlers(QStringLiteral("aOpen"), [this] { openWithDialog(); });
+    m_actions->setHandlers(
+        QStringLiteral("aSave"), [this] { saveActive(); },
+        [activeEditor](QAction *) { return activeEditor() && activeEditor()->Modified(); });
+    m_actions->setHandlers(
+        QStringLiteral("aSaveAll"), [this] { saveAll(); },
+        [this](QAction *) { return m_config && m_config->Editors()->AnyModified(); });
+    m_actions->setHandlers(
+        QStringLiteral("aCloseAll"), [this] { CloseConfig(); }, loaded);
+    m_actions->setHandlers(QStringLiteral("aExit"), [this] { close(); });
+    m_actions->setHandlers(
+        QStringLiteral("aUndo"), [activeEditor] { activeEditor()->Edit()->undo(); },
+        [activeEditor](QAction *) {
+            return activeEditor() && activeEditor()->Edit()->isUndoAvailable();
+        });
+    m_actions->setHandlers(
+        QStringLiteral("aRedo"), [activeEditor] { activeEditor()->Edit()->redo(); },
+        [activeEditor](QAction *) {
+            return activeEditor() && activeEditor()->Edit()->isRedoAvailable();
+        });
+    m_stackCommands = std::make_unique<TStackCommands>(
+        *m_actions, [this] { return m_config.get(); }, [this] { return m_scrollBox->height(); });
+}
+
+void TMain::UpdateCaption()
+{
+    QString caption = QApplication::applicationName() + QLatin1Char(' ') + programVersion();
+    if (m_options.DebugMode)
+        caption += QStringLiteral(" [") + uiText(u"aDebugMod") + QLatin1Char(']');
+    if (m_config)
+        caption += QStringLiteral(" - ") + m_config->Information()->BootFileName;
+    setWindowTitle(caption);
+}
+
+void TMain::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (m_shown)
+        return;
+    m_shown = true;
+    FormShow();
+}
+
+void TMain::FormShow()
+{
+    m_statusBar->showProgress(uiText(u"stSettingsLoading"));
+    setUiLanguage(systemUiLanguage());
+    // The settings file is read here once the options set is in the tree; it may change the
+    // language chosen above.
+    UpdateCaption();
+    m_actions->updateTopLevel();
+    m_helpLabel->setText(uiText(u"lMainHelp"));
+    m_helpLabel->adjustSize();
+    // The theme's colours are applied here, and the thesaurus file is read here with its three
+    // messages, once those parts are in the tree.
+    m_loadingComplete.start();
+}
+
+void TMain::tmLoadingCompleteTimer()
+{
+    m_loadingComplete.stop();
+    if (m_options.FullScreenDefault)
+        showMaximized();
+    else
+        showNormal();
+    layoutEditorArea();
+    // The file-association question and registration run here (before the message below).
+    m_statusBar->setPanelText(TMainStatusBar::MessagePanel, uiText(u"stLoadingCompleted"));
+    if (!m_commandLineFile.isEmpty() && QFileInfo(m_commandLineFile).isFile() && !m_config)
+        LoadConfigFile(QFileInfo(m_commandLineFile).absoluteFilePath(), m_options.FileLinks);
+    // The update question and check, then the choice of the current game client, run here.
+    m_startupCompleted = true;
+    emit startupFinished();
+}
+
+void TMain::layoutEditorArea()
+{
+    const QSize area = m_editorArea->size();
+    m_helpLabel->adjustSize();
+    m_helpLabel->move(qRound(area.width() / 2.0 - m_helpLabel->width() / 2.0),
+                      qRound(area.height() / 2.0 - m_helpLabel->height() / 2.0));
+    m_scrollBox->setGeometry(0, 0, area.width(), area.height());
+}
+
+bool TMain::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_editorArea && event->type() == QEvent::Resize)
+        layoutEditorArea();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TMain::LoadConfigFile(const QString &FileName, bool FollowReferences)
+{
+    m_statusBar->showProgress(uiText(u"stConfigLoading"));
+    try {
+        m_config = std::make_unique<TXCConfig>();
+        RLoadOptions load;
+        load.DefaultEncoding = m_options.DefaultEncoding;
+        load.AutoDetect = m_options.AutoDetectEncoding;
+        load.Editor = m_options.Editor;
+        layoutEditorArea();
+        m_config->LoadConfig(FileName, m_options.FilesListSorted, FollowReferences,
+                             {m_editorsMenu, m_mainScroll, m_tree, m_scrollBox}, load);
+        TEditors *editors = m_config->Editors();
+        connect(editors, &TEditors::modifiedChanged, this, [this](TEditor *editor) {
+            if (editor->Active() || editor->Modified())
+                m_statusBar->setPanelText(TMainStatusBar::ModifiedPanel,
+                                          editor->Modified() ? uiText(u"stModified") : QString());
+        });
+        connect(editors, &TEditors::activeChanged, this, [this](int index) {
+            const TEditor *editor = m_config ? m_config->Editors()->Items(index) : nullptr;
+            m_statusBar->setPanelText(TMainStatusBar::ModifiedPanel, editor && editor->Modified()
+                                                                         ? uiText(u"stModified")
+                                                                         : QString());
+            m_statusBar->setPanelText(TMainStatusBar::EncodingPanel,
+                                      editor ? editor->EncodingName() : QString());
+        });
+        // The theme and syntax scheme are applied to every panel here once they exist.
+        editors->ShowStack();
+        UpdateCaption();
+    } catch (const std::exception &error) {
+        reportUnhandledException(error.what());
+    }
+    m_statusBar->setPanelText(TMainStatusBar::MessagePanel, uiText(u"stLoadingCompleted"));
+    if (m_config->Editors()->Count() > 0) {
+        TEditor *first = m_config->Editors()->Items(0);
+        first->SetActive(true);
+        first->Edit()->setFocus();
+    }
+}
+
+bool TMain::CloseConfig()
+{
+    if (!m_config)
+        return true;
+    if (m_config->Editors()->AnyModified()) {
+        switch (messageBoxes().Ask(this, uiText(u"msgSaveAllChanges"), true)) {
+        case TMessageBoxes::mbCancel:
+            return false;
+        case TMessageBoxes::mbYes: {
+            const std::vector<RSaveFailure> failures = m_config->SaveAllFiles(false);
+            if (!failures.empty()) {
+                QStringList lines;
+                for (const RSaveFailure &failure : failures)
+                    lines << failure.FileName + QStringLiteral(": ") + failureText(failure.Reason);
+                showSaveFailures(lines);
+                return false;
+            }
+            break;
+        }
+        case TMessageBoxes::mbNo:
+            break;
+        }
+    }
+    m_config->Editors()->HideStack();
+    m_config.reset();
+    m_statusBar->clearPanels();
+    m_helpLabel->show();
+    return true;
+}
+
+void TMain::showSaveFailures(const QStringList &lines)
+{
+    messageBoxes().ShowError(this,
+                             uiText(u"msgFilesNotSaved").arg(lines.join(QStringLiteral("\r\n"))));
+}
+
+void TMain::saveActive()
+{
+    if (!m_config)
+        return;
+    const int index = m_config->Editors()->ActiveIndex();
+    const Result<void> written = m_config->SaveActive({}, false, false);
+    if (!written && index >= 0)
+        showSaveFailures({m_config->Information()->Items[size_t(index)].FileName +
+                          QStringLiteral(": ") + failureText(written.failure())});
+}
+
+void TMain::saveAll()
+{
+    if (!m_config)
+        return;
+    QStringList lines;
+    for (const RSaveFailure &failure : m_config->SaveAllFiles(false))
+        lines << failure.FileName + QStringLiteral(": ") + failureText(failure.Reason);
+    if (!lines.isEmpty())
+        showSaveFailures(lines);
+}
+
+void TMain::openWithDialog()
+{
+    const QString fileName = QFileDialog::getOpenFileName(
+        this, {}, {},
+        QStringLiteral("Config Files (*.xvmconf *.xc *.sample *.ptc *.tolvane *.json *.xml "
+                       "*.ini);;All Files (*)"));
+    if (!fileName.isEmpty() && CloseConfig())
+        LoadConfigFile(fileName, m_options.FileLinks);
+}
+
+void TMain::DropFiles(const QStringList &fileNames)
+{
+    raise();
+    activateWindow();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    if (fileNames.isEmpty() || !QFileInfo(fileNames.first()).isFile())
+        return;
+    if (!CloseConfig())
+        return;
+    LoadConfigFile(QFileInfo(fileNames.first()).absoluteFilePath(), m_options.FileLinks);
+}
+
+void TMain::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void TMain::dropEvent(QDropEvent *event)
+{
+    QStringList fileNames;
+    for (const QUrl &url : event->mimeData()->urls()) {
+        if (url.isLocalFile())
+            fileNames << url.toLocalFile();
+    }
+    event->acceptProposedAction();
+    DropFiles(fileNames);
+}
+
+void TMain::closeEvent(QCloseEvent *event)
+{
+    if (!CloseConfig()) {
+        event->ignore();
+        return;
+    }
+    // The settings file is written here once the options set is in the tree.
+    event->accept();
+}

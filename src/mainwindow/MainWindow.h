@@ -1,0 +1,86 @@
+#pragma once
+
+#include "mainwindow/MainOptions.h"
+
+#include <QMainWindow>
+#include <QTimer>
+
+#include <memory>
+
+class QLabel;
+class QMenu;
+class QScrollBar;
+class QSplitter;
+class QTreeWidget;
+class TMainActions;
+class TMainStatusBar;
+class TStackCommands;
+class TXCConfig;
+
+// The main window: owns the loaded configuration and everything else for the life of the
+// process; starts up, loads, closes and shuts down. The commands, the stack's commands and the
+// status bar live in their own classes.
+class TMain : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    // `commandLineFile` is loaded once start-up has completed, when it names an existing file.
+    explicit TMain(const QString &commandLineFile = {}, QWidget *parent = nullptr);
+    ~TMain() override;
+
+    void LoadConfigFile(const QString &FileName, bool FollowReferences);
+    // False when the user cancels, or when a file could not be saved.
+    bool CloseConfig();
+    void UpdateCaption();
+    // The first of the dropped files, as a drop from the shell gives it.
+    void DropFiles(const QStringList &fileNames);
+
+    [[nodiscard]] TXCConfig *Config() const { return m_config.get(); }
+    [[nodiscard]] TMainActions *actions() const { return m_actions; }
+    [[nodiscard]] TMainStatusBar *statusBarPanels() const { return m_statusBar; }
+    [[nodiscard]] QWidget *editorArea() const { return m_editorArea; }
+    [[nodiscard]] QWidget *scrollBox() const { return m_scrollBox; }
+    [[nodiscard]] QTreeWidget *openFilesTree() const { return m_tree; }
+    [[nodiscard]] QLabel *helpLabel() const { return m_helpLabel; }
+    [[nodiscard]] bool startupCompleted() const { return m_startupCompleted; }
+    [[nodiscard]] RMainOptions &options() { return m_options; }
+
+signals:
+    void startupFinished();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildLayout();
+    void registerCommands();
+    void FormShow();
+    void tmLoadingCompleteTimer();
+    void layoutEditorArea();
+    void saveActive();
+    void saveAll();
+    void openWithDialog();
+    void showSaveFailures(const QStringList &lines);
+
+    RMainOptions m_options;
+    std::unique_ptr<TXCConfig> m_config;
+    TMainActions *m_actions = nullptr;
+    std::unique_ptr<TStackCommands> m_stackCommands;
+    TMainStatusBar *m_statusBar = nullptr;
+    QSplitter *m_splitter = nullptr;
+    QTreeWidget *m_tree = nullptr;
+    QWidget *m_editorArea = nullptr;
+    QWidget *m_scrollBox = nullptr;
+    QLabel *m_helpLabel = nullptr;
+    QScrollBar *m_mainScroll = nullptr;
+    QMenu *m_editorsMenu = nullptr;
+    QTimer m_loadingComplete;
+    QString m_commandLineFile;
+    bool m_shown = false;
+    bool m_startupCompleted = false;
+};

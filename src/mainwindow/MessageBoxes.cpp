@@ -1,0 +1,50 @@
+#include "mainwindow/MessageBoxes.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace {
+
+class TDialogMessageBoxes final : public TMessageBoxes
+{
+public:
+    TAnswer Ask(QWidget *parent, const QString &text, bool withCancel) override
+    {
+        QMessageBox::StandardButtons buttons = QMessageBox::Yes | QMessageBox::No;
+        if (withCancel)
+            buttons |= QMessageBox::Cancel;
+        switch (QMessageBox::question(parent, QApplication::applicationName(), text, buttons)) {
+        case QMessageBox::Yes:
+            return mbYes;
+        case QMessageBox::No:
+            return mbNo;
+        default:
+            return withCancel ? mbCancel : mbNo;
+        }
+    }
+
+    void ShowError(QWidget *parent, const QString &text) override
+    {
+        QMessageBox::critical(parent, QApplication::applicationName(), text);
+    }
+
+    void ShowInformation(QWidget *parent, const QString &text) override
+    {
+        QMessageBox::information(parent, QApplication::applicationName(), text);
+    }
+};
+
+TMessageBoxes *current = nullptr;
+
+} // namespace
+
+TMessageBoxes &messageBoxes()
+{
+    static TDialogMessageBoxes dialogs;
+    return current ? *current : dialogs;
+}
+
+void setMessageBoxes(TMessageBoxes *boxes)
+{
+    current = boxes;
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// Every message box of the main window goes through this, so that widget tests can answer.
+class TMessageBoxes
+{
+public:
+    enum TAnswer
+    {
+        mbYes,
+        mbNo,
+        mbCancel
+    };
+
+    virtual ~TMessageBoxes() = default;
+    // A question with the question icon; Yes/No, or Yes/No/Cancel when `withCancel`.
+    virtual TAnswer Ask(QWidget *parent, const QString &text, bool withCancel) = 0;
+    virtual void ShowError(QWidget *parent, const QString &text) = 0;
+    virtual void ShowInformation(QWidget *parent, const QString &text) = 0;
+};
+
+// The boxes in use; real message boxes unless a test put its own in place.
+[[nodiscard]] TMessageBoxes &messageBoxes();
+// Puts `boxes` in place (not owned); nullptr restores the real ones.
+void setMessageBoxes(TMessageBoxes *boxes);
