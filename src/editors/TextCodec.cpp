@@ -55,11 +55,9 @@ Result<QString> decodeText(const QByteArray &bytes, TXCEncoding encoding)
         QStringDecoder decoder(encoding == xeUnicode ? QStringConverter::Utf16LE
                                                      : QStringConverter::Utf8,
                                QStringConverter::Flag::ConvertInitialBom);
+        // Bytes that are not valid in the encoding show as replacement characters rather than
+        // leaving the panel empty: an empty panel saved back would wipe the file.
         QString text = decoder.decode(body);
-        if (decoder.hasError())
-            return codecFailure(QStringLiteral("msgDecodeFailed"), encoding == xeUnicode
-                                                                       ? QStringLiteral("UTF-16")
-                                                                       : QStringLiteral("UTF-8"));
         return text;
     }
     return decodeAnsi(bytes);

@@ -19,7 +19,7 @@
                                          bool AutoDetect);
 
 // Decodes file bytes. UTF-16 and UTF-8 lose one leading byte-order mark of their own kind;
-// ANSI keeps every byte as a character. Fails on bytes that are not valid in the encoding.
+// ANSI keeps every byte as a character. Invalid sequences become replacement characters.
 [[nodiscard]] Result<QString> decodeText(const QByteArray &bytes, TXCEncoding encoding);
 
 // Encodes text with the encoding's byte-order mark in front. Fails, naming the first
