@@ -156,7 +156,7 @@ void TMain::registerCommands()
 
 void TMain::UpdateCaption()
 {
-    QString caption = QApplication::applicationName() + QLatin1Char(' ') + programVersion();
+    QString caption = applicationTitle() + QLatin1Char(' ') + programVersion();
     if (m_options.DebugMode)
         caption += QStringLiteral(" [") + uiText(u"aDebugMod") + QLatin1Char(']');
     if (m_config)

@@ -1,5 +1,7 @@
 #include "mainwindow/MessageBoxes.h"
 
+#include "mainwindow/UiTexts.h"
+
 #include <QApplication>
 #include <QMessageBox>
 
@@ -13,7 +15,7 @@ public:
         QMessageBox::StandardButtons buttons = QMessageBox::Yes | QMessageBox::No;
         if (withCancel)
             buttons |= QMessageBox::Cancel;
-        switch (QMessageBox::question(parent, QApplication::applicationName(), text, buttons)) {
+        switch (QMessageBox::question(parent, applicationTitle(), text, buttons)) {
         case QMessageBox::Yes:
             return mbYes;
         case QMessageBox::No:
@@ -25,12 +27,12 @@ public:
 
     void ShowError(QWidget *parent, const QString &text) override
     {
-        QMessageBox::critical(parent, QApplication::applicationName(), text);
+        QMessageBox::critical(parent, applicationTitle(), text);
     }
 
     void ShowInformation(QWidget *parent, const QString &text) override
     {
-        QMessageBox::information(parent, QApplication::applicationName(), text);
+        QMessageBox::information(parent, applicationTitle(), text);
     }
 };
 

@@ -8,7 +8,7 @@
 
 TolvaneApplication::TolvaneApplication(int &argc, char **argv) : QApplication(argc, argv)
 {
-    setApplicationName(QStringLiteral("Tolvane"));
+    setApplicationName(applicationTitle());
 }
 
 bool TolvaneApplication::notify(QObject *receiver, QEvent *event)

@@ -15,3 +15,9 @@ void setUiLanguage(int index);
 
 // The text of `key` in the current language; the key itself when the table has no such pair.
 [[nodiscard]] QString uiText(QStringView key);
+
+// The application title: the window caption's start and every message box's caption.
+[[nodiscard]] inline QString applicationTitle()
+{
+    return QStringLiteral("Tolvane");
+}

@@ -35,8 +35,8 @@ protected:
     {
         ASSERT_TRUE(m_folder.isValid());
         m_box.resize(600, 600);
-        m_editor = std::make_unique<TEditor>(nullptr, true, QStringLiteral("file.xc"), 0,
-                                             nullptr, &m_box, REditorOptions{});
+        m_editor = std::make_unique<TEditor>(nullptr, true, QStringLiteral("file.xc"), 0, nullptr,
+                                             &m_box, REditorOptions{});
         m_editor->show();
         m_box.show();
     }
@@ -135,8 +135,8 @@ TEST_F(EditorTest, TypedLineBreaksUseTheFilesOwn)
 {
     for (const QByteArray &lineBreak : {QByteArray("\n"), QByteArray("\r\n")}) {
         SCOPED_TRACE(lineBreak.size());
-        const QString fileName = writeFile(m_folder.path(), QStringLiteral("breaks.txt"),
-                                           "a" + lineBreak + "b");
+        const QString fileName =
+            writeFile(m_folder.path(), QStringLiteral("breaks.txt"), "a" + lineBreak + "b");
         ASSERT_TRUE(m_editor->LoadFromFile(fileName, xeANSI, false));
         m_editor->Edit()->setFocus();
         m_editor->Edit()->setCursorPosition(1, 1);

@@ -1,5 +1,5 @@
-#include "editors/Editor.h"
 #include "editors/Editors.h"
+#include "editors/Editor.h"
 #include "editors/XCSynEditor.h"
 
 #include <QApplication>

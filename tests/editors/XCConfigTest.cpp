@@ -1,6 +1,6 @@
+#include "editors/XCConfig.h"
 #include "editors/Editor.h"
 #include "editors/Editors.h"
-#include "editors/XCConfig.h"
 #include "editors/XCSynEditor.h"
 #include "support/TestFolders.h"
 
@@ -93,8 +93,8 @@ TEST_F(XCConfigTest, EveryFileGetsAPanelHeaderAndNode)
 
 TEST_F(XCConfigTest, FewerThanTwoExistingFilesGiveTheSingleView)
 {
-    const QString boot = writeFile(m_folder.path(), QStringLiteral("xvm.xc"),
-                                   "{ \"a\": ${\"gone.xc\":\"a\"} }");
+    const QString boot =
+        writeFile(m_folder.path(), QStringLiteral("xvm.xc"), "{ \"a\": ${\"gone.xc\":\"a\"} }");
     load(boot);
     TEditors *editors = m_config.Editors();
     EXPECT_EQ(m_config.Information()->Count(), 2);

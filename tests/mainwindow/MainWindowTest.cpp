@@ -1,0 +1,283 @@
+#include "mainwindow/MainWindow.h"
+#include "editors/Editor.h"
+#include "editors/Editors.h"
+#include "editors/XCConfig.h"
+#include "editors/XCSynEditor.h"
+#include "mainwindow/MainActions.h"
+#include "mainwindow/MainStatusBar.h"
+#include "mainwindow/MessageBoxes.h"
+#include "support/TestFolders.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QDropEvent>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QMimeData>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// Answers questions with a preset answer and remembers what was shown.
+class TScriptedMessageBoxes final : public TMessageBoxes
+{
+public:
+    TAnswer Ask(QWidget *, const QString &text, bool) override
+    {
+        questions << text;
+        return answer;
+    }
+    void ShowError(QWidget *, const QString &text) override { errors << text; }
+    void ShowInformation(QWidget *, const QString &text) override { information << text; }
+
+    TAnswer answer = mbCancel;
+    QStringList questions;
+    QStringList errors;
+    QStringList information;
+};
+
+QByteArray readAll(const QString &fileName)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+class MainWindowTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_folder.isValid());
+        setMessageBoxes(&m_boxes);
+        writeFile(m_folder.path(), QStringLiteral("a.xc"), "{ \"a\": 1 }\r\n");
+        writeFile(m_folder.path(), QStringLiteral("b.xc"), "{ \"b\": 2 }\r\n");
+        m_boot = writeFile(m_folder.path(), QStringLiteral("@xvm.xc"),
+                           "{ \"a\": ${\"a.xc\":\"a\"}, \"b\": ${\"b.xc\":\"b\"} }\r\n");
+        m_other = writeFile(m_folder.path(), QStringLiteral("other/xvm.xc"), "{}");
+    }
+
+    void TearDown() override
+    {
+        if (m_window)
+            m_window->Config() ? void(m_boxes.answer = TMessageBoxes::mbNo) : void();
+        m_window.reset();
+        setMessageBoxes(nullptr);
+    }
+
+    // Starts the window as the program does and waits until start-up has completed.
+    void start(const QString &commandLineFile = {})
+    {
+        m_window = std::make_unique<TMain>(commandLineFile);
+        QSignalSpy finished(m_window.get(), &TMain::startupFinished);
+        m_window->show();
+        ASSERT_TRUE(finished.count() > 0 || finished.wait(5000));
+    }
+
+    TEditor *editor(int index) const { return m_window->Config()->Editors()->Items(index); }
+
+    void typeInto(int index)
+    {
+        editor(index)->Edit()->insertAt(QStringLiteral("// typed\r\n"), 0, 0);
+        ASSERT_TRUE(editor(index)->Modified());
+    }
+
+    QTemporaryDir m_folder;
+    TScriptedMessageBoxes m_boxes;
+    QString m_boot;
+    QString m_other;
+    std::unique_ptr<TMain> m_window;
+};
+
+TEST_F(MainWindowTest, TheCommandLineFileLoadsOnceStartUpHasCompleted)
+{
+    start(m_boot);
+    ASSERT_NE(m_window->Config(), nullptr);
+    EXPECT_EQ(m_window->Config()->Editors()->Count(), 3);
+    EXPECT_TRUE(m_window->windowTitle().startsWith(QStringLiteral("Tolvane ")));
+    EXPECT_TRUE(m_window->windowTitle().endsWith(QStringLiteral(" - ") + m_boot));
+    EXPECT_EQ(m_window->statusBarPanels()->panelText(TMainStatusBar::MessagePanel),
+              QStringLiteral("Loading completed"));
+    EXPECT_TRUE(m_window->scrollBox()->isVisible());
+    EXPECT_EQ(m_window->scrollBox()->geometry(), m_window->editorArea()->rect());
+    EXPECT_EQ(m_window->Config()->Editors()->ActiveIndex(), 0);
+    EXPECT_TRUE(m_window->helpLabel()->text().startsWith(QStringLiteral("To load the config:")));
+}
+
+TEST_F(MainWindowTest, ACommandLineArgumentThatIsNoFileIsIgnored)
+{
+    start(m_folder.filePath(QStringLiteral("nothing.xc")));
+    EXPECT_EQ(m_window->Config(), nullptr);
+    EXPECT_FALSE(m_window->scrollBox()->isVisible());
+}
+
+TEST_F(MainWindowTest, ClosingAsksAboutUnsavedChanges)
+{
+    struct Row
+    {
+        const char *name;
+        TMessageBoxes::TAnswer answer;
+        bool closed;
+        bool saved;
+    };
+    const Row rows[] = {
+        {"Yes saves and closes", TMessageBoxes::mbYes, true, true},
+        {"No closes without saving", TMessageBoxes::mbNo, true, false},
+        {"Cancel keeps everything", TMessageBoxes::mbCancel, false, false},
+    };
+    const QString a = m_folder.filePath(QStringLiteral("a.xc"));
+    const QByteArray original = readAll(a);
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        start(m_boot);
+        typeInto(1);
+        m_boxes.questions.clear();
+        m_boxes.answer = row.answer;
+        EXPECT_EQ(m_window->CloseConfig(), row.closed);
+        ASSERT_EQ(m_boxes.questions.size(), 1);
+        EXPECT_EQ(m_boxes.questions.first(),
+                  QStringLiteral("Do you want to save all changes in the open config?"));
+        EXPECT_EQ(m_window->Config() == nullptr, row.closed);
+        EXPECT_EQ(m_window->scrollBox()->isVisible(), !row.closed);
+        EXPECT_EQ(readAll(a).contains("// typed"), row.saved);
+        if (row.closed) {
+            EXPECT_TRUE(
+                m_window->statusBarPanels()->panelText(TMainStatusBar::MessagePanel).isEmpty());
+        }
+        ASSERT_TRUE(QFile::remove(a));
+        writeFile(m_folder.path(), QStringLiteral("a.xc"), original);
+        m_boxes.answer = TMessageBoxes::mbNo;
+        m_window.reset();
+    }
+}
+
+TEST_F(MainWindowTest, AFailedSaveKeepsTheConfigurationOpenAndSaysWhy)
+{
+    start(m_boot);
+    typeInto(1);
+    typeInto(2);
+    const QString a = m_folder.filePath(QStringLiteral("a.xc"));
+    ASSERT_TRUE(QFile::remove(a));
+    ASSERT_TRUE(QDir(m_folder.path()).mkdir(QStringLiteral("a.xc")));
+
+    m_boxes.answer = TMessageBoxes::mbYes;
+    EXPECT_FALSE(m_window->CloseConfig());
+    ASSERT_NE(m_window->Config(), nullptr);
+    EXPECT_TRUE(editor(1)->Modified()) << "the edits are still there to be saved elsewhere";
+    EXPECT_FALSE(editor(2)->Modified());
+    ASSERT_EQ(m_boxes.errors.size(), 1);
+    EXPECT_TRUE(m_boxes.errors.first().contains(a));
+    EXPECT_FALSE(m_boxes.errors.first().contains(m_folder.filePath(QStringLiteral("b.xc"))));
+
+    m_boxes.answer = TMessageBoxes::mbNo;
+    EXPECT_TRUE(m_window->CloseConfig());
+}
+
+TEST_F(MainWindowTest, ClosingTheWindowCanBeCancelled)
+{
+    start(m_boot);
+    typeInto(0);
+    m_boxes.answer = TMessageBoxes::mbCancel;
+    EXPECT_FALSE(m_window->close());
+    EXPECT_TRUE(m_window->isVisible());
+    EXPECT_NE(m_window->Config(), nullptr);
+    m_boxes.answer = TMessageBoxes::mbNo;
+    EXPECT_TRUE(m_window->close());
+    EXPECT_EQ(m_window->Config(), nullptr);
+}
+
+TEST_F(MainWindowTest, ADroppedFileReplacesTheConfiguration)
+{
+    start(m_boot);
+    auto drop = [this](const QStringList &files) {
+        QMimeData data;
+        QList<QUrl> urls;
+        for (const QString &file : files)
+            urls << QUrl::fromLocalFile(file);
+        data.setUrls(urls);
+        QDragEnterEvent enter(QPoint(50, 50), Qt::CopyAction, &data, Qt::LeftButton,
+                              Qt::NoModifier);
+        QApplication::sendEvent(m_window.get(), &enter);
+        ASSERT_TRUE(enter.isAccepted());
+        QDropEvent event(QPointF(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(m_window.get(), &event);
+    };
+
+    typeInto(1);
+    m_boxes.answer = TMessageBoxes::mbCancel;
+    drop({m_other});
+    EXPECT_EQ(m_window->Config()->Information()->BootFileName, m_boot)
+        << "Cancel keeps the open configuration";
+
+    EXPECT_EQ(m_boxes.questions.size(), 1);
+    m_boxes.answer = TMessageBoxes::mbNo;
+    drop({m_other, m_boot});
+    ASSERT_NE(m_window->Config(), nullptr);
+    EXPECT_EQ(m_window->Config()->Information()->BootFileName, m_other) << "only the first";
+    EXPECT_EQ(m_window->Config()->Editors()->Count(), 1);
+
+    drop({m_folder.filePath(QStringLiteral("nothing.xc"))});
+    EXPECT_EQ(m_window->Config()->Information()->BootFileName, m_other);
+}
+
+TEST_F(MainWindowTest, StackCommandsHideAndShowPanels)
+{
+    start(m_boot);
+    TMainActions *actions = m_window->actions();
+    TEditors *editors = m_window->Config()->Editors();
+    ASSERT_TRUE(actions->trigger(QStringLiteral("aHideAllEditor")));
+    EXPECT_EQ(editors->ShownCount(), 1);
+    EXPECT_TRUE(editors->Items(0)->Shown());
+    EXPECT_FALSE(actions->trigger(QStringLiteral("aCollapseAllEditor")))
+        << "needs more than one shown panel";
+    ASSERT_TRUE(actions->trigger(QStringLiteral("aShowAllEditors")));
+    EXPECT_EQ(editors->ShownCount(), 3);
+
+    editors->Items(1)->SetActive(true);
+    ASSERT_TRUE(actions->trigger(QStringLiteral("aCollapseBelowActiveEditor")));
+    EXPECT_FALSE(editors->Items(1)->Collapsed());
+    ASSERT_TRUE(actions->trigger(QStringLiteral("aSetHeightAsMain")));
+    EXPECT_EQ(editors->Items(0)->height(), m_window->scrollBox()->height());
+}
+
+TEST_F(MainWindowTest, SaveAndUndoCommandsFollowTheActivePanel)
+{
+    start(m_boot);
+    TMainActions *actions = m_window->actions();
+    EXPECT_FALSE(actions->trigger(QStringLiteral("aSave"))) << "nothing modified";
+    typeInto(0);
+    EXPECT_TRUE(actions->trigger(QStringLiteral("aUndo")));
+    EXPECT_FALSE(editor(0)->Modified());
+    typeInto(0);
+    EXPECT_TRUE(actions->trigger(QStringLiteral("aSave")));
+    EXPECT_TRUE(readAll(m_boot).contains("// typed"));
+    EXPECT_FALSE(m_window->Config()->Editors()->AnyModified());
+}
+
+TEST(ScreenshotTest, TheProgramSavesAPictureOfTheLoadedWindowAndExits)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString boot = writeFile(folder.path(), QStringLiteral("xvm.xc"), "{ \"a\": 1 }");
+    const QString picture = folder.filePath(QStringLiteral("shot.png"));
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(TOLVANE_BINARY_DIR "/bin/tolvane"),
+                  {QStringLiteral("--screenshot"), picture, boot});
+    ASSERT_TRUE(program.waitForFinished(30000));
+    EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
+    const QImage image(picture);
+    EXPECT_GE(image.width(), 800);
+    EXPECT_GE(image.height(), 300);
+}
+
+} // namespace
