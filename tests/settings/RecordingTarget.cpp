@@ -196,29 +196,29 @@ QString commandName(TSettingsCommand command)
         return QStringLiteral(#c);
         NAME(aDebugMod)
         NAME(aAutoCheckUpdate)
-        NAME(aCheckRegistration) NAME(aFullScreenDefault) NAME(aAlignHeightAsMainDef) NAME(
-            aSearchOptionsRemember) NAME(aWOTSearchLocal) NAME(aWOTSearchGameCenter)
-            NAME(aWOTSearchRegistry) NAME(aWOTSearchCommonTest) NAME(aANSICodePage) NAME(
-                aUnicodeCodePage) NAME(aUTF8CodePage) NAME(aAutoDetectCodePage)
-                NAME(aOperationGrouping) NAME(aRUSLang) NAME(aENGLang) NAME(aGutterVisible) NAME(
-                    aGutterNumber) NAME(aGutterWWGlyph) NAME(aLineModVisible) NAME(aWordWrap)
-                    NAME(aFreeCaretMovement) NAME(aCaretVerticalLine) NAME(aTabToSpaces)
-                        NAME(aFilesListVisible) NAME(aFilesListRight) NAME(aFilesListLeft) NAME(
-                            aSortOpenFilesByDefault) NAME(aSortOpenFilesByName)
-                            NAME(aSortOpenFilesByPathName) NAME(aMainScrollBarVisible) NAME(
-                                aMainScrollActivationShift) NAME(aMainScrollActivationCtrl)
-                                NAME(aMainScrollActivationCursor) NAME(aWhiteTheme) NAME(aBlueTheme)
-                                    NAME(aBlackTheme) NAME(aSyntaxTolvane) NAME(aSyntaxJavaScript)
-                                        NAME(aSyntaxPython) NAME(aDisplayLeftIndents) NAME(
-                                            aDisplaySpecChar) NAME(aCodeFolding) NAME(aJSONValidate)
-                                            NAME(aXMLValidate) NAME(aINIValidate)
-                                                NAME(aJSONCanonicalFormat) NAME(aJSONExtendedFormat)
-                                                    NAME(aFileLinks) NAME(aPairedBrackets)
-                                                        NAME(aRepeatedWords) NAME(aColorCodes)
-                                                            NAME(aUpdateDateInConfig)
-                                                                NAME(aThesaurusEnable)
-                                                                    NAME(aAutoComplationInput)
-                                                                        NAME(aAutoSubstitutionCodes)
+        NAME(aCheckRegistration)
+        NAME(aFullScreenDefault) NAME(aAlignHeightAsMainDef) NAME(aSearchOptionsRemember)
+            NAME(aWOTSearchLocal) NAME(aWOTSearchGameCenter) NAME(aWOTSearchRegistry) NAME(
+                aWOTSearchCommonTest) NAME(aANSICodePage) NAME(aUnicodeCodePage) NAME(aUTF8CodePage)
+                NAME(aAutoDetectCodePage) NAME(aOperationGrouping) NAME(aRUSLang) NAME(aENGLang)
+                    NAME(aGutterVisible) NAME(aGutterNumber) NAME(aGutterWWGlyph) NAME(
+                        aLineModVisible) NAME(aWordWrap) NAME(aFreeCaretMovement)
+                        NAME(aCaretVerticalLine) NAME(aTabToSpaces) NAME(aFilesListVisible) NAME(
+                            aFilesListRight) NAME(aFilesListLeft) NAME(aSortOpenFilesByDefault)
+                            NAME(aSortOpenFilesByName) NAME(aSortOpenFilesByPathName)
+                                NAME(aMainScrollBarVisible) NAME(aMainScrollActivationShift) NAME(
+                                    aMainScrollActivationCtrl) NAME(aMainScrollActivationCursor)
+                                    NAME(aWhiteTheme) NAME(aBlueTheme) NAME(aBlackTheme) NAME(
+                                        aSyntaxTolvane) NAME(aSyntaxJavaScript) NAME(aSyntaxPython)
+                                        NAME(aDisplayLeftIndents) NAME(aDisplaySpecChar) NAME(
+                                            aCodeFolding) NAME(aJSONValidate) NAME(aXMLValidate)
+                                            NAME(aINIValidate) NAME(aJSONCanonicalFormat)
+                                                NAME(aJSONExtendedFormat) NAME(aFileLinks)
+                                                    NAME(aPairedBrackets) NAME(aRepeatedWords)
+                                                        NAME(aColorCodes) NAME(aUpdateDateInConfig)
+                                                            NAME(aThesaurusEnable)
+                                                                NAME(aAutoComplationInput)
+                                                                    NAME(aAutoSubstitutionCodes)
 #undef NAME
     }
     return QStringLiteral("?");
