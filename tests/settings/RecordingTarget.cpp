@@ -1,5 +1,7 @@
 #include "RecordingTarget.h"
 
+#include <iterator>
+
 void RecordingTarget::runCommand(TSettingsCommand command)
 {
     using C = TSettingsCommand;
@@ -189,37 +191,66 @@ void RecordingTarget::applyFont(TFontTarget target)
 
 QString commandName(TSettingsCommand command)
 {
-    using C = TSettingsCommand;
-    switch (command) {
-#define NAME(c)                                                                                    \
-    case C::c:                                                                                     \
-        return QStringLiteral(#c);
-        NAME(aDebugMod)
-        NAME(aAutoCheckUpdate)
-        NAME(aCheckRegistration)
-        NAME(aFullScreenDefault) NAME(aAlignHeightAsMainDef) NAME(aSearchOptionsRemember)
-            NAME(aWOTSearchLocal) NAME(aWOTSearchGameCenter) NAME(aWOTSearchRegistry) NAME(
-                aWOTSearchCommonTest) NAME(aANSICodePage) NAME(aUnicodeCodePage) NAME(aUTF8CodePage)
-                NAME(aAutoDetectCodePage) NAME(aOperationGrouping) NAME(aRUSLang) NAME(aENGLang)
-                    NAME(aGutterVisible) NAME(aGutterNumber) NAME(aGutterWWGlyph) NAME(
-                        aLineModVisible) NAME(aWordWrap) NAME(aFreeCaretMovement)
-                        NAME(aCaretVerticalLine) NAME(aTabToSpaces) NAME(aFilesListVisible) NAME(
-                            aFilesListRight) NAME(aFilesListLeft) NAME(aSortOpenFilesByDefault)
-                            NAME(aSortOpenFilesByName) NAME(aSortOpenFilesByPathName)
-                                NAME(aMainScrollBarVisible) NAME(aMainScrollActivationShift) NAME(
-                                    aMainScrollActivationCtrl) NAME(aMainScrollActivationCursor)
-                                    NAME(aWhiteTheme) NAME(aBlueTheme) NAME(aBlackTheme) NAME(
-                                        aSyntaxTolvane) NAME(aSyntaxJavaScript) NAME(aSyntaxPython)
-                                        NAME(aDisplayLeftIndents) NAME(aDisplaySpecChar) NAME(
-                                            aCodeFolding) NAME(aJSONValidate) NAME(aXMLValidate)
-                                            NAME(aINIValidate) NAME(aJSONCanonicalFormat)
-                                                NAME(aJSONExtendedFormat) NAME(aFileLinks)
-                                                    NAME(aPairedBrackets) NAME(aRepeatedWords)
-                                                        NAME(aColorCodes) NAME(aUpdateDateInConfig)
-                                                            NAME(aThesaurusEnable)
-                                                                NAME(aAutoComplationInput)
-                                                                    NAME(aAutoSubstitutionCodes)
-#undef NAME
-    }
-    return QStringLiteral("?");
+    // In the order of TSettingsCommand.
+    static const char *const names[] = {
+        "aDebugMod",
+        "aAutoCheckUpdate",
+        "aCheckRegistration",
+        "aFullScreenDefault",
+        "aAlignHeightAsMainDef",
+        "aSearchOptionsRemember",
+        "aWOTSearchLocal",
+        "aWOTSearchGameCenter",
+        "aWOTSearchRegistry",
+        "aWOTSearchCommonTest",
+        "aANSICodePage",
+        "aUnicodeCodePage",
+        "aUTF8CodePage",
+        "aAutoDetectCodePage",
+        "aOperationGrouping",
+        "aRUSLang",
+        "aENGLang",
+        "aGutterVisible",
+        "aGutterNumber",
+        "aGutterWWGlyph",
+        "aLineModVisible",
+        "aWordWrap",
+        "aFreeCaretMovement",
+        "aCaretVerticalLine",
+        "aTabToSpaces",
+        "aFilesListVisible",
+        "aFilesListRight",
+        "aFilesListLeft",
+        "aSortOpenFilesByDefault",
+        "aSortOpenFilesByName",
+        "aSortOpenFilesByPathName",
+        "aMainScrollBarVisible",
+        "aMainScrollActivationShift",
+        "aMainScrollActivationCtrl",
+        "aMainScrollActivationCursor",
+        "aWhiteTheme",
+        "aBlueTheme",
+        "aBlackTheme",
+        "aSyntaxTolvane",
+        "aSyntaxJavaScript",
+        "aSyntaxPython",
+        "aDisplayLeftIndents",
+        "aDisplaySpecChar",
+        "aCodeFolding",
+        "aJSONValidate",
+        "aXMLValidate",
+        "aINIValidate",
+        "aJSONCanonicalFormat",
+        "aJSONExtendedFormat",
+        "aFileLinks",
+        "aPairedBrackets",
+        "aRepeatedWords",
+        "aColorCodes",
+        "aUpdateDateInConfig",
+        "aThesaurusEnable",
+        "aAutoComplationInput",
+        "aAutoSubstitutionCodes",
+    };
+    static_assert(std::size(names) == std::size_t(TSettingsCommand::aAutoSubstitutionCodes) + 1);
+    return QString::fromLatin1(names[static_cast<int>(command)]);
 }
