@@ -95,20 +95,42 @@ void DeleteSpans(QString &Text, QStringView OpenMarker, QStringView CloseMarker)
 {
     if (Text.isEmpty() || OpenMarker.isEmpty() || CloseMarker.isEmpty())
         return;
+    // One pass that copies what survives. The text as it would stand after each removal is
+    // `kept` followed by Text from `from` on; a removal can join the end of `kept` and the
+    // rest into a new opening marker, which must then be removed as well.
+    const QStringView text(Text);
+    QString kept;
     qsizetype from = 0;
     for (;;) {
-        const qsizetype start = Text.indexOf(OpenMarker, from);
-        if (start < 0)
-            return;
-        const qsizetype close = Text.indexOf(CloseMarker, start + OpenMarker.size());
-        if (close < 0) {
-            Text.truncate(start);
-            return;
+        qsizetype joined = 0; // characters of an opening marker at the end of `kept`
+        for (qsizetype k = std::min(OpenMarker.size() - 1, kept.size()); k > 0 && !joined; --k)
+            if (QStringView(kept).endsWith(OpenMarker.left(k)) &&
+                text.sliced(from).startsWith(OpenMarker.sliced(k)))
+                joined = k;
+
+        qsizetype searchFrom;
+        if (joined) {
+            kept.chop(joined);
+            searchFrom = from + OpenMarker.size() - joined;
+        } else {
+            const qsizetype start = text.indexOf(OpenMarker, from);
+            if (start < 0)
+                break;
+            kept += text.sliced(from, start - from);
+            from = start;
+            searchFrom = start + OpenMarker.size();
         }
-        Text.remove(start, close + CloseMarker.size() - start);
-        // The text before `start` held no opening marker, but the join may have made one.
-        from = std::max<qsizetype>(0, start - OpenMarker.size() + 1);
+        const qsizetype close = text.indexOf(CloseMarker, searchFrom);
+        if (close < 0) {
+            from = text.size();
+            break;
+        }
+        from = close + CloseMarker.size();
     }
+    if (kept.isEmpty() && from == 0)
+        return; // nothing removed
+    kept += text.sliced(from);
+    Text = std::move(kept);
 }
 
 void removeComments(QString &text)
