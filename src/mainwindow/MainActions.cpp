@@ -1,6 +1,6 @@
 #include "mainwindow/MainActions.h"
 
-#include "mainwindow/UiTexts.h"
+#include "settings/Language.h"
 
 #include <QAbstractEventDispatcher>
 #include <QAction>
@@ -14,46 +14,47 @@ namespace {
 struct RActionSpec
 {
     const char *id;
+    TextId caption;
     const char *keys; // portable text of the key sequence, or empty
 };
 
 // The order of this table is the order of the menus.
 constexpr RActionSpec actionSpecs[] = {
-    {"aFile", ""},
-    {"aOpen", "Ctrl+O"},
-    {"aSave", "Ctrl+S"},
-    {"aSaveAll", "Ctrl+Shift+S"},
-    {"aCloseAll", ""},
-    {"aExit", "Ctrl+W"},
-    {"aEdit", ""},
-    {"aUndo", "Ctrl+Z"},
-    {"aRedo", "Ctrl+Shift+Z"},
-    {"aSearch", ""},
-    {"aView", ""},
-    {"aAnalysis", ""},
-    {"aScripts", ""},
-    {"aSettings", ""},
-    {"aWindow", ""},
-    {"aCollapseEditors", ""},
-    {"aCollapseAllEditor", ""},
-    {"aCollapseAboveActiveEditor", ""},
-    {"aCollapseBelowActiveEditor", ""},
-    {"aExpandEditors", ""},
-    {"aExpandAllEditors", ""},
-    {"aExpandAboveActiveEditor", ""},
-    {"aExpandBelowActiveEditor", ""},
-    {"aHideEditors", ""},
-    {"aHideAllEditor", ""},
-    {"aHideAboveActiveEditor", ""},
-    {"aHideBelowActiveEditor", ""},
-    {"aShowEditors", ""},
-    {"aShowAllEditors", ""},
-    {"aShowAboveActiveEditor", ""},
-    {"aShowBelowActiveEditor", ""},
-    {"aAlignHeightEditors", ""},
-    {"aSetHeightAsActiveEditor", ""},
-    {"aSetHeightAsMain", ""},
-    {"aHelp", ""},
+    {"aFile", TextId::aFile, ""},
+    {"aOpen", TextId::aOpen, "Ctrl+O"},
+    {"aSave", TextId::aSave, "Ctrl+S"},
+    {"aSaveAll", TextId::aSaveAll, "Ctrl+Shift+S"},
+    {"aCloseAll", TextId::aCloseAll, ""},
+    {"aExit", TextId::aExit, "Ctrl+W"},
+    {"aEdit", TextId::aEdit, ""},
+    {"aUndo", TextId::aUndo, "Ctrl+Z"},
+    {"aRedo", TextId::aRedo, "Ctrl+Shift+Z"},
+    {"aSearch", TextId::aSearch, ""},
+    {"aView", TextId::aView, ""},
+    {"aAnalysis", TextId::aAnalysis, ""},
+    {"aScripts", TextId::aScripts, ""},
+    {"aSettings", TextId::aSettings, ""},
+    {"aWindow", TextId::aWindow, ""},
+    {"aCollapseEditors", TextId::aCollapseEditors, ""},
+    {"aCollapseAllEditor", TextId::aCollapseAllEditor, ""},
+    {"aCollapseAboveActiveEditor", TextId::aCollapseAboveActiveEditor, ""},
+    {"aCollapseBelowActiveEditor", TextId::aCollapseBelowActiveEditor, ""},
+    {"aExpandEditors", TextId::aExpandEditors, ""},
+    {"aExpandAllEditors", TextId::aExpandAllEditors, ""},
+    {"aExpandAboveActiveEditor", TextId::aExpandAboveActiveEditor, ""},
+    {"aExpandBelowActiveEditor", TextId::aExpandBelowActiveEditor, ""},
+    {"aHideEditors", TextId::aHideEditors, ""},
+    {"aHideAllEditor", TextId::aHideAllEditor, ""},
+    {"aHideAboveActiveEditor", TextId::aHideAboveActiveEditor, ""},
+    {"aHideBelowActiveEditor", TextId::aHideBelowActiveEditor, ""},
+    {"aShowEditors", TextId::aShowEditors, ""},
+    {"aShowAllEditors", TextId::aShowAllEditors, ""},
+    {"aShowAboveActiveEditor", TextId::aShowAboveActiveEditor, ""},
+    {"aShowBelowActiveEditor", TextId::aShowBelowActiveEditor, ""},
+    {"aAlignHeightEditors", TextId::aAlignHeightEditors, ""},
+    {"aSetHeightAsActiveEditor", TextId::aSetHeightAsActive, ""},
+    {"aSetHeightAsMain", TextId::aSetHeightAsMain, ""},
+    {"aHelp", TextId::aHelp, ""},
 };
 
 struct RMenuSpec
@@ -109,7 +110,7 @@ TMainActions::TMainActions(QWidget *window) : QObject(window), m_window(window)
             action->setShortcut(QKeySequence(QString::fromLatin1(spec.keys)));
         action->setShortcutContext(Qt::WindowShortcut);
         m_actions.insert(id, action);
-        m_captionKeys.insert(id, id);
+        m_captions.insert(id, spec.caption);
         window->addAction(action);
     }
     if (QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance(thread()))
@@ -152,7 +153,7 @@ bool TMainActions::trigger(const QString &id)
 void TMainActions::updateOne(QAction *action)
 {
     const QString id = action->objectName();
-    const QString caption = uiText(m_captionKeys.value(id));
+    const QString caption = localized(m_captions.value(id));
     if (action->text() != caption)
         action->setText(caption);
     const auto update = m_updates.constFind(id);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/Language.h"
+
 #include <QHash>
 #include <QObject>
 #include <QString>
@@ -43,6 +45,6 @@ private:
     QWidget *m_window;
     QHash<QString, QAction *> m_actions;
     QHash<QString, TUpdate> m_updates;
-    QHash<QString, QString> m_captionKeys;
+    QHash<QString, TextId> m_captions;
     std::vector<QString> m_topLevel;
 };

@@ -5,11 +5,15 @@
 #include "editors/XCConfig.h"
 #include "editors/XCSynEditor.h"
 #include "mainwindow/MainActions.h"
+#include "mainwindow/MainSettingsTarget.h"
 #include "mainwindow/MainStatusBar.h"
 #include "mainwindow/MessageBoxes.h"
 #include "mainwindow/StackCommands.h"
 #include "mainwindow/TolvaneApplication.h"
 #include "mainwindow/UiTexts.h"
+#include "settings/Language.h"
+#include "settings/Options.h"
+#include "settings/Settings.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -157,8 +161,8 @@ void TMain::registerCommands()
 void TMain::UpdateCaption()
 {
     QString caption = applicationTitle() + QLatin1Char(' ') + programVersion();
-    if (m_options.DebugMode)
-        caption += QStringLiteral(" [") + uiText(u"aDebugMod") + QLatin1Char(']');
+    if (options().debugMod)
+        caption += QStringLiteral(" [") + localized(TextId::aDebugMod) + QLatin1Char(']');
     if (m_config)
         caption += QStringLiteral(" - ") + m_config->Information()->BootFileName;
     setWindowTitle(caption);
@@ -175,13 +179,16 @@ void TMain::showEvent(QShowEvent *event)
 
 void TMain::FormShow()
 {
-    m_statusBar->showProgress(uiText(u"stSettingsLoading"));
-    setUiLanguage(systemUiLanguage());
-    // The settings file is read here once the options set is in the tree; it may change the
-    // language chosen above.
+    m_statusBar->showProgress(localized(TextId::StatusSettingsLoading));
+    setLanguageIndex(systemLanguageIndex());
+    m_settings = std::make_unique<TSettings>();
+    TMainSettingsTarget target(options(), [this](int width) {
+        m_splitter->setSizes({width, std::max(0, m_splitter->width() - width)});
+    });
+    m_settings->Load(target);
     UpdateCaption();
     m_actions->updateTopLevel();
-    m_helpLabel->setText(uiText(u"lMainHelp"));
+    m_helpLabel->setText(localized(TextId::HelpText));
     m_helpLabel->adjustSize();
     // The theme's colours are applied here, and the thesaurus file is read here with its three
     // messages, once those parts are in the tree.
@@ -191,15 +198,15 @@ void TMain::FormShow()
 void TMain::tmLoadingCompleteTimer()
 {
     m_loadingComplete.stop();
-    if (m_options.FullScreenDefault)
+    if (options().fullScreenDefault)
         showMaximized();
     else
         showNormal();
     layoutEditorArea();
     // The file-association question and registration run here (before the message below).
-    m_statusBar->setPanelText(TMainStatusBar::MessagePanel, uiText(u"stLoadingCompleted"));
+    m_statusBar->setPanelText(TMainStatusBar::MessagePanel, localized(TextId::StatusLoadingCompleted));
     if (!m_commandLineFile.isEmpty() && QFileInfo(m_commandLineFile).isFile() && !m_config)
-        LoadConfigFile(QFileInfo(m_commandLineFile).absoluteFilePath(), m_options.FileLinks);
+        LoadConfigFile(QFileInfo(m_commandLineFile).absoluteFilePath(), options().fileLinks);
     // The update question and check, then the choice of the current game client, run here.
     m_startupCompleted = true;
     emit startupFinished();
@@ -223,26 +230,26 @@ bool TMain::eventFilter(QObject *watched, QEvent *event)
 
 void TMain::LoadConfigFile(const QString &FileName, bool FollowReferences)
 {
-    m_statusBar->showProgress(uiText(u"stConfigLoading"));
+    m_statusBar->showProgress(localized(TextId::StatusConfigLoading));
     try {
         m_config = std::make_unique<TXCConfig>();
         RLoadOptions load;
-        load.DefaultEncoding = m_options.DefaultEncoding;
-        load.AutoDetect = m_options.AutoDetectEncoding;
-        load.Editor = m_options.Editor;
+        load.DefaultEncoding = TXCEncoding(options().codePageDefault);
+        load.AutoDetect = options().autoDetectCodePage;
+        load.Editor = editorOptionsFrom(options());
         layoutEditorArea();
-        m_config->LoadConfig(FileName, m_options.FilesListSorted, FollowReferences,
+        m_config->LoadConfig(FileName, options().filesListSorted, FollowReferences,
                              {m_editorsMenu, m_mainScroll, m_tree, m_scrollBox}, load);
         TEditors *editors = m_config->Editors();
         connect(editors, &TEditors::modifiedChanged, this, [this](TEditor *editor) {
             if (editor->Active() || editor->Modified())
                 m_statusBar->setPanelText(TMainStatusBar::ModifiedPanel,
-                                          editor->Modified() ? uiText(u"stModified") : QString());
+                                          editor->Modified() ? localized(TextId::StatusModified) : QString());
         });
         connect(editors, &TEditors::activeChanged, this, [this](int index) {
             const TEditor *editor = m_config ? m_config->Editors()->Items(index) : nullptr;
             m_statusBar->setPanelText(TMainStatusBar::ModifiedPanel, editor && editor->Modified()
-                                                                         ? uiText(u"stModified")
+                                                                         ? localized(TextId::StatusModified)
                                                                          : QString());
             m_statusBar->setPanelText(TMainStatusBar::EncodingPanel,
                                       editor ? editor->EncodingName() : QString());
@@ -253,7 +260,7 @@ void TMain::LoadConfigFile(const QString &FileName, bool FollowReferences)
     } catch (const std::exception &error) {
         reportUnhandledException(error.what());
     }
-    m_statusBar->setPanelText(TMainStatusBar::MessagePanel, uiText(u"stLoadingCompleted"));
+    m_statusBar->setPanelText(TMainStatusBar::MessagePanel, localized(TextId::StatusLoadingCompleted));
     if (m_config->Editors()->Count() > 0) {
         TEditor *first = m_config->Editors()->Items(0);
         first->SetActive(true);
@@ -266,7 +273,7 @@ bool TMain::CloseConfig()
     if (!m_config)
         return true;
     if (m_config->Editors()->AnyModified()) {
-        switch (messageBoxes().Ask(this, uiText(u"msgSaveAllChanges"), true)) {
+        switch (messageBoxes().Ask(this, localized(TextId::MsgSaveConfigChanges), true)) {
         case TMessageBoxes::mbCancel:
             return false;
         case TMessageBoxes::mbYes: {
@@ -326,7 +333,7 @@ void TMain::openWithDialog()
         QStringLiteral("Config Files (*.xvmconf *.xc *.sample *.ptc *.tolvane *.json *.xml "
                        "*.ini);;All Files (*)"));
     if (!fileName.isEmpty() && CloseConfig())
-        LoadConfigFile(fileName, m_options.FileLinks);
+        LoadConfigFile(fileName, options().fileLinks);
 }
 
 void TMain::DropFiles(const QStringList &fileNames)
@@ -338,7 +345,7 @@ void TMain::DropFiles(const QStringList &fileNames)
         return;
     if (!CloseConfig())
         return;
-    LoadConfigFile(QFileInfo(fileNames.first()).absoluteFilePath(), m_options.FileLinks);
+    LoadConfigFile(QFileInfo(fileNames.first()).absoluteFilePath(), options().fileLinks);
 }
 
 void TMain::dragEnterEvent(QDragEnterEvent *event)
@@ -364,6 +371,9 @@ void TMain::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
-    // The settings file is written here once the options set is in the tree.
+    if (m_settings) {
+        if (const Result<void> saved = m_settings->Save(); !saved)
+            messageBoxes().ShowError(this, saved.failure().detail);
+    }
     event->accept();
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "mainwindow/MainOptions.h"
 
 #include <QMainWindow>
 #include <QTimer>
@@ -15,6 +14,7 @@ class QTreeWidget;
 class TMainActions;
 class TMainStatusBar;
 class TStackCommands;
+class TSettings;
 class TXCConfig;
 
 // The main window: owns the loaded configuration and everything else for the life of the
@@ -44,7 +44,6 @@ public:
     [[nodiscard]] QTreeWidget *openFilesTree() const { return m_tree; }
     [[nodiscard]] QLabel *helpLabel() const { return m_helpLabel; }
     [[nodiscard]] bool startupCompleted() const { return m_startupCompleted; }
-    [[nodiscard]] RMainOptions &options() { return m_options; }
 
 signals:
     void startupFinished();
@@ -67,7 +66,7 @@ private:
     void openWithDialog();
     void showSaveFailures(const QStringList &lines);
 
-    RMainOptions m_options;
+    std::unique_ptr<TSettings> m_settings;
     std::unique_ptr<TXCConfig> m_config;
     TMainActions *m_actions = nullptr;
     std::unique_ptr<TStackCommands> m_stackCommands;

@@ -3,17 +3,10 @@
 #include <QString>
 #include <QStringView>
 
-// STAND-IN for the program's language table (src/settings), which is not in this tree yet:
-// the texts the main window shows so far, by key, as Russian / English pairs. When the table
-// lands, uiText() forwards to it and this file's table goes.
-
-// The process-wide language index: 0 Russian, 1 English.
-[[nodiscard]] int uiLanguage();
-void setUiLanguage(int index);
-// Russian when the system's language is Russian, English otherwise.
-[[nodiscard]] int systemUiLanguage();
-
-// The text of `key` in the current language; the key itself when the table has no such pair.
+// Texts of the main window that the language table (settings/Language.h) does not hold yet:
+// the reasons a save failed and the report of an unexpected error. They are pairs like every
+// other text and move into the table with their own TextId; until then they are looked up
+// here by key, in the current language of the table.
 [[nodiscard]] QString uiText(QStringView key);
 
 // The application title: the window caption's start and every message box's caption.

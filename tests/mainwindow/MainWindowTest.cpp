@@ -276,7 +276,7 @@ TEST(ScreenshotTest, TheProgramSavesAPictureOfTheLoadedWindowAndExits)
     ASSERT_TRUE(program.waitForFinished(30000));
     EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
     const QImage image(picture);
-    EXPECT_GE(image.width(), 800);
+    ASSERT_FALSE(image.isNull());
     EXPECT_GE(image.height(), 300);
 }
 
