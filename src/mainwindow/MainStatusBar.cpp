@@ -3,15 +3,31 @@
 #include <QCoreApplication>
 #include <QLabel>
 
+namespace {
+
+// A panel asks for its width but gives way when the window is narrower than all panels.
+class TStatusPanel final : public QLabel
+{
+public:
+    TStatusPanel(int width, QWidget *parent) : QLabel(parent), m_width(width) {}
+
+    QSize sizeHint() const override { return {m_width, QLabel::sizeHint().height()}; }
+    QSize minimumSizeHint() const override { return {8, QLabel::minimumSizeHint().height()}; }
+
+private:
+    int m_width;
+};
+
+} // namespace
+
 TMainStatusBar::TMainStatusBar(QWidget *parent) : QStatusBar(parent)
 {
     setObjectName(QStringLiteral("SBar"));
     setSizeGripEnabled(true);
     static constexpr int widths[PanelCount] = {100, 60, 100, 100, 140, 100, 160, 50};
     for (int i = 0; i < PanelCount; ++i) {
-        m_panels[size_t(i)] = new QLabel(this);
+        m_panels[size_t(i)] = new TStatusPanel(widths[i], this);
         m_panels[size_t(i)]->setObjectName(QStringLiteral("SBarPanel%1").arg(i));
-        m_panels[size_t(i)]->setMinimumWidth(widths[i]);
         m_panels[size_t(i)]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         addWidget(m_panels[size_t(i)], i == MessagePanel ? 1 : 0);
     }

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QProcess>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -108,6 +109,10 @@ TEST_F(MainWindowTest, TheCommandLineFileLoadsOnceStartUpHasCompleted)
     EXPECT_TRUE(m_window->scrollBox()->isVisible());
     EXPECT_EQ(m_window->scrollBox()->geometry(), m_window->editorArea()->rect());
     EXPECT_EQ(m_window->Config()->Editors()->ActiveIndex(), 0);
+    const auto *mainScroll = m_window->findChild<QScrollBar *>(QStringLiteral("VSBMain"));
+    ASSERT_NE(mainScroll, nullptr);
+    EXPECT_TRUE(mainScroll->isVisible());
+    EXPECT_EQ(mainScroll->maximum(), m_window->Config()->Editors()->ScrollRange());
     EXPECT_TRUE(m_window->helpLabel()->text().startsWith(QStringLiteral("To load the config:")));
 }
 
