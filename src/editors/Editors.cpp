@@ -39,15 +39,19 @@ TEditors::TEditors(QMenu *PopupMenu, QScrollBar *ScrollBar, QTreeWidget *TreeVie
                 m_scrollBox->setFocus();
         });
     }
-    if (m_treeView)
+    if (m_treeView) {
         connect(m_treeView, &QTreeWidget::itemChanged, this,
                 [this](QTreeWidgetItem *item) { treeItemChanged(item); });
+        m_treeView->viewport()->installEventFilter(this);
+    }
 }
 
 TEditors::~TEditors()
 {
     if (m_scrollBox)
         m_scrollBox->removeEventFilter(this);
+    if (m_treeView)
+        m_treeView->viewport()->removeEventFilter(this);
 }
 
 TEditor *TEditors::Items(int index) const
@@ -662,6 +666,14 @@ bool TEditors::eventFilter(QObject *watched, QEvent *event)
             boxResized(resize->oldSize(), resize->size());
         }
         return false;
+    }
+    // The tree hands its wheel to the stack while it has the focus.
+    if (m_treeView && watched == m_treeView->viewport() && event->type() == QEvent::Wheel) {
+        if (!m_treeView->hasFocus())
+            return false;
+        const auto *wheel = static_cast<QWheelEvent *>(event);
+        StackWheel(wheel->angleDelta().y());
+        return true;
     }
     auto *label = qobject_cast<QLabel *>(watched);
     if (label) {

@@ -68,6 +68,8 @@ void TXCConfig::LoadConfig(const QString &BootFileName, int SortType, bool Follo
             m_editors->AddRootNode(entry.ShortName);
         else
             m_editors->AddChildNode(treeNodeText(entry), i, !entry.Missing);
+        if (options.Progress)
+            options.Progress(i + 1, m_information->Count());
     }
     if (options.Editor.alignHeightAsMain && widgets.ScrollBox)
         m_editors->SetEditorHeight(m_editors->Items(0), widgets.ScrollBox->height());

@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -32,6 +33,9 @@ struct RLoadOptions
     TXCEncoding DefaultEncoding = xeUTF8;
     bool AutoDetect = true;
     REditorOptions Editor;
+    // Called after each panel is made, so that a long load can show progress and let the
+    // window repaint.
+    std::function<void(int done, int total)> Progress;
 };
 
 // A file that could not be written, and why.

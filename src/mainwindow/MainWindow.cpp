@@ -14,6 +14,7 @@
 #include "settings/Language.h"
 #include "settings/Options.h"
 #include "settings/Settings.h"
+#include "settings/Themes.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -39,6 +40,19 @@ QString failureText(const Failure &failure)
     if (failure.textKey.isEmpty() || failure.textKey == QLatin1String("msgCannotWrite"))
         return failure.detail;
     return uiText(failure.textKey).arg(failure.detail);
+}
+
+QColor themeColor(QStringView key, const QPalette &palette)
+{
+    const TThemeColor color = ThemeColor(key, options().theme);
+    return color.windowText ? palette.color(QPalette::WindowText) : QColor::fromRgb(color.rgb);
+}
+
+void setPaletteColor(QWidget *widget, QPalette::ColorRole role, const QColor &color)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(role, color);
+    widget->setPalette(palette);
 }
 
 // The program's version as four numbers, as the caption shows it.
@@ -97,9 +111,6 @@ void TMain::buildLayout()
     m_editorArea = new QWidget(work);
     m_editorArea->setObjectName(QStringLiteral("pMain"));
     m_editorArea->setAutoFillBackground(true);
-    QPalette grey = m_editorArea->palette();
-    grey.setColor(QPalette::Window, QColor(0x80, 0x80, 0x80));
-    m_editorArea->setPalette(grey);
     m_editorArea->installEventFilter(this);
     m_mainScroll = new QScrollBar(Qt::Vertical, work);
     m_mainScroll->setObjectName(QStringLiteral("VSBMain"));
@@ -110,9 +121,6 @@ void TMain::buildLayout()
 
     m_helpLabel = new QLabel(m_editorArea);
     m_helpLabel->setObjectName(QStringLiteral("lMainHelp"));
-    QPalette helpPalette = m_helpLabel->palette();
-    helpPalette.setColor(QPalette::WindowText, Qt::white);
-    m_helpLabel->setPalette(helpPalette);
     m_scrollBox = new QWidget(m_editorArea);
     m_scrollBox->setObjectName(QStringLiteral("pScrollBox"));
     m_scrollBox->setAutoFillBackground(true);
@@ -190,9 +198,19 @@ void TMain::FormShow()
     m_actions->updateTopLevel();
     m_helpLabel->setText(localized(TextId::HelpText));
     m_helpLabel->adjustSize();
-    // The theme's colours are applied here, and the thesaurus file is read here with its three
-    // messages, once those parts are in the tree.
+    applyThemeColors();
+    // The thesaurus file is read here, with its three messages, once it is in the tree.
     m_loadingComplete.start();
+}
+
+void TMain::applyThemeColors()
+{
+    setPaletteColor(m_editorArea, QPalette::Window, themeColor(u"MainColor", palette()));
+    setPaletteColor(m_helpLabel, QPalette::WindowText, themeColor(u"lMainHelpFont", palette()));
+    setPaletteColor(m_scrollBox, QPalette::Window, themeColor(u"sePanelColor", palette()));
+    if (m_config)
+        m_config->Editors()->setHeaderColors(themeColor(u"seHeaderFontColor", palette()),
+                                             themeColor(u"tvOpenFilesFontActiveFile", palette()));
 }
 
 void TMain::tmLoadingCompleteTimer()
@@ -204,7 +222,8 @@ void TMain::tmLoadingCompleteTimer()
         showNormal();
     layoutEditorArea();
     // The file-association question and registration run here (before the message below).
-    m_statusBar->setPanelText(TMainStatusBar::MessagePanel, localized(TextId::StatusLoadingCompleted));
+    m_statusBar->setPanelText(TMainStatusBar::MessagePanel,
+                              localized(TextId::StatusLoadingCompleted));
     if (!m_commandLineFile.isEmpty() && QFileInfo(m_commandLineFile).isFile() && !m_config)
         LoadConfigFile(QFileInfo(m_commandLineFile).absoluteFilePath(), options().fileLinks);
     // The update question and check, then the choice of the current game client, run here.
@@ -237,6 +256,11 @@ void TMain::LoadConfigFile(const QString &FileName, bool FollowReferences)
         load.DefaultEncoding = TXCEncoding(options().codePageDefault);
         load.AutoDetect = options().autoDetectCodePage;
         load.Editor = editorOptionsFrom(options());
+        load.Progress = [this](int done, int total) {
+            if (done % 50 == 0)
+                m_statusBar->showProgress(localized(TextId::StatusConfigLoading) +
+                                          QStringLiteral(" %1/%2").arg(done).arg(total));
+        };
         layoutEditorArea();
         m_config->LoadConfig(FileName, options().filesListSorted, FollowReferences,
                              {m_editorsMenu, m_mainScroll, m_tree, m_scrollBox}, load);
@@ -244,23 +268,26 @@ void TMain::LoadConfigFile(const QString &FileName, bool FollowReferences)
         connect(editors, &TEditors::modifiedChanged, this, [this](TEditor *editor) {
             if (editor->Active() || editor->Modified())
                 m_statusBar->setPanelText(TMainStatusBar::ModifiedPanel,
-                                          editor->Modified() ? localized(TextId::StatusModified) : QString());
+                                          editor->Modified() ? localized(TextId::StatusModified)
+                                                             : QString());
         });
         connect(editors, &TEditors::activeChanged, this, [this](int index) {
             const TEditor *editor = m_config ? m_config->Editors()->Items(index) : nullptr;
-            m_statusBar->setPanelText(TMainStatusBar::ModifiedPanel, editor && editor->Modified()
-                                                                         ? localized(TextId::StatusModified)
-                                                                         : QString());
+            m_statusBar->setPanelText(
+                TMainStatusBar::ModifiedPanel,
+                editor && editor->Modified() ? localized(TextId::StatusModified) : QString());
             m_statusBar->setPanelText(TMainStatusBar::EncodingPanel,
                                       editor ? editor->EncodingName() : QString());
         });
-        // The theme and syntax scheme are applied to every panel here once they exist.
+        // The syntax scheme joins the theme here once the schemes are in the tree.
+        applyThemeColors();
         editors->ShowStack();
         UpdateCaption();
     } catch (const std::exception &error) {
         reportUnhandledException(error.what());
     }
-    m_statusBar->setPanelText(TMainStatusBar::MessagePanel, localized(TextId::StatusLoadingCompleted));
+    m_statusBar->setPanelText(TMainStatusBar::MessagePanel,
+                              localized(TextId::StatusLoadingCompleted));
     if (m_config->Editors()->Count() > 0) {
         TEditor *first = m_config->Editors()->Items(0);
         first->SetActive(true);

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include <QMainWindow>
 #include <QTimer>
 
@@ -61,6 +60,7 @@ private:
     void FormShow();
     void tmLoadingCompleteTimer();
     void layoutEditorArea();
+    void applyThemeColors();
     void saveActive();
     void saveAll();
     void openWithDialog();
