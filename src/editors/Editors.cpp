@@ -48,6 +48,8 @@ TEditors::TEditors(QMenu *PopupMenu, QScrollBar *ScrollBar, QTreeWidget *TreeVie
 
 TEditors::~TEditors()
 {
+    // The panels go while the stack that filters their events is still whole.
+    m_items.clear();
     if (m_scrollBox)
         m_scrollBox->removeEventFilter(this);
     if (m_treeView)

@@ -266,10 +266,9 @@ void TMain::LoadConfigFile(const QString &FileName, bool FollowReferences)
                              {m_editorsMenu, m_mainScroll, m_tree, m_scrollBox}, load);
         TEditors *editors = m_config->Editors();
         connect(editors, &TEditors::modifiedChanged, this, [this](TEditor *editor) {
-            if (editor->Active() || editor->Modified())
-                m_statusBar->setPanelText(TMainStatusBar::ModifiedPanel,
-                                          editor->Modified() ? localized(TextId::StatusModified)
-                                                             : QString());
+            m_statusBar->setPanelText(TMainStatusBar::ModifiedPanel,
+                                      editor->Modified() ? localized(TextId::StatusModified)
+                                                         : QString());
         });
         connect(editors, &TEditors::activeChanged, this, [this](int index) {
             const TEditor *editor = m_config ? m_config->Editors()->Items(index) : nullptr;

@@ -29,6 +29,8 @@ protected:
         m_bar = new QScrollBar(Qt::Vertical, &m_window);
         m_bar->setGeometry(779, 0, 21, 900);
         m_window.show();
+        m_window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&m_window));
     }
 
     void makeStack(int shown, const std::vector<bool> &hidden = {})
@@ -280,6 +282,55 @@ TEST_F(WheelTest, ActivationByCtrlLeavesShiftToTheText)
     EXPECT_EQ(m_stack->position(), 0);
     wheel(m_edit->viewport(), -120, Qt::ControlModifier);
     EXPECT_EQ(m_stack->position(), 25);
+}
+
+TEST_F(WheelTest, ActivationByCursorGivesTheWheelToTheStackOnceAHeaderWasCrossed)
+{
+    m_options.wheelActivation = waCursor;
+    m_stack->setOptions(m_options);
+    m_edit->verticalScrollBar()->setValue(10);
+    m_edit->setFocus();
+    wheel(m_edit->viewport(), -120);
+    EXPECT_EQ(m_stack->position(), 0) << "the focused text scrolls";
+
+    QTest::mouseMove(editor(1)->Header(), QPoint(30, 5));
+    ASSERT_TRUE(m_box->hasFocus());
+    wheel(m_edit->viewport(), -120);
+    EXPECT_EQ(m_stack->position(), 25);
+
+    QTest::mouseClick(m_edit->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
+    const int text = m_edit->verticalScrollBar()->value();
+    wheel(m_edit->viewport(), -120);
+    EXPECT_EQ(m_stack->position(), 25) << "a click gave the wheel back to the text";
+    EXPECT_GT(m_edit->verticalScrollBar()->value(), text);
+}
+
+TEST_F(EditorsTest, TheTreeHandsItsWheelToTheStackWhileFocused)
+{
+    m_tree.setParent(&m_window);
+    m_tree.setGeometry(0, 0, 100, 100);
+    m_tree.show();
+    m_tree.setFocusPolicy(Qt::StrongFocus);
+    makeStack(3);
+    m_tree.setFocus();
+    ASSERT_TRUE(m_tree.hasFocus());
+    wheel(m_tree.viewport(), -120);
+    EXPECT_EQ(m_stack->position(), 25);
+    m_tree.setParent(nullptr);
+}
+
+TEST_F(EditorsTest, ShowingAPanelNeverTakesTheTotalPastTheLimit)
+{
+    makeStack(64, std::vector<bool>(64, false));
+    for (int i = 0; i < 64; ++i)
+        m_stack->SetEditorHeight(editor(i), 1000);
+    const int before = m_stack->TotalShownHeight();
+    m_stack->SetShown(editor(10), false);
+    m_stack->SetShown(editor(10), true);
+    EXPECT_GE(editor(10)->height(), header() + 25);
+    EXPECT_LE(m_stack->TotalShownHeight(), std::max(before, 32000));
+    m_stack->SetEditorHeight(editor(11), 2500);
+    EXPECT_LE(m_stack->TotalShownHeight(), std::max(before, 32000));
 }
 
 TEST_F(EditorsTest, RaisingTheWindowAtTheEndGrowsTheLastPanel)

@@ -6,8 +6,10 @@
 #include "mainwindow/MainActions.h"
 #include "mainwindow/MainStatusBar.h"
 #include "mainwindow/MessageBoxes.h"
+#include "settings/Language.h"
 #include "support/TestFolders.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QDropEvent>
@@ -264,6 +266,22 @@ TEST_F(MainWindowTest, SaveAndUndoCommandsFollowTheActivePanel)
     EXPECT_TRUE(actions->trigger(QStringLiteral("aSave")));
     EXPECT_TRUE(readAll(m_boot).contains("// typed"));
     EXPECT_FALSE(m_window->Config()->Editors()->AnyModified());
+}
+
+TEST_F(MainWindowTest, CaptionsFollowTheLanguageOnTheNextIdleUpdate)
+{
+    start();
+    QAction *file = m_window->actions()->action(QStringLiteral("aFile"));
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(file->text(), QStringLiteral("File"));
+    setLanguageIndex(liRussian);
+    m_window->actions()->updateAll();
+    EXPECT_EQ(file->text(), QStringLiteral("Файл"));
+    EXPECT_EQ(m_window->actions()->action(QStringLiteral("aSetHeightAsActiveEditor"))->text(),
+              QStringLiteral("Активного редактора"));
+    setLanguageIndex(liEnglish);
+    m_window->actions()->updateAll();
+    EXPECT_EQ(file->text(), QStringLiteral("File"));
 }
 
 TEST(ScreenshotTest, TheProgramSavesAPictureOfTheLoadedWindowAndExits)
