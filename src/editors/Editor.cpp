@@ -12,9 +12,13 @@
 #include <QSaveFile>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int initialPanelHeight = 502;
+constexpr int modifiedLineMargin = 1;
+constexpr int modifiedLineMarker = 0;
 
 QsciScintilla::EolMode eolModeFor(const QString &lineBreak)
 {
@@ -65,6 +69,20 @@ TEditor::TEditor(TEditors *Owner, bool Shown, const QString &HeaderText, int Ind
                 [this, PopupMenu](const QPoint &at) { PopupMenu->popup(m_edit->mapToGlobal(at)); });
     }
     connect(m_edit, &QsciScintilla::textChanged, this, &TEditor::onTextChanged);
+    m_edit->setMarginType(modifiedLineMargin, QsciScintilla::SymbolMargin);
+    m_edit->setMarginMarkerMask(modifiedLineMargin, 1 << modifiedLineMarker);
+    m_edit->markerDefine(QsciScintilla::FullRectangle, modifiedLineMarker);
+    m_edit->setMarkerBackgroundColor(QColor(0x00, 0xFF, 0x00), modifiedLineMarker);
+    connect(m_edit, &QsciScintillaBase::SCN_MODIFIED, this,
+            [this](int position, int type, const char *, int, int linesAdded) {
+                if (m_loading ||
+                    !(type & (QsciScintilla::SC_MOD_INSERTTEXT | QsciScintilla::SC_MOD_DELETETEXT)))
+                    return;
+                const int first =
+                    int(m_edit->SendScintilla(QsciScintilla::SCI_LINEFROMPOSITION, position));
+                for (int line = first; line <= first + std::max(linesAdded, 0); ++line)
+                    m_edit->markerAdd(line, modifiedLineMarker);
+            });
 
     applyOptions(options);
     SetHeader(HeaderText);
@@ -89,6 +107,8 @@ void TEditor::applyOptions(const REditorOptions &options)
     m_edit->setMarginsFont(gutterFont);
     m_edit->setMarginLineNumbers(0, options.lineNumbers);
     m_edit->setMarginWidth(0, options.gutterVisible ? QStringLiteral("0000") : QString());
+    m_edit->setMarginWidth(modifiedLineMargin,
+                           options.gutterVisible && options.lineModificationMarks ? 4 : 0);
     m_edit->setFolding(options.codeFolding ? QsciScintilla::BoxedTreeFoldStyle
                                            : QsciScintilla::NoFoldStyle);
     m_edit->setWrapMode(options.wordWrap ? QsciScintilla::WrapWord : QsciScintilla::WrapNone);
@@ -213,6 +233,7 @@ Result<void> TEditor::SaveToFile(const QString &FileName, bool AsCopy)
 
 void TEditor::clearUndo()
 {
+    m_edit->markerDeleteAll(modifiedLineMarker);
     m_edit->SendScintilla(QsciScintilla::SCI_EMPTYUNDOBUFFER);
     m_edit->setModified(false);
 }

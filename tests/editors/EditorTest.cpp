@@ -161,9 +161,12 @@ TEST_F(EditorTest, UndoingEveryChangeMakesThePanelUnmodifiedAgain)
     EXPECT_FALSE(m_editor->Modified());
     EXPECT_FALSE(m_editor->Header()->font().bold());
 
+    QTest::keyClicks(m_editor->Edit(), QStringLiteral("x"));
+    EXPECT_NE(m_editor->Edit()->markersAtLine(0), 0u) << "the line carries the modified mark";
     ASSERT_TRUE(m_editor->SaveToFile(fileName, false).ok());
     EXPECT_FALSE(m_editor->Modified());
     EXPECT_FALSE(m_editor->Edit()->isUndoAvailable());
+    EXPECT_EQ(m_editor->Edit()->markersAtLine(0), 0u);
 
     QTest::keyClicks(m_editor->Edit(), QStringLiteral("c"));
     ASSERT_TRUE(m_editor->SaveToFile(path(QStringLiteral("copy.xc")), true).ok());
