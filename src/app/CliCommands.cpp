@@ -2,10 +2,12 @@
 
 #include <cstring>
 
+int runFilesCommand(const QStringList &arguments);
 int runVersionCommand(const QStringList &arguments);
 
 namespace {
 const CliCommand commands[] = {
+    {"files", runFilesCommand},
     {"version", runVersionCommand},
 };
 }
