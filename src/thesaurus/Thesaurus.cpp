@@ -10,8 +10,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QJsonArray>
-#include <QJsonObject>
 #include <QSaveFile>
 
 #include <algorithm>
@@ -30,84 +28,91 @@ qint32 blockKindOf(const QString &name)
     return TSFilesItem::Ordinary;
 }
 
-// A section's "files" array, or nothing when it is missing or empty.
-std::optional<QJsonArray> sectionBlocks(const QJsonValue &root, const QString &section)
+// A section's "files" array, or null when it is missing, of another kind or empty.
+const TSuperObject *sectionBlocks(const TSuperObject &root, const QString &section)
 {
-    const QJsonValue files = valueAtPath(root, section + QStringLiteral(".files"));
-    if (!files.isArray() || files.toArray().isEmpty())
-        return std::nullopt;
-    return files.toArray();
+    const TSuperObject *files = root.find(QString(section + QStringLiteral(".files")));
+    if (files == nullptr || !files->isArray() || files->count() == 0)
+        return nullptr;
+    return files;
 }
 
 // Texts of a two-element [Russian, English] array; a missing element gives an empty text.
-bool readPair(const QJsonValue &value, std::array<QString, 2> &pair)
+bool readPair(const TSuperObject &value, std::array<QString, 2> &pair)
 {
     if (!value.isArray())
         return false;
-    const QJsonArray array = value.toArray();
     for (qsizetype i = 0; i < 2; ++i) {
-        if (i >= array.size()) {
-            pair[i].clear();
+        pair[std::size_t(i)].clear();
+        if (i >= value.count())
             continue;
-        }
-        if (!array.at(i).isString())
+        if (!value.at(i).isString())
             return false;
-        pair[i] = array.at(i).toString();
+        pair[std::size_t(i)] = value.at(i).asString();
     }
     return true;
 }
 
-bool readTextList(const QJsonValue &value, QStringList &texts)
+// A list of texts; a missing member is an empty list.
+bool readTextList(const TSuperObject *value, QStringList &texts)
 {
     texts.clear();
-    if (value.isUndefined())
+    if (value == nullptr)
         return true;
-    if (!value.isArray())
+    if (!value->isArray())
         return false;
-    const QJsonArray array = value.toArray();
-    for (const QJsonValue &element : array) {
+    for (const TSuperObject &element : value->items()) {
         if (!element.isString())
             return false;
-        texts.append(element.toString());
+        texts.append(element.asString());
     }
     return true;
 }
 
-// Display name of a block: looked up under "visualblocknames" in the interface language; a
-// name showing "$" or "#" is one of the program's markers, not meant for the user, and is
-// left blank.
-QString displayName(const QJsonValue &root, const QString &blockName, int languageIndex)
+// An object with exactly one member, as blocks and entries are written.
+bool isSingleMember(const TSuperObject &value)
+{
+    return value.isObject() && value.count() == 1;
+}
+
+// Display name of a block: looked up under "visualblocknames" in the interface language. A
+// name showing "$" or "#" is one of the file's markers, not meant for the user, and stays blank.
+QString displayName(const TSuperObject &root, const QString &blockName, int language)
 {
     QString name = blockName;
-    const QJsonValue visual = valueAtPath(root, QStringLiteral("visualblocknames.") + blockName);
-    if (!visual.isUndefined()) {
-        const QJsonArray pair = visual.toArray();
-        name = pair.at(qBound(0, languageIndex, 1)).toString();
+    if (const TSuperObject *visual =
+            root.find(QString(QStringLiteral("visualblocknames.") + blockName))) {
+        const qsizetype index = qBound(0, language, 1);
+        name =
+            visual->isArray() && index < visual->count() ? visual->at(index).asString() : QString();
     }
     if (name.contains(u'$') || name.contains(u'#'))
         name.clear();
     return name;
 }
 
-// One block of a section: its name, body and include list. False for an element that is not a
-// block.
 struct BlockHeader
 {
     QString name;
-    QJsonObject body;
+    const TSuperObject *body = nullptr;
     QStringList includes;
 };
 
-bool readBlockHeader(const QJsonValue &element, BlockHeader &header)
+// One element of a "files" array: a one-member object whose member names the block.
+bool readBlockHeader(const TSuperObject &element, BlockHeader &header)
 {
-    if (!element.isObject())
+    if (!isSingleMember(element) || !element.at(0).isObject())
         return false;
-    const QJsonObject object = element.toObject();
-    if (object.size() != 1 || !object.begin().value().isObject())
-        return false;
-    header.name = object.begin().key();
-    header.body = object.begin().value().toObject();
-    return readTextList(header.body.value(QStringLiteral("include")), header.includes);
+    header.name = element.keys().first();
+    header.body = &element.at(0);
+    return readTextList(header.body->member(QStringLiteral("include")), header.includes);
+}
+
+// The array member of a block body holding its entries; null when absent.
+bool entryList(const TSuperObject &body, const QString &name, const TSuperObject *&list)
+{
+    list = body.member(name);
+    return list == nullptr || list->isArray();
 }
 
 template <typename Blocks> bool hasBlockNamed(const Blocks &blocks, const QString &name)
@@ -126,12 +131,12 @@ template <typename Blocks> int findBlock(const Blocks &blocks, const QString &na
     return -1;
 }
 
-QDate readThesaurusDate(const QJsonValue &root)
+QDate readThesaurusDate(const TSuperObject &root)
 {
-    const QJsonValue date = valueAtPath(root, QStringLiteral("system.date"));
-    if (!date.isString())
+    const TSuperObject *date = root.find(u"system.date");
+    if (date == nullptr || !date->isString())
         return {};
-    const QStringList parts = date.toString().trimmed().split(u'.');
+    const QStringList parts = date->asString().trimmed().split(u'.');
     if (parts.size() != 3)
         return {};
     bool dayOk = false, monthOk = false, yearOk = false;
@@ -151,15 +156,17 @@ struct ThesaurusStamp
 
 std::optional<ThesaurusStamp> readStamp(const QByteArray &bytes)
 {
-    const ThJsonRead read = readThesaurusJson(thesaurusText(bytes));
+    const QString text = thesaurusText(bytes);
+    const RSOResult read = ParseJSON(text);
     if (!read.Value)
         return std::nullopt;
     ThesaurusStamp stamp;
     stamp.date = readThesaurusDate(*read.Value);
-    const QJsonValue version = valueAtPath(*read.Value, QStringLiteral("system.version"));
-    if (!stamp.date.isValid() || !version.isString() || !versionComponents(version.toString()))
+    const TSuperObject *version = read.Value->find(u"system.version");
+    if (!stamp.date.isValid() || version == nullptr || version->isArray() || version->isObject() ||
+        !versionComponents(version->asString()))
         return std::nullopt;
-    stamp.version = version.toString();
+    stamp.version = version->asString();
     return stamp;
 }
 
@@ -215,7 +222,7 @@ struct ListBuilder
     QStringList &itemList;
     RColumnsBiggest &biggest;
     bool sortByName;
-    int languageIndex;
+    int language;
     QString cursorSymbol;
     QCollator collator;
 
@@ -227,7 +234,7 @@ struct ListBuilder
         const QString line = kindHeader(item.ItemKind) + insert +
                              QStringLiteral("\\column{}\\color{clRed}") + block +
                              QStringLiteral("\\column{}\\color{clBlack}") +
-                             item.Descriptions[qBound(0, languageIndex, 1)];
+                             item.Descriptions[qBound(0, language, 1)];
         // The list stays ordered as it grows, so the first entry that the new text precedes
         // is found by bisection; equal entries keep their arrival order.
         qsizetype at = insertList.size();
@@ -303,26 +310,27 @@ void TThesaurus::clear()
     m_allCodeKeys.clear();
 }
 
-ThLoadResult TThesaurus::Load(int languageIndex)
+ThLoadResult TThesaurus::Load(int language)
 {
     ThLoadResult result;
     QFile file(m_fileName);
     if (!file.exists() || !file.open(QIODevice::ReadOnly))
         return result;
-    const QString text = thesaurusText(file.readAll());
+    const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return result;
+    const QString text = thesaurusText(bytes);
     result.FileRead = true;
-    const ThJsonRead read = readThesaurusJson(text);
+    const RSOResult read = ParseJSON(text);
     if (!read.Value) {
         result.Error = read.Error;
         return result;
     }
     clear();
-    const QJsonValue &root = *read.Value;
-    result.PropertyRead = readPropertySection(root, languageIndex);
-    result.MacrosRead = readMacroSection(root, languageIndex);
-    result.CodeRead = readCodeSection(root, languageIndex);
+    const TSuperObject &root = *read.Value;
+    result.PropertyRead = readPropertySection(root, language);
+    result.MacrosRead = readMacroSection(root, language);
+    result.CodeRead = readCodeSection(root, language);
     result.InsertWordsRead = readInsertWordSection(root);
     result.Complete =
         result.PropertyRead && result.MacrosRead && result.CodeRead && result.InsertWordsRead;
@@ -347,13 +355,13 @@ void TThesaurus::addToAllCodes(const RStringsItem &item)
     m_allCodes.Items.push_back(item);
 }
 
-bool TThesaurus::readPropertySection(const QJsonValue &root, int languageIndex)
+bool TThesaurus::readPropertySection(const TSuperObject &root, int language)
 {
-    const std::optional<QJsonArray> files = sectionBlocks(root, QStringLiteral("property"));
-    if (!files)
+    const TSuperObject *files = sectionBlocks(root, QStringLiteral("property"));
+    if (files == nullptr)
         return false;
     std::vector<QStringList> includes;
-    for (const QJsonValue &element : *files) {
+    for (const TSuperObject &element : files->items()) {
         BlockHeader header;
         if (!readBlockHeader(element, header))
             return false;
@@ -361,19 +369,20 @@ bool TThesaurus::readPropertySection(const QJsonValue &root, int languageIndex)
             break;
         m_propertyBlocks.push_back({blockKindOf(header.name), header.name, {}});
         includes.push_back(header.includes);
-        const QString blockName = displayName(root, header.name, languageIndex);
-        const QJsonValue words = header.body.value(QStringLiteral("words"));
-        if (!words.isUndefined() && !words.isArray())
+        const QString blockName = displayName(root, header.name, language);
+        const TSuperObject *words = nullptr;
+        if (!entryList(*header.body, QStringLiteral("words"), words))
             return false;
-        for (const QJsonValue &word : words.toArray()) {
-            const QJsonObject entry = word.toObject();
-            if (!word.isObject() || entry.size() != 1)
+        if (words == nullptr)
+            continue;
+        for (const TSuperObject &word : words->items()) {
+            if (!isSingleMember(word))
                 return false;
             RStringsItem item;
             item.ItemKind = RStringsItem::Property;
-            item.Text = entry.begin().key();
+            item.Text = word.keys().first();
             item.BlockName = blockName;
-            if (!readPair(entry.begin().value(), item.Descriptions))
+            if (!readPair(word.at(0), item.Descriptions))
                 return false;
             m_propertyBlocks.back().Items.push_back(item);
             addToAllWords(item);
@@ -383,30 +392,29 @@ bool TThesaurus::readPropertySection(const QJsonValue &root, int languageIndex)
     return true;
 }
 
-bool TThesaurus::readMacroSection(const QJsonValue &root, int languageIndex)
+bool TThesaurus::readMacroSection(const TSuperObject &root, int language)
 {
-    const std::optional<QJsonArray> files = sectionBlocks(root, QStringLiteral("macros"));
-    if (!files)
+    const TSuperObject *files = sectionBlocks(root, QStringLiteral("macros"));
+    if (files == nullptr)
         return false;
     // Descriptions are matched by macro name without regard to case; the first one counts.
     QHash<QString, std::array<QString, 2>> descriptions;
-    const QJsonValue items = valueAtPath(root, QStringLiteral("macros.items"));
-    if (!items.isUndefined() && !items.isArray())
+    const TSuperObject *items = root.find(u"macros.items");
+    if (items != nullptr && !items->isArray())
         return false;
-    for (const QJsonValue &element : items.toArray()) {
-        const QJsonObject entry = element.toObject();
-        if (!element.isObject() || entry.size() != 1)
+    for (const TSuperObject &entry : items ? items->items() : std::vector<TSuperObject>()) {
+        if (!isSingleMember(entry))
             return false;
-        const QString name = entry.begin().key().toLower();
+        const QString name = entry.keys().first().toLower();
         if (descriptions.contains(name))
             continue;
         std::array<QString, 2> pair;
-        if (!readPair(entry.begin().value(), pair))
+        if (!readPair(entry.at(0), pair))
             return false;
         descriptions.insert(name, pair);
     }
     std::vector<QStringList> includes;
-    for (const QJsonValue &element : *files) {
+    for (const TSuperObject &element : files->items()) {
         BlockHeader header;
         if (!readBlockHeader(element, header))
             return false;
@@ -414,9 +422,9 @@ bool TThesaurus::readMacroSection(const QJsonValue &root, int languageIndex)
             break;
         m_macroBlocks.push_back({blockKindOf(header.name), header.name, {}});
         includes.push_back(header.includes);
-        const QString blockName = displayName(root, header.name, languageIndex);
+        const QString blockName = displayName(root, header.name, language);
         QStringList names;
-        if (!readTextList(header.body.value(QStringLiteral("list")), names))
+        if (!readTextList(header.body->member(QStringLiteral("list")), names))
             return false;
         for (const QString &name : std::as_const(names)) {
             RStringsItem item;
@@ -432,17 +440,16 @@ bool TThesaurus::readMacroSection(const QJsonValue &root, int languageIndex)
     return true;
 }
 
-bool TThesaurus::readCodeSection(const QJsonValue &root, int languageIndex)
+bool TThesaurus::readCodeSection(const TSuperObject &root, int language)
 {
-    const std::optional<QJsonArray> files = sectionBlocks(root, QStringLiteral("code"));
-    if (!files)
+    const TSuperObject *files = sectionBlocks(root, QStringLiteral("code"));
+    if (files == nullptr)
         return false;
-    const QJsonValue cursor =
-        valueAtPath(root, QStringLiteral("code.autosubstitution.symbolofcursorposition"));
-    if (cursor.isString())
-        m_cursorSymbol = cursor.toString();
+    const TSuperObject *cursor = root.find(u"code.autosubstitution.symbolofcursorposition");
+    if (cursor != nullptr && cursor->isString())
+        m_cursorSymbol = cursor->asString();
     std::vector<QStringList> includes;
-    for (const QJsonValue &element : *files) {
+    for (const TSuperObject &element : files->items()) {
         BlockHeader header;
         if (!readBlockHeader(element, header))
             return false;
@@ -450,33 +457,36 @@ bool TThesaurus::readCodeSection(const QJsonValue &root, int languageIndex)
             break;
         m_codeBlocks.push_back({blockKindOf(header.name), header.name, {}});
         includes.push_back(header.includes);
-        const QString blockName = displayName(root, header.name, languageIndex);
-        const QJsonValue codes = header.body.value(QStringLiteral("codes"));
-        if (!codes.isUndefined() && !codes.isArray())
+        const QString blockName = displayName(root, header.name, language);
+        const TSuperObject *codes = nullptr;
+        if (!entryList(*header.body, QStringLiteral("codes"), codes))
             return false;
-        for (const QJsonValue &code : codes.toArray()) {
+        if (codes == nullptr)
+            continue;
+        for (const TSuperObject &code : codes->items()) {
             if (!code.isObject())
                 return false;
-            const QJsonObject entry = code.toObject();
             RStringsItem item;
             item.ItemKind = RStringsItem::Code;
             item.BlockName = blockName;
-            for (auto member = entry.begin(); member != entry.end(); ++member) {
-                if (member.key() == QLatin1String("key")) {
-                    if (!member.value().isString())
+            for (qsizetype i = 0; i < code.count(); ++i) {
+                const QString &name = code.keys().at(i);
+                const TSuperObject &value = code.at(i);
+                if (name == QLatin1String("key")) {
+                    if (!value.isString())
                         return false;
-                    item.Key = member.value().toString();
-                } else if (member.key() == QLatin1String("showin")) {
-                    const QJsonObject showIn = member.value().toObject();
-                    const QJsonValue insertList = showIn.value(QStringLiteral("insertlist"));
-                    const QJsonValue popupMenu = showIn.value(QStringLiteral("popupmenu"));
-                    if (!insertList.isBool() || !popupMenu.isBool())
+                    item.Key = value.asString();
+                } else if (name == QLatin1String("showin")) {
+                    const TSuperObject *insertList = value.member(QStringLiteral("insertlist"));
+                    const TSuperObject *popupMenu = value.member(QStringLiteral("popupmenu"));
+                    if (insertList == nullptr || popupMenu == nullptr || !insertList->isBoolean() ||
+                        !popupMenu->isBoolean())
                         return false;
-                    item.InInsertList = insertList.toBool();
-                    item.InPopupMenu = popupMenu.toBool();
+                    item.InInsertList = insertList->asBoolean();
+                    item.InPopupMenu = popupMenu->asBoolean();
                 } else {
-                    item.Text = member.key();
-                    if (!readPair(member.value(), item.Descriptions))
+                    item.Text = name;
+                    if (!readPair(value, item.Descriptions))
                         return false;
                 }
             }
@@ -488,13 +498,13 @@ bool TThesaurus::readCodeSection(const QJsonValue &root, int languageIndex)
     return true;
 }
 
-bool TThesaurus::readInsertWordSection(const QJsonValue &root)
+bool TThesaurus::readInsertWordSection(const TSuperObject &root)
 {
-    const std::optional<QJsonArray> files = sectionBlocks(root, QStringLiteral("insertwords"));
-    if (!files)
+    const TSuperObject *files = sectionBlocks(root, QStringLiteral("insertwords"));
+    if (files == nullptr)
         return false;
     std::vector<QStringList> includes;
-    for (const QJsonValue &element : *files) {
+    for (const TSuperObject &element : files->items()) {
         BlockHeader header;
         if (!readBlockHeader(element, header))
             return false;
@@ -502,26 +512,27 @@ bool TThesaurus::readInsertWordSection(const QJsonValue &root)
             break;
         m_insertWordBlocks.push_back({header.name, {}});
         includes.push_back(header.includes);
-        const QJsonValue groups = header.body.value(QStringLiteral("insertlist"));
-        if (!groups.isUndefined() && !groups.isArray())
+        const TSuperObject *groups = nullptr;
+        if (!entryList(*header.body, QStringLiteral("insertlist"), groups))
             return false;
-        for (const QJsonValue &groupValue : groups.toArray()) {
-            if (!groupValue.isObject())
+        if (groups == nullptr)
+            continue;
+        for (const TSuperObject &group : groups->items()) {
+            if (!group.isObject())
                 return false;
-            const QJsonObject group = groupValue.toObject();
             RInterChangeablyItem item;
-            if (!readTextList(group.value(QStringLiteral("words")), item.Words))
+            if (!readTextList(group.member(QStringLiteral("words")), item.Words))
                 return false;
             if (item.Words.isEmpty())
                 continue;
             item.Count = qint32(item.Words.size());
-            const QJsonValue names = group.value(QStringLiteral("name"));
-            if (!names.isUndefined() && !readPair(names, item.Names))
+            const TSuperObject *names = group.member(QStringLiteral("name"));
+            if (names != nullptr && !readPair(*names, item.Names))
                 return false;
-            const QJsonValue fastReplace = group.value(QStringLiteral("fastreplace"));
-            if (!fastReplace.isBool())
+            const TSuperObject *fastReplace = group.member(QStringLiteral("fastreplace"));
+            if (fastReplace == nullptr || !fastReplace->isBoolean())
                 return false;
-            item.FastReplace = fastReplace.toBool();
+            item.FastReplace = fastReplace->asBoolean();
             m_insertWordBlocks.back().Groups.push_back(item);
         }
     }
@@ -530,11 +541,11 @@ bool TThesaurus::readInsertWordSection(const QJsonValue &root)
 }
 
 void TThesaurus::appendGroup(const ASFilesItems &blocks, const QString &fileName, bool codes,
-                             bool sortByName, int languageIndex, QStringList &insertList,
+                             bool sortByName, int language, QStringList &insertList,
                              QStringList &itemList, RColumnsBiggest &biggest) const
 {
-    ListBuilder builder{insertList,    itemList,       biggest,    sortByName,
-                        languageIndex, m_cursorSymbol, QCollator()};
+    ListBuilder builder{insertList, itemList,       biggest,    sortByName,
+                        language,   m_cursorSymbol, QCollator()};
     builder.collator.setCaseSensitivity(Qt::CaseInsensitive);
     int own = findBlock(blocks, fileName);
     if (own < 0)
@@ -552,7 +563,7 @@ void TThesaurus::appendGroup(const ASFilesItems &blocks, const QString &fileName
 
 void TThesaurus::BuildWordList(QStringList &insertList, QStringList &itemList,
                                RColumnsBiggest &biggest, bool sortByName, bool showAll, int mode,
-                               const QString &fileName, int languageIndex) const
+                               const QString &fileName, int language) const
 {
     insertList.clear();
     itemList.clear();
@@ -560,8 +571,8 @@ void TThesaurus::BuildWordList(QStringList &insertList, QStringList &itemList,
     if (m_propertyBlocks.empty() && m_macroBlocks.empty() && m_codeBlocks.empty())
         return;
     if (showAll) {
-        ListBuilder builder{insertList,    itemList,       biggest,    sortByName,
-                            languageIndex, m_cursorSymbol, QCollator()};
+        ListBuilder builder{insertList, itemList,       biggest,    sortByName,
+                            language,   m_cursorSymbol, QCollator()};
         builder.collator.setCaseSensitivity(Qt::CaseInsensitive);
         const TSFilesItem &all = mode == Codes ? m_allCodes : m_allWords;
         for (const RStringsItem &item : all.Items)
@@ -569,8 +580,7 @@ void TThesaurus::BuildWordList(QStringList &insertList, QStringList &itemList,
         return;
     }
     const auto group = [&](const ASFilesItems &blocks, bool codes) {
-        appendGroup(blocks, fileName, codes, sortByName, languageIndex, insertList, itemList,
-                    biggest);
+        appendGroup(blocks, fileName, codes, sortByName, language, insertList, itemList, biggest);
     };
     switch (mode) {
     case PropertiesAndMacros:

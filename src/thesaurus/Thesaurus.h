@@ -1,13 +1,13 @@
 #pragma once
 
+#include "settings/Language.h"
 #include "thesaurus/ThesaurusItems.h"
-#include "thesaurus/ThesaurusJson.h"
+#include "validation/JsonReader.h"
 
 #include <QByteArray>
+#include <QSet>
 #include <QString>
 #include <QStringList>
-
-class QJsonValue;
 
 // What a load of the thesaurus file managed to read.
 struct ThLoadResult
@@ -18,7 +18,7 @@ struct ThLoadResult
     bool MacrosRead = false;
     bool CodeRead = false;
     bool InsertWordsRead = false;
-    ThReadError Error; // the reader's error when the text is not JSON at all
+    RSOError Error; // the reader's error when the text is not JSON at all
 };
 
 // The main window answers the one question the thesaurus has to ask at start-up.
@@ -47,9 +47,8 @@ public:
     // settings, offers to replace an older file through questions (may be null: no question).
     TThesaurus(const QString &fileName, bool newSettings, TThesaurusQuestions *questions);
 
-    // Reads the file; block display names are fixed in the interface language given
-    // (0 Russian, 1 English).
-    ThLoadResult Load(int languageIndex);
+    // Reads the file; block display names are fixed in the interface language of this moment.
+    ThLoadResult Load(int language = languageIndex());
 
     [[nodiscard]] const QString &FileName() const { return m_fileName; }
     [[nodiscard]] const ASFilesItems &PropertyBlocks() const { return m_propertyBlocks; }
@@ -64,7 +63,7 @@ public:
     // with its colour and column markup. FileName is the file's name without folder.
     void BuildWordList(QStringList &insertList, QStringList &itemList, RColumnsBiggest &biggest,
                        bool sortByName, bool showAll, int mode, const QString &fileName,
-                       int languageIndex) const;
+                       int language = languageIndex()) const;
 
     // The code templates of a file, one "[key | TOLVANE]" entry per code.
     [[nodiscard]] QString BuildCodeTemplates(const QString &fileName, bool showAll) const;
@@ -81,15 +80,15 @@ public:
 private:
     void runCreationCheck(bool newSettings, TThesaurusQuestions *questions) const;
     void clear();
-    bool readPropertySection(const QJsonValue &root, int languageIndex);
-    bool readMacroSection(const QJsonValue &root, int languageIndex);
-    bool readCodeSection(const QJsonValue &root, int languageIndex);
-    bool readInsertWordSection(const QJsonValue &root);
+    bool readPropertySection(const TSuperObject &root, int language);
+    bool readMacroSection(const TSuperObject &root, int language);
+    bool readCodeSection(const TSuperObject &root, int language);
+    bool readInsertWordSection(const TSuperObject &root);
     void addToAllWords(const RStringsItem &item);
     void addToAllCodes(const RStringsItem &item);
     void appendGroup(const ASFilesItems &blocks, const QString &fileName, bool codes,
-                     bool sortByName, int languageIndex, QStringList &insertList,
-                     QStringList &itemList, RColumnsBiggest &biggest) const;
+                     bool sortByName, int language, QStringList &insertList, QStringList &itemList,
+                     RColumnsBiggest &biggest) const;
 
     QString m_fileName;
     ASFilesItems m_propertyBlocks;
