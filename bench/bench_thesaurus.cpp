@@ -44,8 +44,8 @@ void BuildFileWordList(benchmark::State &state)
     RColumnsBiggest biggest;
     for (auto _ : state) {
         thesaurus.BuildWordList(insert, items, biggest, state.range(0) != 0, state.range(1) != 0,
-                                TThesaurus::PropertiesAndMacros,
-                                QStringLiteral("playersPanel.xc"), liEnglish);
+                                TThesaurus::PropertiesAndMacros, QStringLiteral("playersPanel.xc"),
+                                liEnglish);
         benchmark::DoNotOptimize(insert.size());
     }
     state.counters["entries"] = double(insert.size());

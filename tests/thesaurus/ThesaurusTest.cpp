@@ -1,5 +1,7 @@
 #include "ThesaurusTestSupport.h"
 
+#include "thesaurus/ThesaurusLoadMessage.h"
+
 #include "support/TestFolders.h"
 
 #include <gtest/gtest.h>
@@ -422,4 +424,22 @@ TEST(Thesaurus, FindsAlternativesInTheFirstGroupHoldingTheWord)
         EXPECT_EQ(TThesaurus::FindAlternatives(block, QString::fromUtf8(c.word), c.fastOnly),
                   c.expected);
     }
+}
+
+TEST(Thesaurus, StartUpMessageNamesTheFirstReasonOfAnIncompleteLoad)
+{
+    const auto broken = loadThesaurusText(QStringLiteral("{\n  \"property\": [1, }\n}"));
+    const QString parsed = thesaurusLoadMessage(broken->result, liEnglish);
+    EXPECT_TRUE(parsed.startsWith(localized(TextId::MsgThesaurusUnparsable, liEnglish)));
+    EXPECT_TRUE(parsed.endsWith(QStringLiteral("Error: <}> (2:19)"))) << parsed.toStdString();
+
+    ThLoadResult unread;
+    EXPECT_EQ(thesaurusLoadMessage(unread, liRussian),
+              localized(TextId::MsgThesaurusUnreadable, liRussian));
+
+    const auto partial = loadThesaurusText(QStringLiteral("{ \"property\": { \"files\": [] } }"));
+    EXPECT_EQ(thesaurusLoadMessage(partial->result, liEnglish),
+              localized(TextId::MsgThesaurusOutdated, liEnglish));
+
+    EXPECT_TRUE(thesaurusLoadMessage(loadThesaurusText(small())->result).isEmpty());
 }
