@@ -18,7 +18,7 @@ width | ширина, в пикселях | width in pixels
 height | высота, в пикселях | height in pixels
 valign | выравнивание по вертикали: top, center, bottom | vertical alignment: top, center, bottom
 align | выравнивание по горизонтали: left, center, right | horizontal alignment: left, center, right
-layer | слой отрисовки поля: substrate, normal, top | drawing layer of the field: substrate, normal, top
+layer | слой отрисовки поля: substrate, bottom, normal, top | drawing layer of the field: substrate, bottom, normal, top
 textFormat | оформление текста: шрифт, размер, цвет, выравнивание | text style: font, size, colour, alignment
 shadow | параметры тени текста или поля | shadow settings of the text or field
 src | путь к картинке или макрос с путем | image path, or a macro giving one
@@ -105,10 +105,10 @@ hoverMarker | маркер при наведении прицела | marker sho
 vehicleStatusMarker | маркер состояния (оглушение, ремонт) | status marker (stun, repair)
 damageIndicator | индикатор попадания | hit indicator
 textFields | текстовые поля маркера | text fields of the marker
-maxRange | наибольшая высота всплытия текста | highest distance the text floats
+maxRange | расстояние, на которое всплывает урон | distance the damage text rises
 damageMessage | текст при уроне | text shown on damage
 blowupMessage | текст при взрыве боеукладки | text shown on ammo rack explosion
-speed | скорость всплытия текста, в секундах | float time of the text in seconds
+speed | скорость всплытия текста урона | rising speed of the damage text
 lcolor | второй цвет градиента полосы | second colour of the bar gradient
 border | рамка полосы | bar border
 fill | заливка полосы | bar fill
@@ -118,7 +118,7 @@ showSpeaker | показывать значок говорящего | shows the
 maxScale | наибольший масштаб, в процентах | largest scale in percent
 offsetX | сдвиг по горизонтали | horizontal shift
 offsetY | сдвиг по вертикали | vertical shift
-amount | сила эффекта, в процентах | effect strength in percent
+amount | интенсивность цвета, 0-100 (0 - выключено) | colour intensity, 0-100 (0 switches it off)
 glow | свечение | glow
 showText | показывать текст | shows the text
 dmg-kind | тексты вида урона | texts for the kind of damage
@@ -190,15 +190,15 @@ tankName | название техники | vehicle name
 info | текст состояния (в ремонте, в бою) | status text (repairing, in battle)
 infoImg | значок состояния | status icon
 infoBuy | текст покупки | purchase text
-clanLock | блокировка техники для клановых боев | vehicle lock for clan battles
+clanLock | таймер клановой блокировки техники | clan lock timer of the vehicle
 price | цена | price
 actionPrice | цена со скидкой | discounted price
 favorite | отметка основной техники | favourite vehicle mark
 crystalsBorder | рамка доступных бон | border of available bonds
 crystalsIcon | значок доступных бон | icon of available bonds
-coreBorder | рамка техники режима | border of a mode vehicle
-stats | статистика на технике | per-vehicle statistics
-progressionPoints | очки прогресса | progression points
+coreBorder | отметка основной техники боевого пропуска | Battle Pass core vehicle mark
+stats | отметка техники, на которой можно получить боны | mark of a vehicle that can earn bonds
+progressionPoints | очки прогресса боевого пропуска | Battle Pass progression points
 extraFields | дополнительные поля | extra fields
 very_bad | очень плохое значение шкалы | very bad value of the scale
 normal | среднее значение шкалы | average value of the scale
@@ -275,13 +275,13 @@ highlightVehicleIcon | подсвечивать иконку выбранной 
 clockFormat | формат часов | clock format
 clanIconsFolder | папка иконок кланов | folder of clan emblems
 sixthSense | лампа засвета | sixth sense indicator
-useOldInitialPosition | старое положение элемента | old position of the element
-permanentScale | не менять масштаб с интерфейсом | keeps the scale independent of the interface
-icon | картинка | image
-duration | длительность показа, в секундах | display time in seconds
+useOldInitialPosition | прежнее место лампы над прицелом (Lesta) | old place of the indicator above the sight (Lesta)
+permanentScale | масштаб своей картинки лампы в постоянном режиме, 0..1 (Lesta) | scale of the custom indicator image when permanent, 0..1 (Lesta)
+icon | путь к картинке лампы ("" - стандартная) | path of the indicator image ("" for the original)
+duration | время до постоянного режима лампы (Lesta) | time before the indicator turns permanent (Lesta)
 elements | настройки графических элементов | settings of interface elements
 camera | камера | camera
-minimapDeadSwitch | переключить миникарту после уничтожения | switches the minimap after destruction
+minimapDeadSwitch | переключение между игроками по миникарте после смерти | switching between players on the minimap after death
 showAliveNotFrags | показывать живых вместо фрагов | shows survivors instead of frags
 hitLogHeader | заголовок лога нанесенного урона | header of the damage-dealt log
 hitLogBody | строки лога нанесенного урона | lines of the damage-dealt log
@@ -303,14 +303,14 @@ nameFieldWidthDeltaLeft | изменение ширины поля ника, л�
 nameFieldWidthDeltaRight | изменение ширины поля ника, правая команда | nick field width change, right team
 vehicleFieldWidthDeltaLeft | изменение ширины поля техники, левая команда | vehicle field width change, left team
 vehicleFieldWidthDeltaRight | изменение ширины поля техники, правая команда | vehicle field width change, right team
-startPage | начальная вкладка | starting tab
+startPage | начальная страница (1, 2, 3) | initial page (1, 2, 3)
 showTotalExperience | показывать общий опыт | shows total experience
 showCrewExperience | показывать опыт экипажа | shows crew experience
 showNetIncome | показывать чистый доход | shows net income
-showExtendedInfo | подробная информация | extended information
+showExtendedInfo | точность и урон на первой странице | accuracy and damage on the first page
 showStandardFrontLineInterface | стандартный вид для Линии фронта | standard look for Frontline
 showPlayerSatisfactionWidget | виджет оценки боя | battle rating widget
-bonusState | состояние бонусов | bonus state
+bonusState | панель управляемого бонуса к опыту | manageable experience bonus panel
 backgroundAlpha | прозрачность фона | background opacity
 noFlashBang | убрать вспышку при попадании | removes the flash on being hit
 arcade | аркадный режим | arcade mode
@@ -324,12 +324,12 @@ sniper | снайперский режим | sniper mode
 zooms | кратности увеличения | zoom steps
 startZoom | начальное увеличение | starting zoom
 zoomIndicator | индикатор увеличения | zoom indicator
-distanceOffset | сдвиг надписи расстояния | distance label shift
+distanceOffset | расстояние между полосами захвата | spacing between the capture bars
 hideProgressBar | скрыть полосу прогресса | hides the progress bar
-title | заголовок | title
-done | текст при завершении захвата | text when capture is complete
-players | число захватчиков | number of capturers
-timer | время до захвата | time to capture
+title | поле заголовка (в центре) | title field (centre)
+done | формат текста полного захвата | text format of a full capture
+players | поле числа захватчиков (слева) | capturer count field (left)
+timer | поле таймера (справа) | timer field (right)
 background | фон | background
 block | блокировка захвата | capture blocking
 cellType | размер ячеек: normal или small | cell size: normal or small
@@ -488,7 +488,7 @@ showCellClickAnimation | анимация клика по квадрату | ani
 minimapAimIcon | значок прицела на миникарте | aim icon on the minimap
 minimapAimIconScale | масштаб значка прицела | scale of the aim icon
 zoom | увеличение миникарты | minimap zoom
-index | номер шага увеличения | zoom step number
+index | шаг увеличения по клавише (0..5) | zoom step used by the zoom key (0..5)
 centered | центрировать на игроке | centres on the player
 mapSize | надпись размера карты | map size label
 circlesEnabled | круги на миникарте | circles on the minimap
@@ -526,9 +526,9 @@ removeHealthPoints | убрать прочность | removes health points
 startMode | начальный режим панелей | starting panel mode
 altMode | режим по клавише Alt | mode on the Alt key
 none | режим без панелей | mode without panels
-expandAreaWidth | ширина области раскрытия | width of the expand area
-layout | раскладка полей | field layout
-fixedPosition | фиксированное положение | fixed position
+expandAreaWidth | ширина области раскрытия панели в режим large | width of the area that expands the panel to large
+layout | расположение: vertical или horizontal | layout: vertical or horizontal
+fixedPosition | не менять порядок игроков при уничтожении | keeps the player order when vehicles are destroyed
 inviteIndicatorAlpha | прозрачность значка приглашения | opacity of the invite mark
 inviteIndicatorX | положение значка приглашения по X | invite mark position X
 inviteIndicatorY | положение значка приглашения по Y | invite mark position Y
@@ -561,7 +561,7 @@ vehicleOffsetXLeft | сдвиг техники, левая команда | vehi
 vehicleOffsetXRight | сдвиг техники, правая команда | vehicle shift, right team
 vehicleFormatLeft | формат техники, левая команда | vehicle format, left team
 vehicleFormatRight | формат техники, правая команда | vehicle format, right team
-remote_communication | голосовая связь | voice communication
+remote_communication | связь клиента с WWISE Authoring Tools | link between the client and WWISE Authoring Tools
 soundBanks | звуковые банки | sound banks
 logSoundEvents | записывать звуковые события в лог | writes sound events to the log
 soundMapping | замена звуков | sound replacement
@@ -591,7 +591,7 @@ fragsFieldWidthLeft | ширина поля фрагов, левая коман�
 fragsFieldWidthRight | ширина поля фрагов, правая команда | frags field width, right team
 formatLeftFrags | формат фрагов, левая команда | frags format, left team
 formatRightFrags | формат фрагов, правая команда | frags format, right team
-combineIcons | объединять значки | combines icons
+combineIcons | оборудование и модули одной строкой | equipment and devices in one row
 hideSimplifiedVehParams | скрыть упрощенные параметры | hides simplified parameters
 hideCrystalBlock | скрыть блок бон | hides the bonds block
 hideBottomText | скрыть нижний текст | hides the bottom text
@@ -679,6 +679,7 @@ BY_BLOCK = {
     ('sounds.xc', 'sixthSense'): ('звук лампы засвета', 'sixth sense sound'),
     ('#color_scale', 'good'): ('хорошее значение шкалы', 'good value of the scale'),
     ('#color_scale', 'bad'): ('плохое значение шкалы', 'bad value of the scale'),
+    ('playerspanel.xc', 'short'): ('режим панелей Короткий', 'panel mode Short'),
     ('camera.xc', 'alpha'): ('прозрачность индикатора', 'indicator opacity'),
 }
 
