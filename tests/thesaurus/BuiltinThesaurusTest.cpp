@@ -263,3 +263,19 @@ TEST_F(BuiltinThesaurus, ServesCompletionListsForEveryRealFile)
         EXPECT_FALSE(s_thesaurus->BuildCodeTemplates(file, false).isEmpty());
     }
 }
+
+TEST_F(BuiltinThesaurus, AlternativeMinimapOffersTheMinimapNames)
+{
+    QStringList alternative, items;
+    RColumnsBiggest biggest;
+    s_thesaurus->BuildWordList(alternative, items, biggest, false, false,
+                               TThesaurus::PropertiesOnly, QStringLiteral("minimapAlt.xc"),
+                               liEnglish);
+    const TSFilesItem &minimap =
+        s_thesaurus->PropertyBlocks()[s_thesaurus->FindPropertyBlock(QStringLiteral("minimap.xc"))];
+    ASSERT_FALSE(minimap.Items.empty());
+    for (const RStringsItem &item : minimap.Items)
+        EXPECT_TRUE(alternative.contains(item.Text)) << item.Text.toStdString();
+    EXPECT_TRUE(alternative.contains(QStringLiteral("\"$ref\"")));    // from "$for_all"
+    EXPECT_FALSE(alternative.contains(QStringLiteral("\"valign\""))); // "$for_other" only
+}
