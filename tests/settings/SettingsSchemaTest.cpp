@@ -317,3 +317,26 @@ TEST_F(SettingsSchema, RulesOfSwitchesChoicesAndDependentKeys)
         }
     }
 }
+
+TEST(SettingsFileDate, ShortDateWithPointsInLowerCase)
+{
+    const QDate date(2026, 12, 5);
+    const struct
+    {
+        const char *name;
+        QLocale locale;
+    } cases[] = {
+        {"en_US", QLocale(QLocale::English, QLocale::UnitedStates)},
+        {"ru_RU", QLocale(QLocale::Russian, QLocale::Russia)},
+        {"de_DE", QLocale(QLocale::German, QLocale::Germany)},
+        {"ja_JP", QLocale(QLocale::Japanese, QLocale::Japan)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString text = settingsFileDate(date, c.locale);
+        EXPECT_FALSE(text.contains(u'/'));
+        EXPECT_EQ(text, text.toLower());
+        EXPECT_EQ(text, c.locale.toString(date, QLocale::ShortFormat).replace(u'/', u'.'));
+    }
+    EXPECT_EQ(settingsFileDate(date, QLocale(QLocale::English, QLocale::UnitedStates)), u"12.5.26");
+}
