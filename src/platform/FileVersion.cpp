@@ -109,7 +109,8 @@ private:
         const std::optional<quint32> directoryCount = m_reader.u32(optional + (plus ? 108 : 92));
         const qint64 directories = optional + (plus ? 112 : 96);
         // The resource table is data directory 2; it must lie inside the optional header.
-        if (!directoryCount || *directoryCount < 3 || directories + 3 * 8 > optional + *optionalSize)
+        if (!directoryCount || *directoryCount < 3 ||
+            directories + 3 * 8 > optional + *optionalSize)
             return false;
         const std::optional<quint32> resourceRva = m_reader.u32(directories + 2 * 8);
         if (!resourceRva || *resourceRva == 0)

@@ -6,7 +6,8 @@
 #include <optional>
 
 // The registry roots that game-client discovery reads.
-enum class RegistryRoot {
+enum class RegistryRoot
+{
     CurrentUser,
     LocalMachine,
     ClassesRoot,

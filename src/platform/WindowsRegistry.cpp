@@ -14,9 +14,12 @@ namespace {
 HKEY rootHandle(RegistryRoot root)
 {
     switch (root) {
-    case RegistryRoot::CurrentUser: return HKEY_CURRENT_USER;
-    case RegistryRoot::LocalMachine: return HKEY_LOCAL_MACHINE;
-    case RegistryRoot::ClassesRoot: return HKEY_CLASSES_ROOT;
+    case RegistryRoot::CurrentUser:
+        return HKEY_CURRENT_USER;
+    case RegistryRoot::LocalMachine:
+        return HKEY_LOCAL_MACHINE;
+    case RegistryRoot::ClassesRoot:
+        return HKEY_CLASSES_ROOT;
     }
     return HKEY_CURRENT_USER;
 }
@@ -77,8 +80,7 @@ std::optional<QString> WindowsRegistry::readString(RegistryRoot root, const QStr
     return end < 0 ? text : text.left(end);
 }
 
-std::optional<QStringList> WindowsRegistry::subkeyNames(RegistryRoot root,
-                                                        const QString &key) const
+std::optional<QStringList> WindowsRegistry::subkeyNames(RegistryRoot root, const QString &key) const
 {
     const OpenKey opened(root, key);
     if (!opened.handle())

@@ -24,8 +24,8 @@ QString resolveCaseInsensitively(QString base, const QStringList &parts)
     for (const QString &part : parts) {
         QString next = joinPath(base, part);
         if (!QFileInfo::exists(next)) {
-            const QStringList entries = QDir(base).entryList(
-                QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+            const QStringList entries = QDir(base).entryList(QDir::AllEntries | QDir::Hidden |
+                                                             QDir::System | QDir::NoDotAndDotDot);
             for (const QString &entry : entries) {
                 if (entry.compare(part, Qt::CaseInsensitive) == 0) {
                     next = joinPath(base, entry);
@@ -129,8 +129,10 @@ WineRegistry::WineRegistry(WineRegistryFile user, WineRegistryFile machine)
 bool WineRegistry::openKey(RegistryRoot root, const QString &key) const
 {
     switch (root) {
-    case RegistryRoot::CurrentUser: return m_user.hasKey(key);
-    case RegistryRoot::LocalMachine: return m_machine.hasKey(key);
+    case RegistryRoot::CurrentUser:
+        return m_user.hasKey(key);
+    case RegistryRoot::LocalMachine:
+        return m_machine.hasKey(key);
     case RegistryRoot::ClassesRoot:
         return m_user.hasKey(classesKey + key) || m_machine.hasKey(classesKey + key);
     }
@@ -141,8 +143,10 @@ std::optional<QString> WineRegistry::readString(RegistryRoot root, const QString
                                                 const QString &name) const
 {
     switch (root) {
-    case RegistryRoot::CurrentUser: return m_user.stringValue(key, name);
-    case RegistryRoot::LocalMachine: return m_machine.stringValue(key, name);
+    case RegistryRoot::CurrentUser:
+        return m_user.stringValue(key, name);
+    case RegistryRoot::LocalMachine:
+        return m_machine.stringValue(key, name);
     case RegistryRoot::ClassesRoot:
         if (m_user.hasKey(classesKey + key))
             return m_user.stringValue(classesKey + key, name);
@@ -154,8 +158,10 @@ std::optional<QString> WineRegistry::readString(RegistryRoot root, const QString
 std::optional<QStringList> WineRegistry::subkeyNames(RegistryRoot root, const QString &key) const
 {
     switch (root) {
-    case RegistryRoot::CurrentUser: return m_user.subkeyNames(key);
-    case RegistryRoot::LocalMachine: return m_machine.subkeyNames(key);
+    case RegistryRoot::CurrentUser:
+        return m_user.subkeyNames(key);
+    case RegistryRoot::LocalMachine:
+        return m_machine.subkeyNames(key);
     case RegistryRoot::ClassesRoot: {
         std::optional<QStringList> names = m_user.subkeyNames(classesKey + key);
         const std::optional<QStringList> machineNames = m_machine.subkeyNames(classesKey + key);

@@ -47,14 +47,30 @@ std::optional<QString> parseEscaped(QStringView line, qsizetype &pos, QChar end)
             return std::nullopt;
         const QChar e = line[pos++];
         switch (e.unicode()) {
-        case 'a': text.append(QChar(7)); break;
-        case 'b': text.append(QChar(8)); break;
-        case 'e': text.append(QChar(27)); break;
-        case 'f': text.append(QChar(12)); break;
-        case 'n': text.append(QChar(10)); break;
-        case 'r': text.append(QChar(13)); break;
-        case 't': text.append(QChar(9)); break;
-        case 'v': text.append(QChar(11)); break;
+        case 'a':
+            text.append(QChar(7));
+            break;
+        case 'b':
+            text.append(QChar(8));
+            break;
+        case 'e':
+            text.append(QChar(27));
+            break;
+        case 'f':
+            text.append(QChar(12));
+            break;
+        case 'n':
+            text.append(QChar(10));
+            break;
+        case 'r':
+            text.append(QChar(13));
+            break;
+        case 't':
+            text.append(QChar(9));
+            break;
+        case 'v':
+            text.append(QChar(11));
+            break;
         case 'x': {
             // Up to four hex digits: one UTF-16 code unit.
             char16_t unit = 0;
@@ -69,8 +85,8 @@ std::optional<QString> parseEscaped(QStringView line, qsizetype &pos, QChar end)
         default:
             if (e >= u'0' && e <= u'7') {
                 char16_t unit = char16_t(e.unicode() - '0');
-                for (int digits = 1; digits < 3 && pos < line.size() && line[pos] >= u'0' &&
-                                     line[pos] <= u'7';
+                for (int digits = 1;
+                     digits < 3 && pos < line.size() && line[pos] >= u'0' && line[pos] <= u'7';
                      ++digits)
                     unit = char16_t(unit * 8 + (line[pos++].unicode() - '0'));
                 text.append(QChar(unit));
@@ -122,10 +138,14 @@ QString joinMultiString(const QString &raw)
 WineRegistryFile::ValueType typeOfNumber(int number)
 {
     switch (number) {
-    case 1: return WineRegistryFile::ValueType::String;
-    case 2: return WineRegistryFile::ValueType::ExpandString;
-    case 7: return WineRegistryFile::ValueType::MultiString;
-    default: return WineRegistryFile::ValueType::Binary;
+    case 1:
+        return WineRegistryFile::ValueType::String;
+    case 2:
+        return WineRegistryFile::ValueType::ExpandString;
+    case 7:
+        return WineRegistryFile::ValueType::MultiString;
+    default:
+        return WineRegistryFile::ValueType::Binary;
     }
 }
 
@@ -151,9 +171,8 @@ std::optional<WineRegistryFile::Value> parseValueData(QStringView data)
                 return std::nullopt;
             if (value.type != ValueType::Binary) {
                 const QString text = utf16Text(*bytes);
-                value.text = value.type == ValueType::MultiString
-                                 ? joinMultiString(text)
-                                 : text.section(QChar(0), 0, 0);
+                value.text = value.type == ValueType::MultiString ? joinMultiString(text)
+                                                                  : text.section(QChar(0), 0, 0);
             }
             return value;
         }

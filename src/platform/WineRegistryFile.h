@@ -13,12 +13,13 @@
 class WineRegistryFile
 {
 public:
-    enum class ValueType {
+    enum class ValueType
+    {
         String,       // "text" and str(1)
         ExpandString, // str(2):"text" and hex(2):
         MultiString,  // str(7):"text" and hex(7):
         DWord,
-        Binary,       // hex: and every other hex(n):
+        Binary, // hex: and every other hex(n):
     };
 
     struct Value
@@ -34,8 +35,7 @@ public:
 
     [[nodiscard]] bool hasKey(const QString &key) const;
     // Plain and expandable strings only; other types are not strings.
-    [[nodiscard]] std::optional<QString> stringValue(const QString &key,
-                                                     const QString &name) const;
+    [[nodiscard]] std::optional<QString> stringValue(const QString &key, const QString &name) const;
     [[nodiscard]] std::optional<Value> value(const QString &key, const QString &name) const;
     [[nodiscard]] std::optional<QStringList> subkeyNames(const QString &key) const;
 
