@@ -2,10 +2,12 @@
 
 #include <cstring>
 
+int runClientsCommand(const QStringList &arguments);
 int runVersionCommand(const QStringList &arguments);
 
 namespace {
 const CliCommand commands[] = {
+    {"clients", runClientsCommand},
     {"version", runVersionCommand},
 };
 }

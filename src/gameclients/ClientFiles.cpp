@@ -7,7 +7,8 @@ DescriptorFile readDescriptorFile(const QString &fileName)
 {
     DescriptorFile result;
     QFile file(fileName);
-    if (!QFileInfo(fileName).isFile())
+    // Anything else of that name (a folder, say) exists but cannot be read.
+    if (!QFileInfo::exists(fileName))
         return result;
     if (!file.open(QIODevice::ReadOnly)) {
         result.status = DescriptorFile::Failed;

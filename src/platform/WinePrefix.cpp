@@ -68,8 +68,8 @@ QString withoutQuotes(QString text)
 QStringList steamPrefixes(const QString &home)
 {
     const QStringList steamRoots = {
-        home + QStringLiteral("/.steam/steam"),
         home + QStringLiteral("/.local/share/Steam"),
+        home + QStringLiteral("/.steam/steam"),
         home + QStringLiteral("/.steam/root"),
         home + QStringLiteral("/.var/app/com.valvesoftware.Steam/.local/share/Steam"),
     };
