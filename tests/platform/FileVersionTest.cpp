@@ -34,7 +34,8 @@ TEST(FileVersion, ReadsTheFixedFileVersionOfBothImageKinds)
 TEST(FileVersion, ReadsTheFileFromDisk)
 {
     QTemporaryDir folder;
-    const QString exe = writeFile(folder.path(), "win64/WorldOfTanks.exe", buildPeImage(1, 24, 1, 0));
+    const QString exe =
+        writeFile(folder.path(), "win64/WorldOfTanks.exe", buildPeImage(1, 24, 1, 0));
     EXPECT_EQ(GetFileVersionStr(exe), "1.24.1.0");
 }
 
@@ -108,7 +109,8 @@ TEST(FileVersion, AnyCorruptedByteGivesAVersionOrNothing)
         QByteArray corrupted = image;
         corrupted[at] = char(0xFF);
         const QString version = fileVersionFromImage(corrupted);
-        EXPECT_TRUE(version.isEmpty() || fourNumbers.match(version).hasMatch()) << version.toStdString();
+        EXPECT_TRUE(version.isEmpty() || fourNumbers.match(version).hasMatch())
+            << version.toStdString();
     }
 }
 
@@ -123,7 +125,10 @@ TEST(FileVersion, FilesThatAreNoImagesGiveNothing)
     const Case cases[] = {
         {"text file", writeFile(folder.path(), "readme.txt", "MZ is not enough\n")},
         {"empty file", writeFile(folder.path(), "empty.exe", "")},
-        {"ELF file", writeFile(folder.path(), "tool", QByteArray("\x7F" "ELF\x02\x01\x01", 7))},
+        {"ELF file", writeFile(folder.path(), "tool",
+                               QByteArray("\x7F"
+                                          "ELF\x02\x01\x01",
+                                          7))},
         {"missing file", folder.path() + "/missing.exe"},
         {"folder", folder.path()},
     };

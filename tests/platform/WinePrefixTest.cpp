@@ -42,10 +42,14 @@ TEST_F(WinePrefixTest, MapsWindowsPathsIntoThePrefix)
         QString expected;
     };
     const Case cases[] = {
-        {"folder with trailing backslash", R"(C:\Games\World_of_Tanks\)", driveC + "/Games/World_of_Tanks/"},
-        {"file", R"(C:\Games\World_of_Tanks\WorldOfTanks.exe)", driveC + "/Games/World_of_Tanks/WorldOfTanks.exe"},
-        {"other letter case finds the folder", R"(c:\GAMES\world_of_tanks\)", driveC + "/Games/World_of_Tanks/"},
-        {"missing parts keep their spelling", R"(C:\Games\New Folder\x)", driveC + "/Games/New Folder/x"},
+        {"folder with trailing backslash", R"(C:\Games\World_of_Tanks\)",
+         driveC + "/Games/World_of_Tanks/"},
+        {"file", R"(C:\Games\World_of_Tanks\WorldOfTanks.exe)",
+         driveC + "/Games/World_of_Tanks/WorldOfTanks.exe"},
+        {"other letter case finds the folder", R"(c:\GAMES\world_of_tanks\)",
+         driveC + "/Games/World_of_Tanks/"},
+        {"missing parts keep their spelling", R"(C:\Games\New Folder\x)",
+         driveC + "/Games/New Folder/x"},
         {"forward slashes", "C:/Games/World_of_Tanks/", driveC + "/Games/World_of_Tanks/"},
         {"dots", R"(C:\Games\.\Other\..\World_of_Tanks)", driveC + "/Games/World_of_Tanks"},
         {"drive root", R"(C:\)", driveC + "/"},
@@ -95,13 +99,17 @@ TEST_F(WinePrefixTest, ReadsTheRootsFromTheirFiles)
     const WinePrefix prefix(m_root);
     const RegistryReader &registry = prefix.registry();
     EXPECT_EQ(registry.readString(RegistryRoot::CurrentUser, "Software\\Wine", "Version"), "user");
-    EXPECT_EQ(registry.readString(RegistryRoot::LocalMachine, "Software\\Wine", "Version"), "machine");
+    EXPECT_EQ(registry.readString(RegistryRoot::LocalMachine, "Software\\Wine", "Version"),
+              "machine");
     // The user's classes win over the machine's.
-    EXPECT_EQ(registry.readString(RegistryRoot::ClassesRoot, "wgc\\DefaultIcon", ""), "C:\\user\\wgc.exe,0");
-    EXPECT_EQ(registry.readString(RegistryRoot::ClassesRoot, "lgc\\DefaultIcon", ""), "C:\\machine\\lgc.exe,0");
+    EXPECT_EQ(registry.readString(RegistryRoot::ClassesRoot, "wgc\\DefaultIcon", ""),
+              "C:\\user\\wgc.exe,0");
+    EXPECT_EQ(registry.readString(RegistryRoot::ClassesRoot, "lgc\\DefaultIcon", ""),
+              "C:\\machine\\lgc.exe,0");
     EXPECT_TRUE(registry.openKey(RegistryRoot::ClassesRoot, "lgc"));
     EXPECT_FALSE(registry.openKey(RegistryRoot::ClassesRoot, "Wine"));
-    EXPECT_EQ(registry.subkeyNames(RegistryRoot::ClassesRoot, "lgc"), QStringList({"DefaultIcon", "Shell"}));
+    EXPECT_EQ(registry.subkeyNames(RegistryRoot::ClassesRoot, "lgc"),
+              QStringList({"DefaultIcon", "Shell"}));
     EXPECT_TRUE(prefix.problems().isEmpty());
 }
 
@@ -135,12 +143,23 @@ TEST_F(WinePrefixTest, FindsTheApplicationDataFolder)
          R"([Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders] 1
 "AppData"="C:\\users\\steamuser\\AppData\\Roaming"
 )",
-         "alice", users + "steamuser/AppData/Roaming"},
-        {"the Unix user's profile", {users + "bob/AppData/Roaming", users + "alice/AppData/Roaming"}, "",
-         "alice", users + "alice/AppData/Roaming"},
-        {"an older prefix", {users + "alice/Application Data"}, "", "alice", users + "alice/Application Data"},
-        {"the only profile besides Public", {users + "Public/AppData/Roaming", users + "carol/AppData/Roaming"}, "",
-         "alice", users + "carol/AppData/Roaming"},
+         "alice",
+         users + "steamuser/AppData/Roaming"},
+        {"the Unix user's profile",
+         {users + "bob/AppData/Roaming", users + "alice/AppData/Roaming"},
+         "",
+         "alice",
+         users + "alice/AppData/Roaming"},
+        {"an older prefix",
+         {users + "alice/Application Data"},
+         "",
+         "alice",
+         users + "alice/Application Data"},
+        {"the only profile besides Public",
+         {users + "Public/AppData/Roaming", users + "carol/AppData/Roaming"},
+         "",
+         "alice",
+         users + "carol/AppData/Roaming"},
         {"none", {users + "Public/AppData/Roaming"}, "", "alice", ""},
     };
     for (const Case &c : cases) {
@@ -181,8 +200,10 @@ TEST(WinePrefixes, AreFoundInTheirOrderEachOnce)
                   "/library\"\n\t}\n}\n");
     makePrefix(home + "/Games/world-of-tanks");
     writeFile(home, ".config/lutris/games/world-of-tanks-1700000000.yml",
-              "game:\n  exe: drive_c/Games/World_of_Tanks/WorldOfTanks.exe\n  prefix: ~/Games/world-of-tanks\n");
-    writeFile(home, ".config/lutris/games/other-1.yml", "game:\n  prefix: '" + home.toUtf8() + "/.wine'\n");
+              "game:\n  exe: drive_c/Games/World_of_Tanks/WorldOfTanks.exe\n  prefix: "
+              "~/Games/world-of-tanks\n");
+    writeFile(home, ".config/lutris/games/other-1.yml",
+              "game:\n  prefix: '" + home.toUtf8() + "/.wine'\n");
 
     const QStringList expected = {
         folder.path() + "/explicit",

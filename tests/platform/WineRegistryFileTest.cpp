@@ -4,7 +4,8 @@
 
 namespace {
 
-const QByteArray header = "WINE REGISTRY Version 2\n;; All keys relative to \\\\User\\\\S-1-5-21-0\n\n";
+const QByteArray header =
+    "WINE REGISTRY Version 2\n;; All keys relative to \\\\User\\\\S-1-5-21-0\n\n";
 
 WineRegistryFile parseBody(const QByteArray &body)
 {
@@ -40,7 +41,8 @@ TEST(WineRegistryFile, DecodesStringEscapes)
 
 TEST(WineRegistryFile, ReadsValueKindsAndOnlyStringsAsStrings)
 {
-    const WineRegistryFile file = parseBody(R"([Software\\Classes\\.wotreplay\\DefaultIcon] 1700000000
+    const WineRegistryFile file =
+        parseBody(R"([Software\\Classes\\.wotreplay\\DefaultIcon] 1700000000
 #time=1d9f0c7a2b3c4d5
 @="\"C:\\Games\\World_of_Tanks\\win64\\WorldOfTanks.exe\",0"
 "Expand"=str(2):"%ProgramFiles%\\wgc"
@@ -64,7 +66,8 @@ TEST(WineRegistryFile, ReadsValueKindsAndOnlyStringsAsStrings)
 
 TEST(WineRegistryFile, KeysAreFoundWithoutRegardToCaseAndListTheirSubkeys)
 {
-    const WineRegistryFile file = parseBody(R"([Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\WOT.RU.PRODUCTION] 1
+    const WineRegistryFile file =
+        parseBody(R"([Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\WOT.RU.PRODUCTION] 1
 "InstallLocation"="C:\\Games\\World_of_Tanks_RU"
 
 [Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Lesta Game Center] 1
@@ -75,9 +78,10 @@ TEST(WineRegistryFile, KeysAreFoundWithoutRegardToCaseAndListTheirSubkeys)
     EXPECT_TRUE(file.hasKey(R"(software\MICROSOFT\windows\currentversion\uninstall)"));
     EXPECT_TRUE(file.hasKey(R"(\Software\\Microsoft\Windows\CurrentVersion\Uninstall\)"));
     EXPECT_FALSE(file.hasKey(R"(Software\Microsoft\Windows\CurrentVersion\Run)"));
-    EXPECT_EQ(file.stringValue(R"(SOFTWARE\microsoft\windows\currentversion\uninstall\wot.ru.production)",
-                               "installlocation"),
-              R"(C:\Games\World_of_Tanks_RU)");
+    EXPECT_EQ(
+        file.stringValue(R"(SOFTWARE\microsoft\windows\currentversion\uninstall\wot.ru.production)",
+                         "installlocation"),
+        R"(C:\Games\World_of_Tanks_RU)");
     EXPECT_EQ(file.subkeyNames(R"(Software\Microsoft\Windows\CurrentVersion\Uninstall)"),
               QStringList({"WOT.RU.PRODUCTION", "Lesta Game Center"}));
     EXPECT_EQ(file.subkeyNames("Software"), QStringList({"Microsoft"}));
