@@ -1,6 +1,7 @@
 #include "gameclients/FindWOTClients.h"
 
 #include "gameclients/GameCenter.h"
+#include "gameclients/GetWOTInfo.h"
 
 #include "FakeClients.h"
 #include "platform/WinePrefix.h"
@@ -313,6 +314,39 @@ TEST_F(FindWOTClientsTest, AnUnreadableRegistryFileIsReported)
     EXPECT_EQ(FindWOTClients(list, wsReplays, false, env, &problems), 0);
     ASSERT_EQ(problems.size(), 1);
     EXPECT_EQ(problems.first().fileName, m_prefix->root() + "/system.reg");
+}
+
+TEST_F(FindWOTClientsTest, TheSystemEnvironmentSearchesWinePrefixThenTheHomePrefixes)
+{
+    const QString home = m_folder.path() + "/home";
+    const QString explicitGame = m_prefix->addClient(R"(C:\Games\Explicit)");
+    m_prefix->addUninstallEntry("WOT.RU.PRODUCTION", {{"InstallLocation", R"(C:\Games\Explicit)"}});
+    m_prefix->write();
+    FakeWinePrefix wine(home + "/.wine");
+    const QString wineGame = wine.addClient(R"(C:\Games\Wine)");
+    wine.addUninstallEntry("WOT.RU.PRODUCTION", {{"InstallLocation", R"(C:\Games\Wine)"}});
+    wine.write();
+    FakeWinePrefix steam(home + "/.local/share/Steam/steamapps/compatdata/1407200/pfx");
+    const QString steamGame = steam.addClient(R"(C:\Games\Steam)");
+    steam.addUninstallEntry("WOT.EU.PRODUCTION", {{"InstallLocation", R"(C:\Games\Steam)"}});
+    steam.write();
+
+    const ScopedEnvironment homeVariable("HOME", home.toUtf8());
+    const ScopedEnvironment prefixVariable("WINEPREFIX", m_prefix->root().toUtf8());
+    const GameClientEnvironment env = GameClientEnvironment::fromSystem();
+    SArray list;
+    EXPECT_EQ(FindWOTClients(list, wsUninstall, false, env), 3);
+    EXPECT_EQ(list, SArray({explicitGame, wineGame, steamGame}));
+
+    // A client's preferences are those of the prefix that holds it.
+    const QString preferences =
+        "/drive_c/users/tester/AppData/Roaming/Wargaming.net/WorldOfTanks/preferences.xml";
+    writeFile(m_prefix->root(), preferences, "<root/>");
+    writeFile(steam.root(), preferences, "<root/>");
+    RWOTInfo info;
+    GetWOTInfo(steamGame, info, env);
+    EXPECT_EQ(info.GamePath, steamGame);
+    EXPECT_EQ(info.PreferencesXml, steam.root() + preferences);
 }
 
 } // namespace
