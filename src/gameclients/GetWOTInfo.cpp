@@ -224,11 +224,11 @@ WOTVersionText cutVersionText(QByteArrayView versionXml)
 void GetWOTInfo(const QString &path, RWOTInfo &info, const GameClientEnvironment &environment)
 {
     info = RWOTInfo();
-    const WindowsComputer *computer = environment.computerFor(path);
+    const WindowsComputer *computer = environment.computerFor(QDir::fromNativeSeparators(path));
     if (computer) {
         info.WGCExe = locateGameCenter(*computer, GameCenterKind::Wargaming);
         info.LGCExe = locateGameCenter(*computer, GameCenterKind::Lesta);
     }
-    if (!fillClient(path, info, computer))
+    if (!fillClient(QDir::fromNativeSeparators(path), info, computer))
         info.HasError = true;
 }

@@ -7,6 +7,7 @@
 
 #include <windows.h>
 
+#include <iterator>
 #include <vector>
 
 namespace {

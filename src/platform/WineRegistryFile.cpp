@@ -206,30 +206,48 @@ std::optional<WineRegistryFile::Value> parseValueData(QStringView data)
     return std::nullopt;
 }
 
-// Splits a text into logical lines: a line ending in "\" continues on the next one, as Wine
-// writes long hex data.
-QStringList logicalLines(const QString &text)
+// Calls `handle` with each logical line of a part of the text: a line ending in "\" continues
+// on the next one, as Wine writes long hex data. Lines come trimmed, decoded from UTF-8.
+template <typename Handler> void forEachLogicalLine(QByteArrayView text, Handler handle)
 {
-    QStringList lines;
     QString pending;
     bool continuing = false;
-    for (QStringView line : QStringView(text).tokenize(u'\n')) {
-        if (line.endsWith(u'\r'))
-            line.chop(1);
-        if (continuing)
-            pending += line.trimmed();
-        else
-            pending = line.trimmed().toString();
+    qsizetype pos = 0;
+    while (pos < text.size()) {
+        qsizetype end = text.indexOf('\n', pos);
+        if (end < 0)
+            end = text.size();
+        const QString line = QString::fromUtf8(text.sliced(pos, end - pos)).trimmed();
+        pos = end + 1;
+        pending = continuing ? pending + line : line;
         continuing = pending.endsWith(u'\\');
         if (continuing) {
             pending.chop(1);
             continue;
         }
-        lines.append(pending);
+        handle(pending);
     }
     if (continuing)
-        lines.append(pending);
-    return lines;
+        handle(pending);
+}
+
+// A value line's name and the rest after it; nothing when the line is not a value line.
+std::optional<std::pair<QString, QStringView>> splitValueLine(QStringView line)
+{
+    QString name;
+    qsizetype pos = 1;
+    if (line.startsWith(u'"')) {
+        std::optional<QString> quoted = parseEscaped(line, pos, u'"');
+        if (!quoted)
+            return std::nullopt;
+        name = std::move(*quoted);
+    } else if (!line.startsWith(u'@')) {
+        return std::nullopt;
+    }
+    const QStringView rest = line.mid(pos).trimmed();
+    if (!rest.startsWith(u'='))
+        return std::nullopt;
+    return std::pair<QString, QStringView>(std::move(name), rest.mid(1).trimmed());
 }
 
 } // namespace
@@ -237,64 +255,81 @@ QStringList logicalLines(const QString &text)
 WineRegistryFile WineRegistryFile::parse(QByteArrayView bytes)
 {
     WineRegistryFile file;
-    QString text;
     if (bytes.startsWith("\xFF\xFE"))
-        text = utf16Text(bytes.sliced(2).toByteArray());
+        file.m_text = utf16Text(bytes.sliced(2).toByteArray()).toUtf8();
     else
-        text = QString::fromUtf8(bytes.startsWith("\xEF\xBB\xBF") ? bytes.sliced(3) : bytes);
+        file.m_text = (bytes.startsWith("\xEF\xBB\xBF") ? bytes.sliced(3) : bytes).toByteArray();
 
-    const QStringList lines = logicalLines(text);
-    if (lines.isEmpty() || !lines.first().startsWith(wineHeader))
-        return file;
-
-    Key *current = nullptr;
-    for (qsizetype index = 1; index < lines.size(); ++index) {
-        const QString &line = lines[index];
-        if (line.isEmpty() || line.startsWith(u';') || line.startsWith(u'#'))
-            continue;
-        if (line.startsWith(u'[')) {
-            qsizetype pos = 1;
-            const std::optional<QString> name = parseEscaped(line, pos, u']');
-            current = name ? &file.ensureKey(*name) : nullptr;
-            continue;
-        }
-        if (!current)
-            continue;
-        QString name;
-        qsizetype pos = 1;
-        if (line.startsWith(u'"')) {
-            std::optional<QString> quoted = parseEscaped(line, pos, u'"');
-            if (!quoted)
+    const QByteArrayView text = file.m_text;
+    qsizetype pos = 0;
+    bool headerSeen = false;
+    std::optional<QString> current; // lookup path of the key being read
+    qsizetype bodyStart = 0;
+    const auto closeBody = [&](qsizetype end) {
+        if (current && end > bodyStart)
+            file.m_keys[*current].bodies.append({bodyStart, end - bodyStart});
+    };
+    while (pos < text.size()) {
+        const qsizetype lineStart = pos;
+        qsizetype end = text.indexOf('\n', pos);
+        if (end < 0)
+            end = text.size();
+        pos = end + 1;
+        const QByteArrayView line = text.sliced(lineStart, end - lineStart).trimmed();
+        if (!headerSeen) {
+            if (line.isEmpty())
                 continue;
-            name = *quoted;
-        } else if (!line.startsWith(u'@')) {
+            if (!line.startsWith(wineHeader))
+                return WineRegistryFile();
+            headerSeen = true;
             continue;
         }
-        const QStringView rest = QStringView(line).mid(pos).trimmed();
-        if (!rest.startsWith(u'='))
+        // Only sections are read now; value lines wait until they are asked for.
+        if (!line.startsWith('['))
             continue;
-        if (std::optional<Value> value = parseValueData(rest.mid(1).trimmed()))
-            current->values.insert(name.toLower(), std::move(*value));
+        closeBody(lineStart);
+        const QString decoded = QString::fromUtf8(line);
+        qsizetype namePos = 1;
+        const std::optional<QString> name = parseEscaped(decoded, namePos, u']');
+        current = name ? std::optional<QString>(file.ensureKey(*name)) : std::nullopt;
+        bodyStart = qMin(pos, text.size());
     }
+    closeBody(text.size());
     return file;
 }
 
-WineRegistryFile::Key &WineRegistryFile::ensureKey(const QString &path)
+QString WineRegistryFile::ensureKey(const QString &path)
 {
     const QStringList parts = pathParts(path);
-    QString parentLookup;
+    const QString lookup = parts.join(u'\\').toLower();
+    if (m_keys.contains(lookup))
+        return lookup;
+    if (parts.isEmpty()) {
+        m_keys.insert(lookup, Key());
+        return lookup;
+    }
+    // Wine writes keys sorted, so the parent is usually there already: walk up to the first
+    // key that exists, then create the missing ones downwards.
+    qsizetype existing = parts.size() - 1;
+    QString parentLookup = lookup;
+    while (existing > 0) {
+        parentLookup.truncate(parentLookup.lastIndexOf(u'\\'));
+        if (m_keys.contains(parentLookup))
+            break;
+        --existing;
+    }
+    if (existing == 0)
+        parentLookup.clear();
     if (!m_keys.contains(parentLookup))
         m_keys.insert(parentLookup, Key());
-    for (const QString &part : parts) {
-        const QString lookup =
-            parentLookup.isEmpty() ? part.toLower() : parentLookup + u'\\' + part.toLower();
-        if (!m_keys.contains(lookup)) {
-            m_keys.insert(lookup, Key());
-            m_keys[parentLookup].subkeys.append(part);
-        }
-        parentLookup = lookup;
+    for (qsizetype i = existing; i < parts.size(); ++i) {
+        const QString child =
+            parentLookup.isEmpty() ? parts[i].toLower() : parentLookup + u'\\' + parts[i].toLower();
+        m_keys.insert(child, Key());
+        m_keys[parentLookup].subkeys.append(parts[i]);
+        parentLookup = child;
     }
-    return m_keys[parentLookup];
+    return lookup;
 }
 
 bool WineRegistryFile::hasKey(const QString &key) const
@@ -308,12 +343,18 @@ std::optional<WineRegistryFile::Value> WineRegistryFile::value(const QString &ke
     const auto found = m_keys.constFind(lookupPath(key));
     if (found == m_keys.cend())
         return std::nullopt;
-    const auto item = found->values.constFind(name.toLower());
-    if (item == found->values.cend())
-        return std::nullopt;
-    return *item;
+    std::optional<Value> result;
+    for (const auto &[offset, size] : found->bodies) {
+        forEachLogicalLine(QByteArrayView(m_text).sliced(offset, size), [&](const QString &line) {
+            const auto valueLine = splitValueLine(line);
+            if (!valueLine || valueLine->first.compare(name, Qt::CaseInsensitive) != 0)
+                return;
+            if (std::optional<Value> parsed = parseValueData(valueLine->second))
+                result = std::move(parsed);
+        });
+    }
+    return result;
 }
-
 std::optional<QString> WineRegistryFile::stringValue(const QString &key, const QString &name) const
 {
     const std::optional<Value> found = value(key, name);

@@ -1,15 +1,20 @@
 #pragma once
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QHash>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <optional>
+#include <utility>
 
 // The keys and values of one registry file in the text format Wine keeps in a prefix
 // ("system.reg", "user.reg"). Key paths are relative to the file's root and compared without
 // regard to case. Malformed lines are skipped; a file without Wine's header holds no keys.
+// Reading indexes the keys only: a prefix's files run to megabytes, and discovery asks for a
+// few dozen values, so each value is parsed when it is asked for.
 class WineRegistryFile
 {
 public:
@@ -43,10 +48,12 @@ private:
     struct Key
     {
         QStringList subkeys;
-        QHash<QString, Value> values; // by lower-cased name; "" is the default value
+        QList<std::pair<qsizetype, qsizetype>> bodies; // offset and size of the value lines
     };
 
-    Key &ensureKey(const QString &path);
+    // The lookup path of the key, created with its missing parents.
+    QString ensureKey(const QString &path);
 
+    QByteArray m_text;          // UTF-8
     QHash<QString, Key> m_keys; // by lower-cased, normalised path
 };

@@ -117,6 +117,28 @@ garbage line
     EXPECT_EQ(file.stringValue("Next", "Value"), "fine");
 }
 
+TEST(WineRegistryFile, AKeyWrittenTwiceKeepsTheValuesOfBothSections)
+{
+    const WineRegistryFile file = parseBody(R"([A\\B] 1
+"First"="one"
+"Both"="old"
+
+[A\\C] 1
+
+[a\\b] 2
+"Both"="new"
+"Second"="two"
+
+[] 3
+"Root"="r"
+)");
+    EXPECT_EQ(file.stringValue(R"(A\B)", "First"), "one");
+    EXPECT_EQ(file.stringValue(R"(A\B)", "Second"), "two");
+    EXPECT_EQ(file.stringValue(R"(A\B)", "Both"), "new");
+    EXPECT_EQ(file.subkeyNames("A"), QStringList({"B", "C"}));
+    EXPECT_EQ(file.stringValue("", "Root"), "r");
+}
+
 TEST(WineRegistryFile, FilesWithoutTheHeaderHoldNoKeys)
 {
     const QByteArray body = "[Key] 1\n\"Value\"=\"x\"\n";
