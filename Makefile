@@ -37,7 +37,7 @@ bench:
 	@cmake -S . -B $(BUILD_DIR)-bench -G Ninja $(LAUNCHER) -DCMAKE_BUILD_TYPE=Release \
 		-DTOLVANE_BUILD_TESTS=OFF >/dev/null
 	@cmake --build $(BUILD_DIR)-bench -j $(JOBS)
-	@for b in $(BUILD_DIR)-bench/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
+	@for b in $(BUILD_DIR)-bench/bin/bench_*; do [ -x "$$b" ] && "$$b"; done
 
 clean:
 	rm -rf $(BUILD_DIR) $(BUILD_DIR)-bench

@@ -1,0 +1,81 @@
+#include "config/ConfigInformation.h"
+
+#include <QFileInfo>
+#include <QStringList>
+#include <QTextStream>
+
+#include <cstdio>
+
+namespace {
+
+const char usage[] = "usage: tolvane files [--no-follow] [--sort name|path] BOOTFILE";
+
+int usageError(const QString &message)
+{
+    std::fprintf(stderr, "tolvane files: %s\n%s\n", qPrintable(message), usage);
+    return 2;
+}
+
+QString describe(const TXCFileInformation &entry)
+{
+    QString line = entry.RelativeName + u' ' + fileKindShortName(entry.Kind);
+    if (entry.Missing)
+        line += QStringLiteral(" missing");
+    else if (entry.Unreadable)
+        line += QStringLiteral(" unreadable (") + entry.ReadError + u')';
+    return line;
+}
+
+} // namespace
+
+// Lists the files of a configuration in the order the editor shows them.
+int runFilesCommand(const QStringList &arguments)
+{
+    bool follow = true;
+    int sortType = 0;
+    QString bootFile;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString &argument = arguments[i];
+        if (argument == u"--no-follow") {
+            follow = false;
+        } else if (argument == u"--sort") {
+            const QString order = i + 1 < arguments.size() ? arguments[++i] : QString();
+            if (order == u"name")
+                sortType = 1;
+            else if (order == u"path")
+                sortType = 2;
+            else
+                return usageError(QStringLiteral("--sort takes name or path"));
+        } else if (argument.startsWith(u'-') && argument.size() > 1) {
+            return usageError(QStringLiteral("unknown option ") + argument);
+        } else if (bootFile.isEmpty()) {
+            bootFile = argument;
+        } else {
+            return usageError(QStringLiteral("only one boot file can be listed"));
+        }
+    }
+    if (bootFile.isEmpty())
+        return usageError(QStringLiteral("no boot file given"));
+
+    const QFileInfo bootInfo(bootFile);
+    if (!bootInfo.isFile()) {
+        std::fprintf(stderr, "tolvane files: %s: no such file\n", qPrintable(bootFile));
+        return 2;
+    }
+    TXCConfigInformation information(bootInfo.absoluteFilePath(), follow);
+    information.BuildFileList(sortType);
+    if (information.BootFileUnreadable) {
+        std::fprintf(stderr, "tolvane files: %s: cannot read: %s\n", qPrintable(bootFile),
+                     qPrintable(information.Items.front().ReadError));
+        return 2;
+    }
+
+    QTextStream out(stdout);
+    const QString bootFolder = information.BootFolder();
+    for (const TXCFileInformation &entry : information.Items) {
+        out << describe(entry) << '\n';
+        for (const QString &reference : entry.References)
+            out << "    " << GetRelativeName(bootFolder, reference) << '\n';
+    }
+    return 0;
+}

@@ -1,0 +1,239 @@
+#include "config/ConfigInformation.h"
+
+#include "config/ConfigFileText.h"
+#include "config/ConfigReferences.h"
+#include "config/PathCaseResolver.h"
+
+#include <QFileInfo>
+#include <QSet>
+
+#include <algorithm>
+
+namespace {
+
+QString folderOf(const QString &fileName)
+{
+    const qsizetype slash = fileName.lastIndexOf(u'/');
+    return slash < 0 ? QString() : fileName.left(slash + 1);
+}
+
+QString shortNameOf(const QString &fileName)
+{
+    return fileName.mid(fileName.lastIndexOf(u'/') + 1);
+}
+
+// "/a/b/" -> "/a/"; the root (or a drive root) stays itself.
+QString parentFolderWithSeparator(const QString &folder)
+{
+    const qsizetype slash = folder.lastIndexOf(u'/', folder.size() - 2);
+    return slash < 0 ? folder : folder.left(slash + 1);
+}
+
+} // namespace
+
+int normalizedSortType(int sortType)
+{
+    return sortType == 1 || sortType == 2 ? sortType : 0;
+}
+
+TXCConfigInformation::TXCConfigInformation(const QString &bootFileName, bool followReferences)
+    : BootFileName(bootFileName), FollowReferences(followReferences)
+{
+}
+
+int TXCConfigInformation::AddFile(const QString &FileName)
+{
+    TXCFileInformation entry;
+    entry.FileName = FileName;
+    entry.ShortName = shortNameOf(FileName);
+    entry.Missing = !QFileInfo::exists(FileName);
+    entry.Kind = GetFileKind(FileName);
+    Items.push_back(std::move(entry));
+    const int index = Count() - 1;
+    m_indexByName.insert(FileName.toCaseFolded(), index);
+    return index;
+}
+
+QString TXCConfigInformation::BootFolder() const
+{
+    return folderOf(BootFileName);
+}
+
+void TXCConfigInformation::BuildFileList(int SortType)
+{
+    const QString bootFolder = BootFolder();
+    PathCaseResolver resolver;
+    const int boot = AddFile(BootFileName);
+    Items[boot].RelativeName = Items[boot].ShortName;
+
+    // The boot file is read even when references are not followed, so that an unreadable
+    // boot file is reported the same way in both cases.
+    if (!Items[boot].Missing) {
+        Result<QString> text = readConfigFileText(BootFileName);
+        if (!text) {
+            Items[boot].Unreadable = true;
+            Items[boot].ReadError = text.failure().detail;
+            BootFileUnreadable = true;
+            return;
+        }
+        if (FollowReferences)
+            addReferencesOf(boot, text.value(), bootFolder, resolver);
+    }
+    if (!FollowReferences || Count() < 2)
+        return;
+
+    // Entries appended while walking are walked too: breadth first, in order of discovery.
+    for (int i = 1; i < Count(); ++i) {
+        if (Items[i].Missing)
+            continue;
+        Result<QString> text = readConfigFileText(Items[i].FileName);
+        if (!text) {
+            // One unreadable file must not hide the files that come after it.
+            Items[i].Unreadable = true;
+            Items[i].ReadError = text.failure().detail;
+            continue;
+        }
+        addReferencesOf(i, text.value(), folderOf(Items[i].FileName), resolver);
+    }
+    SortFiles(SortType);
+}
+
+void TXCConfigInformation::addReferencesOf(int index, const QString &text,
+                                           const QString &referringFolder,
+                                           PathCaseResolver &resolver)
+{
+    if (text.isEmpty())
+        return;
+    const QString bootFolder = BootFolder();
+    QStringList references;
+    QSet<QString> seen;
+    for (const QString &reference : GetFileReferences(text)) {
+        const QString resolved =
+            resolver.resolve(ResolveReference(bootFolder, referringFolder, reference));
+        if (resolved.isEmpty())
+            continue;
+        if (!seen.contains(resolved.toCaseFolded())) {
+            seen.insert(resolved.toCaseFolded());
+            references.append(resolved);
+        }
+    }
+    for (const QString &name : std::as_const(references)) {
+        if (HasFile(name))
+            continue;
+        const int added = AddFile(name);
+        Items[added].RelativeName = GetRelativeName(bootFolder, name);
+    }
+    Items[index].References = std::move(references);
+}
+
+void TXCConfigInformation::SortFiles(int SortType)
+{
+    SortType = normalizedSortType(SortType);
+    if (Count() <= 2 || SortType == 0)
+        return;
+    const auto key = [SortType](const TXCFileInformation &e) -> const QString & {
+        return SortType == 1 ? e.ShortName : e.RelativeName;
+    };
+    std::stable_sort(Items.begin() + 1, Items.end(),
+                     [&](const TXCFileInformation &l, const TXCFileInformation &r) {
+                         return QString::compare(key(l), key(r), Qt::CaseSensitive) < 0;
+                     });
+    rebuildIndex();
+}
+
+int TXCConfigInformation::ExistingCount() const
+{
+    return int(std::count_if(Items.begin(), Items.end(),
+                             [](const TXCFileInformation &e) { return !e.Missing; }));
+}
+
+bool TXCConfigInformation::HasFile(const QString &FileName) const
+{
+    return m_indexByName.contains(FileName.toCaseFolded());
+}
+
+int TXCConfigInformation::FindFile(const QString &Part) const
+{
+    for (int i = 0; i < Count(); ++i)
+        if (Items[i].FileName.contains(Part, Qt::CaseInsensitive))
+            return i;
+    return -1;
+}
+
+bool TXCConfigInformation::RenameFile(int Index, const QString &NewFileName)
+{
+    if (Index < 0 || Index >= Count() || NewFileName.isEmpty())
+        return false;
+    const auto existing = m_indexByName.constFind(NewFileName.toCaseFolded());
+    if (existing != m_indexByName.cend() && *existing != Index)
+        return false;
+    TXCFileInformation &entry = Items[Index];
+    m_indexByName.remove(entry.FileName.toCaseFolded());
+    entry.FileName = NewFileName;
+    entry.ShortName = shortNameOf(NewFileName);
+    entry.Kind = GetFileKind(NewFileName);
+    if (Index > 0)
+        entry.RelativeName = GetRelativeName(BootFolder(), NewFileName);
+    else
+        BootFileName = NewFileName;
+    m_indexByName.insert(NewFileName.toCaseFolded(), Index);
+    return true;
+}
+
+void TXCConfigInformation::rebuildIndex()
+{
+    m_indexByName.clear();
+    for (int i = 0; i < Count(); ++i)
+        m_indexByName.insert(Items[i].FileName.toCaseFolded(), i);
+}
+
+QString GetRelativeName(const QString &BootFolder, const QString &FileName)
+{
+    if (FileName.isEmpty())
+        return QString();
+    if (BootFolder.isEmpty())
+        return FileName;
+    if (FileName.startsWith(BootFolder, Qt::CaseSensitive))
+        return FileName.mid(BootFolder.size());
+
+    QString prefix = QStringLiteral("../");
+    QString folder = parentFolderWithSeparator(BootFolder);
+    while (!FileName.startsWith(folder, Qt::CaseSensitive)) {
+        const QString up = parentFolderWithSeparator(folder);
+        if (up == folder)
+            return FileName; // no common root: another drive, or a relative name
+        prefix.prepend(QStringLiteral("../"));
+        folder = up;
+    }
+    return prefix + FileName.mid(folder.size());
+}
+
+QString ShortenPath(const QString &Path, int MaxLength, int KeepLength, const QString &Ellipsis)
+{
+    if (Path.size() <= MaxLength)
+        return Path;
+    const qsizetype slash = Path.lastIndexOf(u'/');
+    if (slash < 0)
+        return Path;
+    QString folder = Path.left(slash + 1);
+    QString fileName = Path.mid(slash + 1);
+
+    QString prefix;
+    while (folder.startsWith(u"../")) {
+        prefix += QStringLiteral("../");
+        folder.remove(0, 3);
+    }
+    if (folder.isEmpty())
+        return prefix + fileName;
+
+    folder.chop(1);
+    fileName.prepend(u'/');
+    const int room = MaxLength - int(prefix.size()) - int(fileName.size());
+    const int ellipsisLength = int(Ellipsis.size());
+    if (folder.size() > ellipsisLength + 2 * KeepLength) {
+        const int right = std::max((room - ellipsisLength) / 2, KeepLength);
+        const int left = std::max(room - ellipsisLength - right, KeepLength);
+        folder = folder.left(left) + Ellipsis + folder.right(right);
+    }
+    return prefix + folder + fileName;
+}

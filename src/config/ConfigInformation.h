@@ -1,0 +1,74 @@
+#pragma once
+
+#include "config/FileKind.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+class PathCaseResolver;
+
+// One file of a configuration.
+struct TXCFileInformation
+{
+    QString FileName;     // full name, native separators "/"
+    QString RelativeName; // relative to the boot file's folder; the boot file's short name
+    QString ShortName;    // name without folder
+    bool Missing = false; // the file did not exist when the entry was made
+    bool Unreadable = false; // it exists but could not be read; its text counted as empty
+    QString ReadError;       // the system's reason when Unreadable
+    TXCFileKind Kind = fkEmpty;
+    QStringList References; // full names of the distinct files it refers to, first reference first
+};
+
+// The ordered set of files of a configuration: the boot file first, then every file reached
+// from it through references, breadth first, each once. Full names are unique without regard
+// to case.
+class TXCConfigInformation
+{
+public:
+    TXCConfigInformation(const QString &bootFileName, bool followReferences);
+
+    // Appends an entry for the file and returns its position.
+    int AddFile(const QString &FileName);
+    // Walks the references from the boot file and sorts the result (0, 1 or 2).
+    void BuildFileList(int SortType);
+    void SortFiles(int SortType);
+
+    [[nodiscard]] int Count() const { return int(Items.size()); }
+    [[nodiscard]] int ExistingCount() const;
+    [[nodiscard]] bool HasFile(const QString &FileName) const;
+    // The first entry whose full name contains `Part`, without regard to case; -1 when none.
+    [[nodiscard]] int FindFile(const QString &Part) const;
+
+    // The boot file's folder with its trailing "/".
+    [[nodiscard]] QString BootFolder() const;
+    // Gives an entry a new full name, as saving it under another name does. Returns false
+    // when the index is outside the list or another entry already has that name.
+    bool RenameFile(int Index, const QString &NewFileName);
+
+    QString BootFileName;
+    bool FollowReferences;
+    std::vector<TXCFileInformation> Items;
+    // Set when reading the boot file failed and the walk therefore ended at once.
+    bool BootFileUnreadable = false;
+
+private:
+    void addReferencesOf(int index, const QString &text, const QString &referringFolder,
+                         PathCaseResolver &resolver);
+    void rebuildIndex();
+
+    QHash<QString, int> m_indexByName; // case-folded full name -> position
+};
+
+// Name relative to the boot folder (which ends with "/"), with "../" steps where needed.
+[[nodiscard]] QString GetRelativeName(const QString &BootFolder, const QString &FileName);
+
+// Shortens a long relative path by eliding the middle of its folder part.
+[[nodiscard]] QString ShortenPath(const QString &Path, int MaxLength, int KeepLength,
+                                  const QString &Ellipsis);
+
+// The sort types of a configuration set; any other value means discovery order.
+[[nodiscard]] int normalizedSortType(int sortType);

@@ -1,0 +1,7 @@
+#include "settings/Options.h"
+
+TOptions &options()
+{
+    static TOptions instance;
+    return instance;
+}

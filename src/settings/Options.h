@@ -1,0 +1,187 @@
+#pragma once
+
+#include <QString>
+
+// The process-wide option values. A command writes its option first; check marks and widgets
+// only mirror it. The defaults below are those of a fresh installation.
+
+// Choices are held as plain integers in these ranges; a value outside them never gets in,
+// because only the commands of the listed values write them.
+enum TCodePageDefault : int
+{
+    cpdANSI = 0,
+    cpdUnicode = 1,
+    cpdUTF8 = 2,
+};
+
+enum TFilesListPosition : int
+{
+    flpRight = 0,
+    flpLeft = 1,
+};
+
+enum TFilesListSort : int
+{
+    flsDefault = 0,
+    flsByName = 1,
+    flsByPathName = 2,
+};
+
+enum TMainScrollActivation : int
+{
+    msaShift = 0,
+    msaCtrl = 1,
+    msaCursor = 2,
+};
+
+enum TThemeIndex : int
+{
+    thWhite = 0,
+    thBlue = 1,
+    thBlack = 2,
+};
+
+enum TSyntaxScheme : int
+{
+    ssTolvane = 0,
+    ssJavaScript = 1,
+    ssPython = 2,
+};
+
+enum TJSONFormat : int
+{
+    jfCanonical = 0,
+    jfExtended = 1,
+};
+
+// A font name with its size held as decimal text, as the font dialog's size list shows it.
+struct TFontOption
+{
+    QString name;
+    QString size;
+
+    friend bool operator==(const TFontOption &, const TFontOption &) = default;
+};
+
+struct TFontStyle
+{
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+
+    friend bool operator==(const TFontStyle &, const TFontStyle &) = default;
+};
+
+struct TSearchOptions
+{
+    bool backwards = false;
+    bool caseSensitive = false;
+    bool fromCaret = true;
+    bool selectionOnly = false;
+    bool wholeWords = false;
+    bool regex = false;
+    bool inAllConfig = false;
+    bool inFoldingBlocks = true;
+    bool inHiddenFiles = false;
+
+    friend bool operator==(const TSearchOptions &, const TSearchOptions &) = default;
+};
+
+// One completion or substitution list below the caret.
+struct TDropDownListOptions
+{
+    int listWidth = 600;
+    int linesInWindow = 12;
+    bool sortByName = false;
+    bool showAll = false;
+
+    friend bool operator==(const TDropDownListOptions &, const TDropDownListOptions &) = default;
+};
+
+struct TOptions
+{
+    // system.options
+    bool debugMod = false;
+    bool autoCheckUpdate = true;
+    bool possAutoUpdateShowMessage = true;
+    bool autoCheckRegistry = true;
+    bool needAdminShowMessage = true;
+    bool possRegisterShowMessage = true;
+    bool fullScreenDefault = true;
+    bool alignHeightAsMain = true;
+    bool searchOptionsRemember = true;
+    QString userWOTPath;
+    bool wotSearchLocal = true;
+    bool wotSearchGameCenter = true;
+    bool wotSearchRegistry = false;
+    bool wotSearchCommonTest = true;
+
+    // encoding, interface.edit
+    int codePageDefault = cpdANSI;
+    bool autoDetectCodePage = true;
+    bool groupOperations = false;
+
+    // interface.view
+    TFontOption headersFont{QStringLiteral("Courier New"), QStringLiteral("10")};
+    TFontOption editorsFont{QStringLiteral("Courier New"), QStringLiteral("10")};
+    bool gutterVisible = true;
+    bool gutterNumber = true;
+    bool gutterWWGlyph = false;
+    bool gutterLineModified = true;
+    TFontOption gutterFont{QStringLiteral("Courier New"), QStringLiteral("9")};
+    TFontStyle gutterFontStyle;
+    bool wordWrap = false;
+    bool freeCaretMovement = false;
+    bool caretVerticalLine = true;
+    bool tabToSpaces = true;
+    bool filesListVisible = true;
+    int filesListPosition = flpLeft;
+    int filesListWidth = 240;
+    TFontOption filesListFont{QStringLiteral("Segoe UI"), QStringLiteral("9")};
+    int filesListSorted = flsByName;
+    bool mainScrollBarVisible = true;
+    int mainScrollActivation = msaShift;
+    int theme = thWhite;
+    int syntaxScheme = ssTolvane;
+    bool leftIndents = true;
+    bool specialCharacters = false;
+    bool codeFolding = false;
+    bool thesaurusEnable = true;
+    bool autoComplationInput = true;
+    bool autoSubstitutionCodes = true;
+
+    // interface.editorspopupmenu
+    bool codesListSortByName = false;
+    bool codesListShowAll = false;
+    bool macrosListSortByName = true;
+    bool macrosListShowAll = false;
+
+    // search
+    TSearchOptions search;
+    QString findText;
+    QString findHistory;
+    QString replaceText;
+    QString replaceHistory;
+
+    // analysis, scripts
+    bool validateJSON = true;
+    bool validateXML = true;
+    bool validateINI = true;
+    int jsonFormat = jfExtended;
+    bool fileLinks = true;
+    bool pairedBrackets = true;
+    bool repeatedWords = true;
+    bool colorCodes = true;
+    bool updateDateInConfig = false;
+
+    // dropdownlists
+    TDropDownListOptions completionList{600, 12, true, false};
+    TDropDownListOptions substitutionList{600, 12, false, false};
+    TFontOption dropDownListsFont{QStringLiteral("Courier New"), QStringLiteral("10")};
+
+    friend bool operator==(const TOptions &, const TOptions &) = default;
+};
+
+// The one options set of the process. The interface language is not held here: it is the
+// language index (settings/Language.h), which the settings file stores with the options.
+[[nodiscard]] TOptions &options();

@@ -1,0 +1,685 @@
+#include "validation/JsonReader.h"
+
+#include "validation/TextPosition.h"
+
+#include <limits>
+#include <new>
+
+namespace {
+constexpr int MaxLevel = 32;
+
+enum class Container : quint8
+{
+    Top,
+    Array,
+    Object
+};
+
+// What the whitespace skipper found: more to read, an error, or the end of a text that is
+// acceptable as it stands (a comment ran to the end after the top-level value, or a text of
+// comments only in the extended notation).
+enum class Skip : quint8
+{
+    More,
+    Failed,
+    Finished
+};
+
+// Where whitespace is skipped: before the top-level value, inside it, or after it.
+enum class Stage : quint8
+{
+    Leading,
+    Inside,
+    Trailing
+};
+
+constexpr bool isBlank(char16_t c)
+{
+    return c == 0x20 || c == 0x0A || c == 0x0D || c == 0x09 || c == 0x08 || c == 0x0C;
+}
+
+constexpr bool isNumberChar(char16_t c)
+{
+    return (c >= u'0' && c <= u'9') || c == u'.' || c == u'-' || c == u'+' || c == u'e' ||
+           c == u'E';
+}
+
+constexpr int hexValue(char16_t c)
+{
+    if (c >= u'0' && c <= u'9')
+        return c - u'0';
+    if (c >= u'a' && c <= u'f')
+        return c - u'a' + 10;
+    if (c >= u'A' && c <= u'F')
+        return c - u'A' + 10;
+    return -1;
+}
+
+// Characters after a whole word that make it part of a longer unquoted text (nullable, true_1).
+constexpr bool continuesWord(char16_t c)
+{
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'_' || c == u'.' ||
+           c >= 0x100;
+}
+
+// The value of a number's text. Anything outside the usual shape (1-2, 1.2.3, a lone "-") keeps
+// the value of its longest well-formed beginning, 0 when there is none.
+TSuperObject numberValue(const char16_t *begin, const char16_t *end)
+{
+    const char16_t *p = begin;
+    bool negative = false;
+    if (p != end && *p == u'-') {
+        negative = true;
+        ++p;
+    }
+    const char16_t *digits = p;
+    while (p != end && *p >= u'0' && *p <= u'9')
+        ++p;
+    if (p == digits)
+        return TSuperObject::fromInteger(0);
+    const char16_t *integerEnd = p;
+    const char16_t *fraction = nullptr;
+    if (p != end && *p == u'.' && p + 1 != end && p[1] >= u'0' && p[1] <= u'9') {
+        fraction = ++p;
+        while (p != end && *p >= u'0' && *p <= u'9')
+            ++p;
+    }
+    const char16_t *fractionEnd = p;
+    bool exponent = false;
+    if (p != end && (*p == u'e' || *p == u'E')) {
+        const char16_t *q = p + 1;
+        if (q != end && (*q == u'+' || *q == u'-'))
+            ++q;
+        if (q != end && *q >= u'0' && *q <= u'9') {
+            exponent = true;
+            while (q != end && *q >= u'0' && *q <= u'9')
+                ++q;
+            p = q;
+        }
+    }
+    const bool wellFormed = p == end;
+    const QString text = QString::fromUtf16(begin, p - begin);
+    if (wellFormed && !exponent) {
+        // Accumulate as a negative number so that the most negative integer fits.
+        qint64 value = 0;
+        bool overflow = false;
+        auto addDigit = [&](char16_t c) {
+            const qint64 digit = c - u'0';
+            if (value < (std::numeric_limits<qint64>::min() + digit) / 10)
+                overflow = true;
+            else
+                value = value * 10 - digit;
+        };
+        for (const char16_t *d = digits; d != integerEnd; ++d)
+            addDigit(*d);
+        if (!fraction) {
+            if (!overflow && (negative || value != std::numeric_limits<qint64>::min()))
+                return TSuperObject::fromInteger(negative ? value : -value);
+        } else if (fractionEnd - fraction <= 4) {
+            for (const char16_t *d = fraction; d != fractionEnd; ++d)
+                addDigit(*d);
+            for (qsizetype i = fractionEnd - fraction; i < 4; ++i)
+                addDigit(u'0');
+            if (!overflow && (negative || value != std::numeric_limits<qint64>::min()))
+                return TSuperObject::fromCurrency(negative ? value : -value);
+        }
+        // Too large for an integer or a currency value: still a number, kept as a double.
+    }
+    return TSuperObject::fromDouble(text.toDouble());
+}
+
+// One pass over the text. Build chooses between checking only (no values, no allocation) and
+// reading into values. Nesting is bounded by MaxLevel, so the recursion stays shallow.
+template <bool Canonical, bool Build> class Reader
+{
+public:
+    explicit Reader(QStringView text)
+        : m_begin(text.utf16()), m_p(m_begin), m_end(m_begin + text.size())
+    {
+    }
+
+    // Returns the 0-based index of the error (length: the end mark; length + 1: after the end
+    // mark was taken in), or -1 on success.
+    qsizetype read(TSuperObject *root)
+    {
+        const Skip leading = skipBlanks(Stage::Leading);
+        if (leading == Skip::Failed)
+            return m_error;
+        if (leading == Skip::Finished) {
+            if constexpr (Build)
+                *root = TSuperObject::fromString(QString());
+            return -1;
+        }
+        if (!value(1, Container::Top, root))
+            return m_error;
+        if (skipBlanks(Stage::Trailing) == Skip::Failed)
+            return m_error;
+        return -1;
+    }
+
+private:
+    bool failAt(const char16_t *at)
+    {
+        m_error = at - m_begin;
+        return false;
+    }
+    bool failAfterEnd()
+    {
+        m_error = (m_end - m_begin) + 1;
+        return false;
+    }
+    [[nodiscard]] bool atEnd() const { return m_p == m_end; }
+    [[nodiscard]] char16_t current() const { return m_p == m_end ? char16_t(0) : *m_p; }
+
+    // Whitespace and, in the extended notation, comments.
+    Skip skipBlanks(Stage stage)
+    {
+        for (;;) {
+            while (m_p != m_end && isBlank(*m_p))
+                ++m_p;
+            if (m_p == m_end || *m_p != u'/')
+                return Skip::More;
+            if constexpr (Canonical) {
+                failAt(m_p);
+                return Skip::Failed;
+            } else {
+                const char16_t *next = m_p + 1;
+                if (next != m_end && *next == u'*') {
+                    const char16_t *q = next + 1;
+                    for (;;) {
+                        while (q != m_end && *q != u'*')
+                            ++q;
+                        if (q == m_end || q + 1 == m_end)
+                            return endInsideComment(stage, false);
+                        if (q[1] == u'/')
+                            break;
+                        ++q;
+                    }
+                    m_p = q + 2;
+                } else if (next != m_end && *next == u'/') {
+                    const char16_t *q = next + 1;
+                    while (q != m_end && *q != u'\n')
+                        ++q;
+                    if (q == m_end)
+                        return endInsideComment(stage, true);
+                    m_p = q;
+                } else {
+                    failAt(next);
+                    return Skip::Failed;
+                }
+            }
+        }
+    }
+
+    // A comment that runs to the end takes the end mark in. That is acceptable after the
+    // top-level value, and for a text of nothing but whitespace and comments that ends inside
+    // a line comment.
+    Skip endInsideComment(Stage stage, bool lineComment)
+    {
+        m_p = m_end;
+        if (stage == Stage::Trailing || (stage == Stage::Leading && lineComment))
+            return Skip::Finished;
+        failAfterEnd();
+        return Skip::Failed;
+    }
+
+    // An escape after a backslash at m_p, in a string, an unquoted text or an unquoted key.
+    bool escape()
+    {
+        ++m_p;
+        if (m_p == m_end)
+            return failAfterEnd();
+        const char16_t c = *m_p++;
+        char16_t produced = c;
+        switch (c) {
+        case u'b':
+            produced = 0x08;
+            break;
+        case u'f':
+            produced = 0x0C;
+            break;
+        case u'n':
+            produced = 0x0A;
+            break;
+        case u'r':
+            produced = 0x0D;
+            break;
+        case u't':
+            produced = 0x09;
+            break;
+        case u'u':
+        case u'x': {
+            const int digits = c == u'u' ? 4 : 2;
+            int unit = 0;
+            for (int i = 0; i < digits; ++i) {
+                const int digit = m_p == m_end ? -1 : hexValue(*m_p);
+                if (digit < 0)
+                    return failAt(m_p);
+                unit = unit * 16 + digit;
+                ++m_p;
+            }
+            produced = char16_t(unit);
+            break;
+        }
+        default:
+            break;
+        }
+        if constexpr (Build)
+            m_token.append(QChar(produced));
+        return true;
+    }
+
+    // A quoted string or key; m_p is at the opening quote. The text goes to m_token.
+    bool quoted()
+    {
+        const char16_t quote = *m_p++;
+        if constexpr (Build)
+            m_token.resize(0);
+        for (;;) {
+            const char16_t *run = m_p;
+            while (m_p != m_end && *m_p != quote && *m_p != u'\\')
+                ++m_p;
+            if constexpr (Build)
+                m_token.append(reinterpret_cast<const QChar *>(run), m_p - run);
+            if (m_p == m_end)
+                return failAfterEnd();
+            if (*m_p == quote) {
+                ++m_p;
+                return true;
+            }
+            if (!escape())
+                return false;
+        }
+    }
+
+    // Unquoted text from m_p up to a character that may follow the value in its container
+    // while every "[" and "{" taken so far is closed. A closing bracket without an opening
+    // one is simply taken (it closes nothing), so it cannot unbalance what follows.
+    bool unquoted(Container container, TSuperObject *out)
+    {
+        if constexpr (Build)
+            m_token.resize(0);
+        int brackets = 0;
+        int braces = 0;
+        const char16_t *run = m_p;
+        for (;;) {
+            if (m_p == m_end) {
+                if (brackets != 0 || braces != 0)
+                    return failAfterEnd();
+                break;
+            }
+            const char16_t c = *m_p;
+            if (c < 0x100) {
+                if (brackets == 0 && braces == 0) {
+                    if (container == Container::Array && (c == u',' || c == u']'))
+                        break;
+                    if (container == Container::Object && (c == u',' || c == u'}'))
+                        break;
+                }
+                if (c == u'[') {
+                    ++brackets;
+                } else if (c == u']') {
+                    if (brackets > 0)
+                        --brackets;
+                } else if (c == u'{') {
+                    ++braces;
+                } else if (c == u'}') {
+                    if (braces > 0)
+                        --braces;
+                } else if (c == u'\\') {
+                    if constexpr (Build)
+                        m_token.append(reinterpret_cast<const QChar *>(run), m_p - run);
+                    if (!escape())
+                        return false;
+                    run = m_p;
+                    continue;
+                }
+            }
+            ++m_p;
+        }
+        if constexpr (Canonical) {
+            return failAt(m_p);
+        } else {
+            if constexpr (Build) {
+                m_token.append(reinterpret_cast<const QChar *>(run), m_p - run);
+                qsizetype length = m_token.size();
+                while (length > 0) {
+                    const char16_t last = m_token.at(length - 1).unicode();
+                    if (last != u'\n' && last != u'\r' && last != u' ')
+                        break;
+                    --length;
+                }
+                *out = TSuperObject::fromString(QString(m_token.constData(), length));
+            }
+            return true;
+        }
+    }
+
+    bool word(Container container, TSuperObject *out)
+    {
+        const char16_t *start = m_p;
+        const char16_t first = *m_p;
+        const char16_t *expected = first == u'n' ? u"null" : first == u't' ? u"true" : u"false";
+        if (first == u'N' || first == u'T' || first == u'F')
+            return unquoted(container, out);
+        const char16_t *q = m_p + 1;
+        for (const char16_t *e = expected + 1; *e; ++e, ++q) {
+            if (q == m_end || *q != *e) {
+                m_p = start;
+                return unquoted(container, out);
+            }
+        }
+        if (q != m_end && continuesWord(*q)) {
+            m_p = start;
+            return unquoted(container, out);
+        }
+        m_p = q;
+        if constexpr (Build) {
+            if (first == u'n')
+                *out = TSuperObject();
+            else
+                *out = TSuperObject::fromBoolean(first == u't');
+        }
+        return true;
+    }
+
+    bool number(TSuperObject *out)
+    {
+        const char16_t *start = m_p;
+        while (m_p != m_end && isNumberChar(*m_p))
+            ++m_p;
+        if constexpr (Build)
+            *out = numberValue(start, m_p);
+        else
+            (void)start;
+        return true;
+    }
+
+    // A value whose leading whitespace has been skipped.
+    bool value(int level, Container container, TSuperObject *out)
+    {
+        if (level > MaxLevel)
+            return failAt(m_p);
+        for (;;) {
+            const char16_t c = current();
+            switch (c) {
+            case u'"':
+            case u'\'':
+                if (!quoted())
+                    return false;
+                if constexpr (Build)
+                    *out = TSuperObject::fromString(QString(m_token.constData(), m_token.size()));
+                return true;
+            case u'-':
+            case u'0':
+            case u'1':
+            case u'2':
+            case u'3':
+            case u'4':
+            case u'5':
+            case u'6':
+            case u'7':
+            case u'8':
+            case u'9':
+                return number(out);
+            case u'n':
+            case u'N':
+            case u't':
+            case u'T':
+            case u'f':
+            case u'F':
+                return word(container, out);
+            case u'[':
+                return array(level, out);
+            case u'{':
+                return object(level, false, out);
+            case u']':
+            case u'}':
+            case u')':
+                return failAt(m_p);
+            case u'(':
+                // Skipped; what follows is the value, without skipping whitespace first.
+                if (!atEnd()) {
+                    ++m_p;
+                    continue;
+                }
+                break;
+            case u'$':
+                if constexpr (!Canonical) {
+                    if (!atEnd()) {
+                        // The "$" itself takes a level, so at the deepest level no reference
+                        // object fits.
+                        if (level >= MaxLevel)
+                            return failAt(m_p);
+                        return reference(level, out);
+                    }
+                }
+                break;
+            default:
+                break;
+            }
+            return unquoted(container, out);
+        }
+    }
+
+    bool array(int level, TSuperObject *out)
+    {
+        ++m_p;
+        if constexpr (Build)
+            *out = TSuperObject::makeArray();
+        if (skipBlanks(Stage::Inside) == Skip::Failed)
+            return false;
+        if (!atEnd() && *m_p == u']') {
+            ++m_p;
+            return true;
+        }
+        for (;;) {
+            if constexpr (Build) {
+                TSuperObject element;
+                if (!value(level + 1, Container::Array, &element))
+                    return false;
+                out->append(std::move(element));
+            } else if (!value(level + 1, Container::Array, nullptr)) {
+                return false;
+            }
+            if (skipBlanks(Stage::Inside) == Skip::Failed)
+                return false;
+            if (atEnd())
+                return failAt(m_p);
+            if (*m_p == u']') {
+                ++m_p;
+                return true;
+            }
+            if (*m_p != u',')
+                return failAt(m_p);
+            ++m_p;
+            if (skipBlanks(Stage::Inside) == Skip::Failed)
+                return false;
+            if (!atEnd() && *m_p == u']')
+                return failAt(m_p);
+        }
+    }
+
+    // An unquoted key up to ":" or the end mark; a "}" ends it inside a reference object.
+    bool unquotedKey(bool inReference)
+    {
+        if constexpr (Build)
+            m_token.resize(0);
+        const char16_t *run = m_p;
+        for (;;) {
+            if (m_p == m_end)
+                break;
+            const char16_t c = *m_p;
+            if (c == u':')
+                break;
+            if (c == u'}') {
+                if (inReference)
+                    break;
+                return failAt(m_p);
+            }
+            if (c == u'"' || c == u'(' || c == u')' || c == u',' || c == u'.' || c == u'[' ||
+                c == u']' || c == u'{')
+                return failAt(m_p);
+            if (c == u'\\') {
+                if constexpr (Build)
+                    m_token.append(reinterpret_cast<const QChar *>(run), m_p - run);
+                if (!escape())
+                    return false;
+                run = m_p;
+                continue;
+            }
+            ++m_p;
+        }
+        if constexpr (Build)
+            m_token.append(reinterpret_cast<const QChar *>(run), m_p - run);
+        return true;
+    }
+
+    bool reference(int level, TSuperObject *out)
+    {
+        ++m_p;
+        if (atEnd() || *m_p != u'{')
+            return failAt(m_p);
+        return object(level, true, out);
+    }
+
+    // m_p is at the "{". A reference object may end right after a key.
+    bool object(int level, bool isReference, TSuperObject *out)
+    {
+        ++m_p;
+        if constexpr (Build)
+            *out = TSuperObject::makeObject();
+        bool first = true;
+        for (;;) {
+            if (skipBlanks(Stage::Inside) == Skip::Failed)
+                return false;
+            if (atEnd())
+                return failAt(m_p);
+            const char16_t c = *m_p;
+            if (c == u'}') {
+                if (!first)
+                    return failAt(m_p);
+                ++m_p;
+                return true;
+            }
+            first = false;
+            bool memberDone = false;
+            if (c == u'"' || c == u'\'') {
+                if (!quoted())
+                    return false;
+            } else if (c == u'$') {
+                if constexpr (Canonical) {
+                    return failAt(m_p);
+                } else {
+                    // Read one level deeper and dropped: it adds nothing to this object.
+                    if (level + 1 > MaxLevel)
+                        return failAt(m_p);
+                    TSuperObject dropped;
+                    if (!reference(level + 1, Build ? &dropped : nullptr))
+                        return false;
+                    memberDone = true;
+                }
+            } else if (c == u'(' || c == u')' || c == u',' || c == u'.' || c == u':' || c == u'[' ||
+                       c == u']' || c == u'{') {
+                return failAt(m_p);
+            } else {
+                if constexpr (Canonical)
+                    return failAt(m_p);
+                if (!unquotedKey(isReference))
+                    return false;
+            }
+
+            if (!memberDone) {
+                QString key;
+                if constexpr (Build)
+                    key = QString(m_token.constData(), m_token.size());
+                if (skipBlanks(Stage::Inside) == Skip::Failed)
+                    return false;
+                if (atEnd())
+                    return failAt(m_p);
+                if (*m_p == u'}' && isReference) {
+                    ++m_p; // a key without a value is not stored
+                    return true;
+                }
+                if (*m_p != u':')
+                    return failAt(m_p);
+                ++m_p;
+                if (skipBlanks(Stage::Inside) == Skip::Failed)
+                    return false;
+                if constexpr (Build) {
+                    TSuperObject memberValue;
+                    if (!value(level + 1, Container::Object, &memberValue))
+                        return false;
+                    out->setMember(key, std::move(memberValue));
+                } else if (!value(level + 1, Container::Object, nullptr)) {
+                    return false;
+                }
+            }
+
+            if (skipBlanks(Stage::Inside) == Skip::Failed)
+                return false;
+            if (atEnd())
+                return failAt(m_p);
+            if (*m_p == u'}') {
+                ++m_p;
+                return true;
+            }
+            if (*m_p != u',')
+                return failAt(m_p);
+            ++m_p;
+        }
+    }
+
+    const char16_t *const m_begin;
+    const char16_t *m_p;
+    const char16_t *const m_end;
+    qsizetype m_error = -1;
+    QString m_token; // the one token buffer, reused from token to token
+};
+
+template <bool Canonical, bool Build> qsizetype readText(QStringView text, TSuperObject *root)
+{
+    Reader<Canonical, Build> reader(text);
+    return reader.read(root);
+}
+} // namespace
+
+RSOError ValidateJSON(QStringView text, bool canonical)
+{
+    if (text.isEmpty())
+        return {};
+    try {
+        const qsizetype error = canonical ? readText<true, false>(text, nullptr)
+                                          : readText<false, false>(text, nullptr);
+        return error < 0 ? RSOError{} : errorAt(text, error);
+    } catch (const std::bad_alloc &) {
+        return errorWithoutPosition();
+    }
+}
+
+RSOResult ParseJSON(QStringView text)
+{
+    RSOResult result;
+    try {
+        TSuperObject root;
+        const qsizetype error = readText<false, true>(text, &root);
+        if (error < 0)
+            result.Value = std::move(root);
+        else
+            result.Error = errorAt(text, error);
+    } catch (const std::bad_alloc &) {
+        result.Error = errorWithoutPosition();
+    }
+    return result;
+}
+
+QString ErrorToText(const RSOError &error, const QString &textTemplate)
+{
+    if (textTemplate.isEmpty() || !error.Failed || error.Line < 0)
+        return {};
+    QString text = textTemplate;
+    text.replace(QStringLiteral("%Str"), error.Str, Qt::CaseSensitive);
+    text.replace(QStringLiteral("%Line"), QString::number(error.Line), Qt::CaseSensitive);
+    text.replace(QStringLiteral("%Column"), QString::number(error.Column), Qt::CaseSensitive);
+    return text;
+}

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+#include <vector>
+
+// One value of a JSON-like text: null, boolean, 64-bit integer, currency (fixed point with four
+// decimal places, held as the value times 10000), double, string, array or object. Objects keep
+// one value per key: setting a key again replaces its value. Lookup by dotted path
+// ("interface.view.thesaurus.enable") walks object members, and array elements by index.
+class TSuperObject
+{
+public:
+    enum class Kind : quint8
+    {
+        Null,
+        Boolean,
+        Integer,
+        Currency,
+        Double,
+        String,
+        Array,
+        Object
+    };
+
+    TSuperObject() = default;
+
+    [[nodiscard]] static TSuperObject fromBoolean(bool value);
+    [[nodiscard]] static TSuperObject fromInteger(qint64 value);
+    // scaled: the amount times 10000 (12.5 is 125000)
+    [[nodiscard]] static TSuperObject fromCurrency(qint64 scaled);
+    [[nodiscard]] static TSuperObject fromDouble(double value);
+    [[nodiscard]] static TSuperObject fromString(QString value);
+    [[nodiscard]] static TSuperObject makeArray();
+    [[nodiscard]] static TSuperObject makeObject();
+
+    [[nodiscard]] Kind kind() const { return m_kind; }
+    [[nodiscard]] bool isNull() const { return m_kind == Kind::Null; }
+    [[nodiscard]] bool isBoolean() const { return m_kind == Kind::Boolean; }
+    [[nodiscard]] bool isNumber() const;
+    [[nodiscard]] bool isString() const { return m_kind == Kind::String; }
+    [[nodiscard]] bool isArray() const { return m_kind == Kind::Array; }
+    [[nodiscard]] bool isObject() const { return m_kind == Kind::Object; }
+
+    // Conversions between the scalar kinds: numbers convert among themselves (a double to an
+    // integer rounds toward zero), strings convert to numbers and booleans when their text is
+    // one ("12", "true"), and everything else yields false, 0 or an empty text.
+    [[nodiscard]] bool asBoolean() const;
+    [[nodiscard]] qint64 asInteger() const;
+    [[nodiscard]] double asDouble() const;
+    [[nodiscard]] qint64 asCurrency() const; // times 10000
+    [[nodiscard]] QString asString() const;
+
+    // Elements of an array, or member values of an object in the order they were first set.
+    [[nodiscard]] qsizetype count() const { return qsizetype(m_items.size()); }
+    [[nodiscard]] const TSuperObject &at(qsizetype index) const { return m_items[size_t(index)]; }
+    [[nodiscard]] TSuperObject &at(qsizetype index) { return m_items[size_t(index)]; }
+    [[nodiscard]] const std::vector<TSuperObject> &items() const { return m_items; }
+    void append(TSuperObject value); // arrays only
+
+    // Objects: the member names, parallel to items().
+    [[nodiscard]] const QStringList &keys() const { return m_keys; }
+    [[nodiscard]] const TSuperObject *member(const QString &key) const;
+    [[nodiscard]] TSuperObject *member(const QString &key);
+    void setMember(const QString &key, TSuperObject value); // objects only
+    bool removeMember(const QString &key);
+
+    // The value at a dotted path, or nullptr when some step is missing. An empty path is the
+    // value itself.
+    [[nodiscard]] const TSuperObject *find(QStringView path) const;
+    [[nodiscard]] QString stringAt(QStringView path, const QString &fallback = {}) const;
+    [[nodiscard]] bool booleanAt(QStringView path, bool fallback = false) const;
+    [[nodiscard]] qint64 integerAt(QStringView path, qint64 fallback = 0) const;
+    [[nodiscard]] double doubleAt(QStringView path, double fallback = 0.0) const;
+
+    // Canonical JSON text of the value; indent 0 writes it on one line.
+    [[nodiscard]] QString toJson(int indent = 2) const;
+
+    friend bool operator==(const TSuperObject &a, const TSuperObject &b);
+
+private:
+    void writeJson(QString &out, int indent, int depth) const;
+    [[nodiscard]] qsizetype indexOf(const QString &key) const;
+
+    Kind m_kind = Kind::Null;
+    union {
+        bool m_boolean;
+        qint64 m_integer; // integer and currency
+        double m_double = 0.0;
+    };
+    QString m_string;
+    std::vector<TSuperObject> m_items;
+    QStringList m_keys;
+    QHash<QString, qsizetype> m_index; // filled for larger objects only
+};

@@ -1,0 +1,289 @@
+#include "config/BackupFile.h"
+#include "config/ConfigInformation.h"
+#include "support/TestFolders.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList relativeNames(const TXCConfigInformation &information)
+{
+    QStringList names;
+    for (const TXCFileInformation &entry : information.Items)
+        names.append(entry.RelativeName);
+    return names;
+}
+
+class ConfigWalk : public testing::Test
+{
+protected:
+    QString write(const QString &relative, const QByteArray &text)
+    {
+        return writeFile(m_folder.path(), relative, text);
+    }
+    TXCConfigInformation walk(const QString &boot = QStringLiteral("@xvm.xc"), int sortType = 0,
+                              bool follow = true)
+    {
+        TXCConfigInformation information(m_folder.path() + u'/' + boot, follow);
+        information.BuildFileList(sortType);
+        return information;
+    }
+    QTemporaryDir m_folder;
+};
+
+TEST_F(ConfigWalk, CyclesAndRepeatsGiveEachFileOnce)
+{
+    write("@xvm.xc", R"({ "a": ${"common.xc":"a"}, "b": ${"common.xc":"b"}, "c": ${"battle.xc":"c"} })");
+    write("common.xc", "{}");
+    write("battle.xc", R"({ "x": ${"common.xc":"x"}, "boot": ${"@xvm.xc":"y"} })");
+    const TXCConfigInformation information = walk();
+    EXPECT_EQ(relativeNames(information), (QStringList{"@xvm.xc", "common.xc", "battle.xc"}));
+    EXPECT_EQ(information.Items[0].References.size(), 2); // distinct, first reference first
+    EXPECT_EQ(information.Items[2].References.size(), 2);
+}
+
+TEST_F(ConfigWalk, BreadthFirstWithFoldersAndRelativeNames)
+{
+    write("cfg/@xvm.xc", R"({ "a": ${"sub/a.xc":"a"}, "b": ${"b.xc"} })");
+    write("cfg/sub/a.xc", R"({ "c": ${"c.xc":"c"}, "d": ${"./d.xc":"d"}, "o": ${"../../other/o.xc":"o"} })");
+    write("cfg/b.xc", R"({ "$ref": { "file": "sub/deep/e.xc", "path": "e" } })");
+    for (const char *name : {"cfg/sub/c.xc", "cfg/d.xc", "other/o.xc", "cfg/sub/deep/e.xc"})
+        write(name, "{}");
+    const TXCConfigInformation information = walk("cfg/@xvm.xc");
+    EXPECT_EQ(relativeNames(information),
+              (QStringList{"@xvm.xc", "sub/a.xc", "b.xc", "sub/c.xc", "d.xc", "../other/o.xc",
+                           "sub/deep/e.xc"}));
+    for (const TXCFileInformation &entry : information.Items) {
+        SCOPED_TRACE(qPrintable(entry.RelativeName));
+        EXPECT_FALSE(entry.Missing);
+        EXPECT_TRUE(QFileInfo(entry.FileName).isAbsolute());
+    }
+}
+
+TEST_F(ConfigWalk, CaseVariantsResolveToTheFileOnDisk)
+{
+    write("@xvm.xc", R"({ "a": ${"sub/a.xc":"a"}, "b": ${"SUB\\A.XC":"b"}, "c": ${"Sub/B.xc":"c"} })");
+    write("sub/a.xc", "{}");
+    write("sub/b.xc", "{}");
+    const TXCConfigInformation information = walk();
+    EXPECT_EQ(relativeNames(information), (QStringList{"@xvm.xc", "sub/a.xc", "sub/b.xc"}));
+    EXPECT_FALSE(information.Items[2].Missing);
+}
+
+TEST_F(ConfigWalk, MissingFilesStayListedAndReferencesInCommentsAreIgnored)
+{
+    write("@xvm.xc", "// ${\"commented.xc\":\"x\"}\n/* ${\"blocked.xc\":\"y\"} */\n"
+                     "{ \"a\": ${\"gone.xc\":\"a\"} }");
+    const TXCConfigInformation information = walk();
+    ASSERT_EQ(information.Count(), 2);
+    EXPECT_TRUE(information.Items[1].Missing);
+    EXPECT_EQ(information.Items[1].RelativeName, "gone.xc");
+    EXPECT_EQ(information.Items[1].Kind, fkConfig);
+    EXPECT_EQ(information.ExistingCount(), 1);
+}
+
+TEST_F(ConfigWalk, UnreadableFileDoesNotHideLaterFiles)
+{
+    write("@xvm.xc", R"({ "a": ${"locked.xc":"a"}, "b": ${"b.xc":"b"} })");
+    const QString locked = write("locked.xc", R"({ "x": ${"behind.xc":"x"} })");
+    write("b.xc", R"({ "c": ${"c.xc":"c"} })");
+    write("c.xc", "{}");
+    write("behind.xc", "{}");
+    QFile::setPermissions(locked, QFileDevice::Permissions());
+    if (QFile probe(locked); probe.open(QIODevice::ReadOnly))
+        GTEST_SKIP() << "permissions do not stop this user from reading";
+    const TXCConfigInformation information = walk();
+    QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_EQ(relativeNames(information), (QStringList{"@xvm.xc", "locked.xc", "b.xc", "c.xc"}));
+    EXPECT_TRUE(information.Items[1].Unreadable);
+    EXPECT_FALSE(information.Items[1].ReadError.isEmpty());
+    EXPECT_FALSE(information.Items[2].Unreadable);
+}
+
+TEST_F(ConfigWalk, UnreadableEntryIsMarkedEvenAsRoot)
+{
+    // A folder in place of a file cannot be read by anyone.
+    write("@xvm.xc", R"({ "a": ${"dir.xc":"a"}, "b": ${"b.xc":"b"} })");
+    QDir(m_folder.path()).mkdir("dir.xc");
+    write("b.xc", R"({ "c": ${"c.xc":"c"} })");
+    write("c.xc", "{}");
+    const TXCConfigInformation information = walk();
+    EXPECT_EQ(relativeNames(information), (QStringList{"@xvm.xc", "dir.xc", "b.xc", "c.xc"}));
+    EXPECT_TRUE(information.Items[1].Unreadable);
+}
+
+TEST_F(ConfigWalk, UnreadableBootFileEndsTheWalk)
+{
+    QDir(m_folder.path()).mkdir("@xvm.xc");
+    const TXCConfigInformation information = walk();
+    EXPECT_TRUE(information.BootFileUnreadable);
+    EXPECT_EQ(information.Count(), 1);
+}
+
+TEST_F(ConfigWalk, WithoutFollowingOnlyTheBootFile)
+{
+    write("@xvm.xc", R"({ "a": ${"a.xc":"a"} })");
+    write("a.xc", "{}");
+    EXPECT_EQ(walk("@xvm.xc", 0, false).Count(), 1);
+}
+
+TEST_F(ConfigWalk, Utf16BootFileIsFollowed)
+{
+    const QString text = QStringLiteral("{ \"a\": ${\"a.xc\":\"a\"}, \"имя\": 1 }");
+    QByteArray bytes("\xFF\xFE", 2);
+    bytes.append(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
+    write("@xvm.xc", bytes);
+    write("a.xc", "{}");
+    EXPECT_EQ(relativeNames(walk()), (QStringList{"@xvm.xc", "a.xc"}));
+}
+
+TEST_F(ConfigWalk, SortOrdersKeepTheBootFileFirst)
+{
+    write("@xvm.xc", R"({ "1": ${"b.xc"}, "2": ${"A.xc"}, "3": ${"sub/a.xc"} })");
+    for (const char *name : {"b.xc", "A.xc", "sub/a.xc"})
+        write(name, "{}");
+    const struct
+    {
+        int sortType;
+        QStringList expected;
+    } cases[] = {
+        {0, {"@xvm.xc", "b.xc", "A.xc", "sub/a.xc"}},
+        {1, {"@xvm.xc", "A.xc", "sub/a.xc", "b.xc"}}, // by short name, upper case first
+        {2, {"@xvm.xc", "A.xc", "b.xc", "sub/a.xc"}},
+        {7, {"@xvm.xc", "b.xc", "A.xc", "sub/a.xc"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.sortType);
+        const TXCConfigInformation information = walk("@xvm.xc", c.sortType);
+        EXPECT_EQ(relativeNames(information), c.expected);
+        for (int i = 0; i < information.Count(); ++i) // lookups follow the new order
+            EXPECT_EQ(information.FindFile(information.Items[i].FileName), i);
+    }
+}
+
+TEST_F(ConfigWalk, LookupsIgnoreCaseAndRenameKeepsTheIndex)
+{
+    write("@xvm.xc", R"({ "a": ${"battle.xc"} })");
+    write("battle.xc", "{}");
+    TXCConfigInformation information = walk();
+    EXPECT_TRUE(information.HasFile(m_folder.path() + "/BATTLE.XC"));
+    EXPECT_EQ(information.FindFile("xvm.xc"), 0);
+    EXPECT_EQ(information.FindFile("BATTLE"), 1);
+    EXPECT_EQ(information.FindFile("nothing"), -1);
+
+    ASSERT_TRUE(information.RenameFile(1, m_folder.path() + "/sub/fight.json"));
+    EXPECT_EQ(information.Items[1].RelativeName, "sub/fight.json");
+    EXPECT_EQ(information.Items[1].ShortName, "fight.json");
+    EXPECT_FALSE(information.HasFile(m_folder.path() + "/battle.xc"));
+    EXPECT_TRUE(information.HasFile(m_folder.path() + "/SUB/fight.json"));
+    EXPECT_FALSE(information.RenameFile(1, m_folder.path() + "/@XVM.xc"));
+    EXPECT_FALSE(information.RenameFile(5, m_folder.path() + "/x.xc"));
+}
+
+TEST(RealConfiguration, EveryFileOfTheDefaultConfigurationOnce)
+{
+    const QString boot = testDataPath("xvm-default/@xvm.xc");
+    ASSERT_TRUE(QFileInfo::exists(boot));
+    TXCConfigInformation information(boot, true);
+    information.BuildFileList(0);
+
+    QSet<QString> listed;
+    for (const TXCFileInformation &entry : information.Items) {
+        SCOPED_TRACE(qPrintable(entry.RelativeName));
+        EXPECT_FALSE(entry.Missing);
+        EXPECT_FALSE(entry.Unreadable);
+        EXPECT_FALSE(listed.contains(entry.FileName.toCaseFolded()));
+        listed.insert(entry.FileName.toCaseFolded());
+        for (const QString &reference : entry.References)
+            EXPECT_TRUE(information.HasFile(reference));
+    }
+    // Every configuration file of the folder is reached from the boot file.
+    const QStringList onDisk =
+        QDir(QFileInfo(boot).absolutePath()).entryList({"*.xc"}, QDir::Files);
+    EXPECT_EQ(information.Count(), onDisk.size());
+}
+
+TEST(BackupFile, CopyMoveAndReplace)
+{
+    QTemporaryDir folder;
+    const QString file = writeFile(folder.path(), "battle.xc", "new");
+    writeFile(folder.path(), "battle.xc.backup", "old backup");
+    EXPECT_EQ(backupFileName(file), folder.path() + "/battle.xc.backup");
+
+    ASSERT_TRUE(BackupFile(file, true));
+    QFile backup(backupFileName(file));
+    ASSERT_TRUE(backup.open(QIODevice::ReadOnly));
+    EXPECT_EQ(backup.readAll(), "new");
+    backup.close();
+    EXPECT_TRUE(QFileInfo::exists(file));
+
+    ASSERT_TRUE(BackupFile(file, false));
+    EXPECT_FALSE(QFileInfo::exists(file));
+    EXPECT_FALSE(BackupFile(file, true)); // nothing left to back up
+}
+
+TEST(BackupFile, OldBackupThatCannotBeRemovedStopsEverything)
+{
+    QTemporaryDir folder;
+    const QString file = writeFile(folder.path(), "a.xc", "text");
+    // A non-empty folder under the backup's name cannot be removed as a file.
+    writeFile(folder.path(), "a.xc.backup/keep", "x");
+    EXPECT_FALSE(BackupFile(file, false));
+    EXPECT_TRUE(QFileInfo::exists(file));
+}
+
+TEST(RelativeNames, AgainstTheBootFolder)
+{
+    const struct
+    {
+        const char *boot;
+        const char *file;
+        const char *expected;
+    } cases[] = {
+        {"/cfg/", "/cfg/sub/file.xc", "sub/file.xc"},
+        {"/cfg/", "/other/file.xc", "../other/file.xc"},
+        {"/a/b/c/", "/a/x/f.xc", "../../x/f.xc"},
+        {"/a/b/", "/z.xc", "../../z.xc"},
+        {"/cfg/", "/CFG/a.xc", "../CFG/a.xc"}, // case-sensitive prefix test
+        {"/cfg/", "relative.xc", "relative.xc"},
+        {"", "/cfg/a.xc", "/cfg/a.xc"},
+        {"/cfg/", "", ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.file);
+        EXPECT_EQ(GetRelativeName(c.boot, c.file), QString(c.expected));
+    }
+}
+
+TEST(ShortenPath, ElidesTheMiddleOfTheFolderPart)
+{
+    const struct
+    {
+        const char *path;
+        const char *expected;
+    } cases[] = {
+        {"sub/file.xc", "sub/file.xc"},
+        {"a-very-long-file-name-that-exceeds-fifty-characters.xc",
+         "a-very-long-file-name-that-exceeds-fifty-characters.xc"},
+        {"../../../../../../../../../../../../../../../../../../x.xc",
+         "../../../../../../../../../../../../../../../../../../x.xc"},
+        {"first/second/third/fourth/fifth/sixth/seventh/file.xc",
+         "first/second/third/f...fifth/sixth/seventh/file.xc"},
+        {"../../alpha/beta/gamma/delta/epsilon/zeta/eta/theta/f.xc",
+         "../../alpha/beta/gamma/d...lon/zeta/eta/theta/f.xc"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.path);
+        const QString shortened = ShortenPath(c.path, 50, 3, "...");
+        EXPECT_EQ(shortened, QString(c.expected));
+        EXPECT_LE(shortened.size(), std::max<qsizetype>(50, QString(c.path).size()));
+    }
+}
+
+} // namespace
