@@ -21,7 +21,7 @@ void addLocalClients(SArray &list, const QString &programFolder)
         return;
     }
     const QStringList subfolders =
-        QDir(folder).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Unsorted);
+        QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted);
     for (const QString &subfolder : subfolders) {
         const QString candidate = folder + subfolder + u'/';
         if (fileExists(candidate + gameExe))

@@ -3,9 +3,11 @@
 #ifdef Q_OS_WIN
 
 #include <QDir>
-#include <QStandardPaths>
 
 #include <windows.h>
+
+#include <knownfolders.h>
+#include <shlobj.h>
 
 #include <iterator>
 #include <vector>
@@ -107,7 +109,11 @@ QString LocalWindowsComputer::nativePath(const QString &windowsPath) const
 
 QString LocalWindowsComputer::appDataFolder() const
 {
-    const QString roaming = qEnvironmentVariable("APPDATA");
+    PWSTR folder = nullptr;
+    QString roaming;
+    if (SUCCEEDED(SHGetKnownFolderPath(FOLDERID_RoamingAppData, 0, nullptr, &folder)))
+        roaming = QString::fromWCharArray(folder);
+    CoTaskMemFree(folder);
     return roaming.isEmpty() ? QString() : QDir::fromNativeSeparators(roaming);
 }
 
