@@ -2,11 +2,13 @@
 
 #include <cstring>
 
+int runClientsCommand(const QStringList &arguments);
 int runFilesCommand(const QStringList &arguments);
 int runVersionCommand(const QStringList &arguments);
 
 namespace {
 const CliCommand commands[] = {
+    {"clients", runClientsCommand},
     {"files", runFilesCommand},
     {"version", runVersionCommand},
 };
