@@ -1,6 +1,7 @@
 #include "editors/XCConfig.h"
 
 #include "config/BackupFile.h"
+#include "editors/BackupSaving.h"
 #include "editors/Editor.h"
 #include "editors/Editors.h"
 
@@ -107,11 +108,12 @@ Result<void> TXCConfig::SaveFile(int Index, const QString &NewName, bool AsCopy,
         return Failure{1, QStringLiteral("msgNoSuchFile"), {}};
     TEditor *editor = m_editors->Items(Index);
     TXCFileInformation &entry = m_information->Items[size_t(Index)];
-    // The date written into the boot file on save joins here with its own option.
-    if (WithBackup)
-        BackupFile(Index, false);
+    UpdateDateInConfig(Index, WithBackup, AsCopy);
     Result<void> written;
     if (!NewName.isEmpty() && NewName.compare(entry.FileName, Qt::CaseInsensitive) != 0) {
+        // The file itself is not written here, so its backup is a copy and it stays whole.
+        if (WithBackup)
+            BackupFile(Index, true);
         written = editor->SaveToFile(NewName, AsCopy);
         if (written && !AsCopy && m_information->RenameFile(Index, NewName)) {
             editor->SetHeader(Index == 0 && m_editors->ShownCount() == 1 && m_editors->Count() == 1
@@ -127,6 +129,8 @@ Result<void> TXCConfig::SaveFile(int Index, const QString &NewName, bool AsCopy,
                 }
             }
         }
+    } else if (WithBackup) {
+        written = SaveWithBackup(*editor, entry.FileName);
     } else {
         written = editor->SaveToFile(entry.FileName, AsCopy);
     }
@@ -152,6 +156,8 @@ std::vector<RSaveFailure> TXCConfig::SaveAllFiles(bool WithBackup)
         if (!editor || (m_information->Items[size_t(i)].Missing && !editor->Modified()))
             continue;
         const Result<void> written = SaveFile(i, {}, false, WithBackup);
+        for (RSaveFailure &failure : TakeDateFailures())
+            failures.push_back(std::move(failure));
         if (!written)
             failures.push_back({i, m_information->Items[size_t(i)].FileName, written.failure()});
     }

@@ -71,6 +71,11 @@ public:
     // Saves every file that exists or was typed into; the failures, in list order.
     [[nodiscard]] std::vector<RSaveFailure> SaveAllFiles(bool WithBackup);
     bool BackupAllFiles();
+    // Writes today's date into the mod's boot file when that option is on, and saves the boot
+    // file unless it is the file being saved (Skip for a copy).
+    void UpdateDateInConfig(int Index, bool WithBackup, bool Skip);
+    // The boot file that the date update could not write since the last call, if any.
+    [[nodiscard]] std::vector<RSaveFailure> TakeDateFailures();
 
     // The node text of an entry in the open-files tree.
     [[nodiscard]] static QString treeNodeText(const TXCFileInformation &entry);
@@ -84,4 +89,5 @@ private:
     std::unique_ptr<TXCConfigInformation> m_information;
     std::unique_ptr<TEditors> m_editors;
     int m_sortType = 0;
+    std::vector<RSaveFailure> m_dateFailures;
 };

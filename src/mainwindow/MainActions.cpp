@@ -23,9 +23,46 @@ constexpr RActionSpec actionSpecs[] = {
     {"aFile", TextId::aFile, ""},
     {"aOpen", TextId::aOpen, "Ctrl+O"},
     {"aSave", TextId::aSave, "Ctrl+S"},
+    {"aSaveWithRecovery", TextId::aSaveWithRecovery, ""},
+    {"aSaveAs", TextId::aSaveAs, "Ctrl+Alt+S"},
+    {"aMakeCopy", TextId::aMakeCopy, ""},
+    {"aReOpen", TextId::aReOpen, "F5"},
+    {"aRecovery", TextId::aRecovery, "F12"},
     {"aSaveAll", TextId::aSaveAll, "Ctrl+Shift+S"},
+    {"aSaveAllWithRecovery", TextId::aSaveAllWithRecovery, ""},
     {"aCloseAll", TextId::aCloseAll, ""},
+    {"aBackupAll", TextId::aBackupAll, ""},
+    {"aPackAll", TextId::aPackAll, ""},
     {"aExit", TextId::aExit, "Ctrl+W"},
+    {"aCodePage", TextId::aCodePage, ""},
+    {"aLoadFileAsANSI", TextId::aLoadFileAsANSI, ""},
+    {"aLoadFileAsUnicode", TextId::aLoadFileAsUnicode, ""},
+    {"aLoadFileAsUTF8", TextId::aLoadFileAsUTF8, ""},
+    {"aLoadAllFilesAsANSI", TextId::aLoadAllFilesAsANSI, ""},
+    {"aLoadAllFilesAsUnicode", TextId::aLoadAllFilesAsUnicode, ""},
+    {"aLoadAllFilesAsUTF8", TextId::aLoadAllFilesAsUTF8, ""},
+    {"aCodePageDefault", TextId::aCodePageDefault, ""},
+    {"aANSICodePage", TextId::Count, ""},
+    {"aUnicodeCodePage", TextId::Count, ""},
+    {"aUTF8CodePage", TextId::Count, ""},
+    {"aAutoDetectCodePage", TextId::aAutoDetectCodePage, ""},
+    {"aChangeEncodingToANSI", TextId::aChangeEncodingToANSI, ""},
+    {"aChangeEncodingToUnicode", TextId::aChangeEncodingToUnicode, ""},
+    {"aChangeEncodingToUTF8", TextId::aChangeEncodingToUTF8, ""},
+    {"aUpdateDateInConfig", TextId::aUpdateDateInConfig, ""},
+    {"aFilesTree", TextId::aFilesTree, ""},
+    {"aFilesListVisible", TextId::aFilesListVisible, "F8"},
+    {"aFilesListPosition", TextId::aFilesListPosition, ""},
+    {"aFilesListRight", TextId::aFilesListRight, ""},
+    {"aFilesListLeft", TextId::aFilesListLeft, ""},
+    {"aOpenFilesFont", TextId::aOpenFilesFont, ""},
+    {"aGetItemName", TextId::aGetItemName, ""},
+    {"aGetFileName", TextId::aGetFileName, ""},
+    {"aSetHeightAsMainWindow", TextId::aSetHeightAsMainWindow, ""},
+    {"aSortOpenFiles", TextId::aSortOpenFiles, ""},
+    {"aSortOpenFilesByDefault", TextId::aSortOpenFilesByDefault, ""},
+    {"aSortOpenFilesByName", TextId::aSortOpenFilesByName, ""},
+    {"aSortOpenFilesByPathName", TextId::aSortOpenFilesByPathName, ""},
     {"aEdit", TextId::aEdit, ""},
     {"aUndo", TextId::aUndo, "Ctrl+Z"},
     {"aRedo", TextId::aRedo, "Ctrl+Shift+Z"},
@@ -67,12 +104,28 @@ struct RMenuSpec
 const std::vector<RMenuSpec> &menuSpecs()
 {
     static const std::vector<RMenuSpec> specs = {
-        {"aFile", {"aOpen", "-", "aSave", "aSaveAll", "-", "aCloseAll", "-", "aExit"}},
+        {"aFile",
+         {"aOpen", "-", "aSave", "aSaveWithRecovery", "aSaveAs", "aMakeCopy", "-", "aReOpen",
+          "aRecovery", "-", "aSaveAll", "aSaveAllWithRecovery", "aCloseAll", "-", "aBackupAll",
+          "aPackAll", "-", "aExit"}},
+        {"aCodePage",
+         {"aLoadFileAsANSI", "aLoadFileAsUnicode", "aLoadFileAsUTF8", "-", "aLoadAllFilesAsANSI",
+          "aLoadAllFilesAsUnicode", "aLoadAllFilesAsUTF8", "-", "aCodePageDefault", "-",
+          "aAutoDetectCodePage"}},
+        {"aCodePageDefault", {"aANSICodePage", "aUnicodeCodePage", "aUTF8CodePage"}},
+        {"pmSBar", {"aChangeEncodingToANSI", "aChangeEncodingToUnicode", "aChangeEncodingToUTF8"}},
+        {"aFilesTree", {"aFilesListVisible", "aFilesListPosition", "aOpenFilesFont"}},
+        {"aFilesListPosition", {"aFilesListRight", "aFilesListLeft"}},
+        {"pmOpenFiles",
+         {"aGetItemName", "aGetFileName", "aSetHeightAsMainWindow", "aSortOpenFiles", "-",
+          "aCollapseEditors", "aExpandEditors", "aHideEditors", "aShowEditors"}},
+        {"aSortOpenFiles",
+         {"aSortOpenFilesByDefault", "aSortOpenFilesByName", "aSortOpenFilesByPathName"}},
         {"aEdit", {"aUndo", "aRedo"}},
         {"aSearch", {}},
-        {"aView", {}},
+        {"aView", {"aFilesTree"}},
         {"aAnalysis", {}},
-        {"aScripts", {}},
+        {"aScripts", {"aUpdateDateInConfig"}},
         {"aSettings", {}},
         {"aWindow",
          {"aCollapseEditors", "aExpandEditors", "aHideEditors", "aShowEditors",
@@ -153,9 +206,12 @@ bool TMainActions::trigger(const QString &id)
 void TMainActions::updateOne(QAction *action)
 {
     const QString id = action->objectName();
-    const QString caption = localized(m_captions.value(id));
-    if (action->text() != caption)
-        action->setText(caption);
+    // TextId::Count marks a caption that is the same in every language and set once.
+    if (const TextId captionId = m_captions.value(id, TextId::Count); captionId != TextId::Count) {
+        const QString caption = localized(captionId);
+        if (action->text() != caption)
+            action->setText(caption);
+    }
     const auto update = m_updates.constFind(id);
     const bool enabled = update == m_updates.cend() ? true : (*update)(action);
     if (action->isEnabled() != enabled)
@@ -183,7 +239,8 @@ void TMainActions::fillMenu(QMenu *menu, const std::vector<const char *> &ids)
             continue;
         }
         QAction *entry = action(id);
-        if (const RMenuSpec *sub = findMenuSpec(id)) {
+        // A submenu shared by two menus is built once.
+        if (const RMenuSpec *sub = findMenuSpec(id); sub && !entry->menu()) {
             auto *submenu = new QMenu(menu);
             submenu->setObjectName(id + QStringLiteral("Menu"));
             entry->setMenu(submenu);
@@ -195,7 +252,7 @@ void TMainActions::fillMenu(QMenu *menu, const std::vector<const char *> &ids)
 
 void TMainActions::buildMenuBar(QMenuBar *menuBar)
 {
-    for (const char *top : {"aFile", "aEdit", "aSearch", "aView", "aAnalysis", "aScripts",
+    for (const char *top : {"aFile", "aEdit", "aSearch", "aView", "aCodePage", "aAnalysis", "aScripts",
                             "aSettings", "aWindow", "aHelp"}) {
         const QString id = QString::fromLatin1(top);
         m_topLevel.push_back(id);
@@ -206,4 +263,10 @@ void TMainActions::buildMenuBar(QMenuBar *menuBar)
         fillMenu(menu, findMenuSpec(id)->items);
         menuBar->addAction(entry);
     }
+}
+
+void TMainActions::buildMenu(QMenu *menu, const QString &id)
+{
+    if (const RMenuSpec *spec = findMenuSpec(id))
+        fillMenu(menu, spec->items);
 }

@@ -33,6 +33,8 @@ public:
     // Runs the command's update and, when it is enabled, its execution; as a menu click does.
     bool trigger(const QString &id);
     void buildMenuBar(QMenuBar *menuBar);
+    // Fills a menu of its own (a context menu) from the menu list named `id`.
+    void buildMenu(QMenu *menu, const QString &id);
     // Runs every update handler now.
     void updateAll();
     // Runs the update handlers of the top-level menus only, as start-up does once.

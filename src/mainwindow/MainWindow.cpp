@@ -4,10 +4,13 @@
 #include "editors/Editors.h"
 #include "editors/XCConfig.h"
 #include "editors/XCSynEditor.h"
+#include "mainwindow/EncodingCommands.h"
+#include "mainwindow/FileCommands.h"
 #include "mainwindow/MainActions.h"
 #include "mainwindow/MainSettingsTarget.h"
 #include "mainwindow/MainStatusBar.h"
 #include "mainwindow/MessageBoxes.h"
+#include "mainwindow/OpenFilesTree.h"
 #include "mainwindow/StackCommands.h"
 #include "mainwindow/TolvaneApplication.h"
 #include "mainwindow/UiTexts.h"
@@ -18,7 +21,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -138,20 +140,12 @@ void TMain::buildLayout()
 
 void TMain::registerCommands()
 {
-    const auto loaded = [this](QAction *) { return m_config != nullptr; };
+    m_fileCommands = std::make_unique<TFileCommands>(*this, *m_actions);
+    m_encodingCommands = std::make_unique<TEncodingCommands>(*this, *m_actions);
+    m_openFilesTree = new TOpenFilesTree(*this, *m_actions, m_tree, m_splitter);
     const auto activeEditor = [this]() -> TEditor * {
         return m_config ? m_config->Editors()->ActiveEditor() : nullptr;
     };
-    m_actions->setHandlers(QStringLiteral("aOpen"), [this] { openWithDialog(); });
-    m_actions->setHandlers(
-        QStringLiteral("aSave"), [this] { saveActive(); },
-        [activeEditor](QAction *) { return activeEditor() && activeEditor()->Modified(); });
-    m_actions->setHandlers(
-        QStringLiteral("aSaveAll"), [this] { saveAll(); },
-        [this](QAction *) { return m_config && m_config->Editors()->AnyModified(); });
-    m_actions->setHandlers(
-        QStringLiteral("aCloseAll"), [this] { CloseConfig(); }, loaded);
-    m_actions->setHandlers(QStringLiteral("aExit"), [this] { close(); });
     m_actions->setHandlers(
         QStringLiteral("aUndo"), [activeEditor] { activeEditor()->Edit()->undo(); },
         [activeEditor](QAction *) {
@@ -292,6 +286,7 @@ void TMain::LoadConfigFile(const QString &FileName, bool FollowReferences)
         first->SetActive(true);
         first->Edit()->setFocus();
     }
+    emit configLoaded();
 }
 
 bool TMain::CloseConfig()
@@ -328,38 +323,6 @@ void TMain::showSaveFailures(const QStringList &lines)
 {
     messageBoxes().ShowError(this,
                              uiText(u"msgFilesNotSaved").arg(lines.join(QStringLiteral("\r\n"))));
-}
-
-void TMain::saveActive()
-{
-    if (!m_config)
-        return;
-    const int index = m_config->Editors()->ActiveIndex();
-    const Result<void> written = m_config->SaveActive({}, false, false);
-    if (!written && index >= 0)
-        showSaveFailures({m_config->Information()->Items[size_t(index)].FileName +
-                          QStringLiteral(": ") + failureText(written.failure())});
-}
-
-void TMain::saveAll()
-{
-    if (!m_config)
-        return;
-    QStringList lines;
-    for (const RSaveFailure &failure : m_config->SaveAllFiles(false))
-        lines << failure.FileName + QStringLiteral(": ") + failureText(failure.Reason);
-    if (!lines.isEmpty())
-        showSaveFailures(lines);
-}
-
-void TMain::openWithDialog()
-{
-    const QString fileName = QFileDialog::getOpenFileName(
-        this, {}, {},
-        QStringLiteral("Config Files (*.xvmconf *.xc *.sample *.ptc *.tolvane *.json *.xml "
-                       "*.ini);;All Files (*)"));
-    if (!fileName.isEmpty() && CloseConfig())
-        LoadConfigFile(fileName, options().fileLinks);
 }
 
 void TMain::DropFiles(const QStringList &fileNames)

@@ -10,7 +10,10 @@ class QMenu;
 class QScrollBar;
 class QSplitter;
 class QTreeWidget;
+class TEncodingCommands;
+class TFileCommands;
 class TMainActions;
+class TOpenFilesTree;
 class TMainStatusBar;
 class TStackCommands;
 class TSettings;
@@ -46,6 +49,8 @@ public:
 
 signals:
     void startupFinished();
+    // A configuration has been loaded and its first panel activated.
+    void configLoaded();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -61,15 +66,15 @@ private:
     void tmLoadingCompleteTimer();
     void layoutEditorArea();
     void applyThemeColors();
-    void saveActive();
-    void saveAll();
-    void openWithDialog();
     void showSaveFailures(const QStringList &lines);
 
     std::unique_ptr<TSettings> m_settings;
     std::unique_ptr<TXCConfig> m_config;
     TMainActions *m_actions = nullptr;
     std::unique_ptr<TStackCommands> m_stackCommands;
+    std::unique_ptr<TFileCommands> m_fileCommands;
+    std::unique_ptr<TEncodingCommands> m_encodingCommands;
+    TOpenFilesTree *m_openFilesTree = nullptr;
     TMainStatusBar *m_statusBar = nullptr;
     QSplitter *m_splitter = nullptr;
     QTreeWidget *m_tree = nullptr;

@@ -40,6 +40,11 @@ TMessageBoxes *current = nullptr;
 
 } // namespace
 
+void TMessageBoxes::ShowWarning(QWidget *parent, const QString &text)
+{
+    QMessageBox::warning(parent, applicationTitle(), text);
+}
+
 TMessageBoxes &messageBoxes()
 {
     static TDialogMessageBoxes dialogs;

@@ -20,6 +20,8 @@ public:
     virtual TAnswer Ask(QWidget *parent, const QString &text, bool withCancel) = 0;
     virtual void ShowError(QWidget *parent, const QString &text) = 0;
     virtual void ShowInformation(QWidget *parent, const QString &text) = 0;
+    // A warning; the real message box unless overridden.
+    virtual void ShowWarning(QWidget *parent, const QString &text);
 };
 
 // The boxes in use; real message boxes unless a test put its own in place.

@@ -17,6 +17,13 @@ struct RUiText
 constexpr RUiText texts[] = {
     {u"msgAnsiCannotHold", u"кодовая страница ANSI не может сохранить символ %1",
      u"the ANSI code page cannot hold the character %1"},
+    {u"msgAtLine", u", строка %1", u", line %1"},
+    {u"msgCannotMove", u"%1", u"%1"},
+    {u"msgFileNotSaved", u"Не удалось записать файл \"%1\": %2",
+     u"The file \"%1\" could not be written: %2"},
+    {u"msgNameInConfig",
+     u"Файл \"%1\" уже открыт в этом конфиге, выберите другое имя.",
+     u"The file \"%1\" is already open in this config, please select a different name."},
     {u"msgCannotCreateFolder", u"не удалось создать папку %1", u"cannot create the folder %1"},
     {u"msgCannotWrite", u"%1", u"%1"},
     {u"msgFilesNotSaved",

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QDate>
+#include <QLocale>
+#include <QString>
+
+class TXCConfigInformation;
+
+// Today's date (or any date) in the system's short date format, without time, as the "date"
+// key of a boot file carries it.
+[[nodiscard]] QString shortDateText(const QDate &date, const QLocale &locale = QLocale::system());
+
+// The entry of the mod's boot file: the first whose full name contains "@xvm.xc", else the
+// first containing "xvm.xc"; -1 when there is none.
+[[nodiscard]] int findModBootFile(const TXCConfigInformation &information);
+
+// Writes `date` as the value of the first "date" key outside comments. False, leaving the
+// text alone, when there is no such key with a string value.
+bool setDateInText(QString &text, const QString &date);

@@ -1,0 +1,165 @@
+#include "mainwindow/EncodingCommands.h"
+
+#include "editors/Editor.h"
+#include "editors/Editors.h"
+#include "editors/XCConfig.h"
+#include "mainwindow/MainActions.h"
+#include "mainwindow/MainStatusBar.h"
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/MessageBoxes.h"
+#include "settings/Language.h"
+#include "settings/Options.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+
+namespace {
+
+struct REncodingIds
+{
+    TXCEncoding encoding;
+    const char *reloadOne;
+    const char *reloadAll;
+    const char *defaultChoice;
+    const char *switchTo;
+    const char *name;
+};
+
+constexpr REncodingIds encodingIds[] = {
+    {xeANSI, "aLoadFileAsANSI", "aLoadAllFilesAsANSI", "aANSICodePage", "aChangeEncodingToANSI",
+     "ANSI"},
+    {xeUnicode, "aLoadFileAsUnicode", "aLoadAllFilesAsUnicode", "aUnicodeCodePage",
+     "aChangeEncodingToUnicode", "Unicode"},
+    {xeUTF8, "aLoadFileAsUTF8", "aLoadAllFilesAsUTF8", "aUTF8CodePage", "aChangeEncodingToUTF8",
+     "UTF-8"},
+};
+
+} // namespace
+
+TEncodingCommands::TEncodingCommands(TMain &window, TMainActions &actions) : m_window(window)
+{
+    registerAll(actions);
+}
+
+TXCConfig *TEncodingCommands::config() const
+{
+    return m_window.Config();
+}
+
+void TEncodingCommands::registerAll(TMainActions &actions)
+{
+    const auto activePanel = [this](QAction *) {
+        return config() && config()->Editors()->ActiveIndex() >= 0;
+    };
+    const auto loaded = [this](QAction *) { return config() != nullptr; };
+    auto *defaults = new QActionGroup(actions.action(QStringLiteral("aCodePageDefault")));
+    for (const REncodingIds &ids : encodingIds) {
+        const TXCEncoding encoding = ids.encoding;
+        actions.setHandlers(
+            QString::fromLatin1(ids.reloadOne), [this, encoding] { reloadActive(encoding); },
+            activePanel);
+        actions.setHandlers(
+            QString::fromLatin1(ids.reloadAll), [this, encoding] { reloadAll(encoding); }, loaded);
+        QAction *choice = actions.action(QString::fromLatin1(ids.defaultChoice));
+        choice->setText(QString::fromLatin1(ids.name));
+        choice->setCheckable(true);
+        defaults->addAction(choice);
+        actions.setHandlers(
+            QString::fromLatin1(ids.defaultChoice),
+            [encoding] { options().codePageDefault = int(encoding); },
+            [encoding](QAction *action) {
+                action->setChecked(options().codePageDefault == int(encoding));
+                return true;
+            });
+        actions.setHandlers(QString::fromLatin1(ids.switchTo),
+                            [this, encoding] { switchActive(encoding); });
+    }
+    actions.action(QStringLiteral("aAutoDetectCodePage"))->setCheckable(true);
+    actions.setHandlers(
+        QStringLiteral("aAutoDetectCodePage"),
+        [] { options().autoDetectCodePage = !options().autoDetectCodePage; },
+        [](QAction *action) {
+            action->setChecked(options().autoDetectCodePage);
+            return true;
+        });
+
+    m_statusMenu = new QMenu(&m_window);
+    m_statusMenu->setObjectName(QStringLiteral("pmSBar"));
+    actions.buildMenu(m_statusMenu, QStringLiteral("pmSBar"));
+    QLabel *panel = m_window.statusBarPanels()->panel(TMainStatusBar::EncodingPanel);
+    panel->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(panel, &QWidget::customContextMenuRequested, m_statusMenu,
+                     [this, panel](const QPoint &at) {
+                         if (!config() || config()->Editors()->ActiveIndex() < 0)
+                             return;
+                         m_statusMenu->popup(panel->mapToGlobal(at));
+                     });
+}
+
+void TEncodingCommands::showEncodingOfActive()
+{
+    const TEditor *editor = config() ? config()->Editors()->ActiveEditor() : nullptr;
+    if (editor)
+        m_window.statusBarPanels()->setPanelText(TMainStatusBar::EncodingPanel,
+                                                 editor->EncodingName());
+}
+
+void TEncodingCommands::reportUnreadable(const QString &fileName)
+{
+    m_window.statusBarPanels()->setPanelText(
+        TMainStatusBar::MessagePanel,
+        localized(TextId::MsgTextReloadFailed).replace(QStringLiteral("%s"), fileName));
+}
+
+void TEncodingCommands::reloadActive(TXCEncoding encoding)
+{
+    TXCConfig *configuration = config();
+    TEditor *editor = configuration ? configuration->Editors()->ActiveEditor() : nullptr;
+    if (!editor)
+        return;
+    if (editor->Modified() && messageBoxes().Ask(&m_window, localized(TextId::MsgChangesWillBeLost),
+                                                 false) != TMessageBoxes::mbYes)
+        return;
+    const QString fileName = configuration->Information()->Items[size_t(editor->Index())].FileName;
+    if (!QFileInfo::exists(fileName))
+        return;
+    if (!editor->LoadFromFile(fileName, encoding, false))
+        reportUnreadable(fileName);
+    showEncodingOfActive();
+}
+
+void TEncodingCommands::reloadAll(TXCEncoding encoding)
+{
+    TXCConfig *configuration = config();
+    if (!configuration)
+        return;
+    TEditors *editors = configuration->Editors();
+    if (editors->AnyModified() &&
+        messageBoxes().Ask(&m_window, localized(TextId::MsgChangesWillBeLost), false) !=
+            TMessageBoxes::mbYes)
+        return;
+    QStringList unreadable;
+    for (int i = 0; i < configuration->Information()->Count(); ++i) {
+        TEditor *editor = editors->Items(i);
+        const QString fileName = configuration->Information()->Items[size_t(i)].FileName;
+        if (!editor || !QFileInfo::exists(fileName))
+            continue;
+        if (!editor->LoadFromFile(fileName, encoding, false))
+            unreadable << fileName;
+    }
+    if (!unreadable.isEmpty())
+        reportUnreadable(unreadable.join(QStringLiteral(", ")));
+    showEncodingOfActive();
+}
+
+void TEncodingCommands::switchActive(TXCEncoding encoding)
+{
+    TEditor *editor = config() ? config()->Editors()->ActiveEditor() : nullptr;
+    if (!editor)
+        return;
+    editor->setEncoding(encoding);
+    showEncodingOfActive();
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "editors/XCConfig.h"
+
+#include <QString>
+
+#include <vector>
+
+class TMain;
+class TMainActions;
+
+// The File menu: open, the ways of saving, reopen and recovery, backups, close and exit; and
+// the Scripts menu's switch of the date update that saving performs.
+class TFileCommands
+{
+public:
+    TFileCommands(TMain &window, TMainActions &actions);
+
+    // The text that tells the user why a file could not be written.
+    [[nodiscard]] static QString failureReason(const RSaveFailure &failure,
+                                               const QString &editorText);
+    // Tells the user about every file that could not be written, one line each.
+    void reportSaveFailures(const std::vector<RSaveFailure> &failures) const;
+
+private:
+    void registerAll(TMainActions &actions);
+    void open();
+    void save(bool withBackup);
+    void saveUnderNewName(bool asCopy);
+    void reload(bool fromBackup);
+    void saveAll(bool withBackup);
+    void backupAll();
+    [[nodiscard]] TXCConfig *config() const;
+    [[nodiscard]] int activeIndex() const;
+    [[nodiscard]] QString activeFileName() const;
+
+    TMain &m_window;
+};

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+// The filters of the open and save dialogs, written as the user sees them: pairs of a
+// description and its patterns separated by "|", the patterns joined by ";".
+extern const QString OpenDialogFilter;
+extern const QString SaveDialogFilter;
+
+// The filter entries in Qt's form: the description with its patterns in parentheses, separated
+// by spaces. "*.*" matches every file, with or without an extension.
+[[nodiscard]] QStringList qtNameFilters(const QString &filter);
+
+// How the save dialog is prepared for a file: the 1-based filter entry to select and the
+// default extension (without dot). An empty extension selects nothing (index 0).
+struct RSaveFilterChoice
+{
+    int index = 0;
+    QString defaultSuffix;
+};
+[[nodiscard]] RSaveFilterChoice saveFilterChoice(const QString &filter, const QString &extension);
+
+// Every file dialog of the main window goes through this, so that widget tests can answer.
+class TFileDialogs
+{
+public:
+    virtual ~TFileDialogs() = default;
+    // The chosen file, or empty when cancelled.
+    virtual QString OpenFileName(QWidget *parent, const QString &filter) = 0;
+    virtual QString SaveFileName(QWidget *parent, const QString &fileName, const QString &filter,
+                                 const RSaveFilterChoice &choice) = 0;
+};
+
+[[nodiscard]] TFileDialogs &fileDialogs();
+// Puts `dialogs` in place (not owned); nullptr restores the real ones.
+void setFileDialogs(TFileDialogs *dialogs);
