@@ -40,6 +40,10 @@ Result<void> replaceKeepingBackup(const QString &fileName, const QString &newFil
         return {};
     }
 
+    if (QFileInfo(backup).isDir()) {
+        QFile::remove(newFile);
+        return Failure{3, QStringLiteral("msgBackupIsFolder"), backup};
+    }
     // An older backup steps aside first, so that it can come back if a later move fails.
     QString previousBackup;
     if (QFileInfo::exists(backup) || QFileInfo(backup).isSymLink()) {

@@ -95,12 +95,11 @@ void TFileCommands::registerAll(TMainActions &actions)
 QString TFileCommands::failureReason(const RSaveFailure &failure, const QString &editorText)
 {
     const Failure &reason = failure.Reason;
+    QString text =
+        reason.textKey.isEmpty() ? reason.detail : uiText(reason.textKey).arg(reason.detail);
     if (reason.textKey == QLatin1String("msgAnsiCannotHold"))
-        return uiText(reason.textKey).arg(reason.detail) +
-               uiText(u"msgAtLine").arg(lineOfPosition(editorText, reason.position));
-    if (reason.textKey == QLatin1String("msgCannotCreateFolder"))
-        return uiText(reason.textKey).arg(reason.detail);
-    return reason.detail;
+        text += uiText(u"msgAtLine").arg(lineOfPosition(editorText, reason.position));
+    return text;
 }
 
 void TFileCommands::reportSaveFailures(const std::vector<RSaveFailure> &failures) const

@@ -18,6 +18,8 @@ constexpr RUiText texts[] = {
     {u"msgAnsiCannotHold", u"кодовая страница ANSI не может сохранить символ %1",
      u"the ANSI code page cannot hold the character %1"},
     {u"msgAtLine", u", строка %1", u", line %1"},
+    {u"msgBackupIsFolder", u"на месте бэкапа стоит папка %1",
+     u"a folder stands in place of the backup %1"},
     {u"msgCannotMove", u"%1", u"%1"},
     {u"msgFileNotSaved", u"Не удалось записать файл \"%1\": %2",
      u"The file \"%1\" could not be written: %2"},

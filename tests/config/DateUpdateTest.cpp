@@ -1,0 +1,73 @@
+#include "config/DateUpdate.h"
+#include "config/ConfigInformation.h"
+#include "support/TestFolders.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ShortDateText, FollowsTheLocaleOrderAndSeparator)
+{
+    const QDate date(2026, 3, 5);
+    EXPECT_EQ(shortDateText(date, QLocale(QStringLiteral("ru_RU"))), QStringLiteral("05.03.2026"));
+    EXPECT_EQ(shortDateText(date, QLocale(QStringLiteral("en_US"))), QStringLiteral("3/5/26"));
+    EXPECT_FALSE(shortDateText(date, QLocale(QStringLiteral("en_US"))).contains(u':')) << "no time";
+}
+
+TEST(SetDateInText, ChangesOnlyTheFirstStringValueOutsideComments)
+{
+    struct Row
+    {
+        const char *name;
+        QString text;
+        bool changed;
+        QString expected;
+    };
+    const Row rows[] = {
+        {"plain", QStringLiteral("{ \"date\": \"01.01.2020\" }"), true,
+         QStringLiteral("{ \"date\": \"D\" }")},
+        {"any case, spaces", QStringLiteral("{ \"Date\" :  \"x\" }"), true,
+         QStringLiteral("{ \"Date\" :  \"D\" }")},
+        {"block comment skipped", QStringLiteral("/* \"date\": \"c\" */ { \"date\": \"x\" }"), true,
+         QStringLiteral("/* \"date\": \"c\" */ { \"date\": \"D\" }")},
+        {"line comment skipped", QStringLiteral("// \"date\": \"c\"\r\n{ \"date\": \"x\" }\r\n"),
+         true, QStringLiteral("// \"date\": \"c\"\r\n{ \"date\": \"D\" }\r\n")},
+        {"missing", QStringLiteral("{ \"configVersion\": \"6.1.0\" }"), false, {}},
+        {"a number leaves the next string alone",
+         QStringLiteral("{ \"date\": 20200101, \"language\": \"ru\" }"),
+         false,
+         {}},
+        {"null", QStringLiteral("{ \"date\": null, \"x\": \"y\" }"), false, {}},
+        {"only in a comment", QStringLiteral("/* \"date\": \"c\" */ {}"), false, {}},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        QString text = row.text;
+        EXPECT_EQ(setDateInText(text, QStringLiteral("D")), row.changed);
+        EXPECT_EQ(text, row.changed ? row.expected : row.text);
+    }
+}
+
+TEST(FindModBootFile, PrefersTheNameWithTheAtSign)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString other = writeFile(folder.path(), QStringLiteral("xvm.xc"), "{}");
+    TXCConfigInformation withBoth(other, false);
+    withBoth.AddFile(other);
+    withBoth.AddFile(folder.filePath(QStringLiteral("@XVM.xc")));
+    EXPECT_EQ(findModBootFile(withBoth), 1);
+
+    TXCConfigInformation plain(other, false);
+    plain.AddFile(folder.filePath(QStringLiteral("battle.xc")));
+    plain.AddFile(other);
+    EXPECT_EQ(findModBootFile(plain), 1);
+
+    TXCConfigInformation none(other, false);
+    none.AddFile(folder.filePath(QStringLiteral("battle.xc")));
+    EXPECT_EQ(findModBootFile(none), -1);
+}
+
+} // namespace
