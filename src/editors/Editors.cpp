@@ -369,8 +369,7 @@ void TEditors::ScrollToEditor(int Index)
     TEditor *editor = Items(Index);
     if (m_shownCount <= 1 || !editor || !editor->Shown())
         return;
-    const int maximum = std::max(0, ScrollRange());
-    setPosition(std::clamp(m_position + editor->y(), 0, std::max(maximum, m_position)));
+    setPosition(std::clamp(m_position + editor->y(), 0, std::max(0, ScrollRange())));
 }
 
 void TEditors::ScrollToActive()

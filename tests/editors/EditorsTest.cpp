@@ -86,6 +86,15 @@ TEST_F(EditorsTest, ThreePanelsStandOneUnderTheOther)
     EXPECT_EQ(m_bar->maximum(), 606);
     EXPECT_TRUE(m_bar->isVisible());
     EXPECT_EQ(editor(1)->width(), m_box->width());
+
+    m_bar->setValue(100);
+    EXPECT_EQ(m_stack->position(), 100);
+    EXPECT_EQ(positions(), (std::vector<int>{-100, 402, 904}));
+    EXPECT_TRUE(m_box->hasFocus()) << "moving the main scroll bar focuses the stack";
+    m_stack->ScrollToEditor(2);
+    EXPECT_EQ(m_stack->position(), 606) << "not beyond the maximum";
+    m_stack->ScrollToEditor(0);
+    EXPECT_EQ(m_stack->position(), 0);
 }
 
 TEST_F(EditorsTest, ASingleEditorFillsTheBoxWithoutMainScroll)

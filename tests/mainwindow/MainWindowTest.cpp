@@ -7,6 +7,7 @@
 #include "mainwindow/MainStatusBar.h"
 #include "mainwindow/MessageBoxes.h"
 #include "settings/Language.h"
+#include "settings/Settings.h"
 #include "support/TestFolders.h"
 
 #include <QAction>
@@ -196,8 +197,11 @@ TEST_F(MainWindowTest, ClosingTheWindowCanBeCancelled)
     EXPECT_TRUE(m_window->isVisible());
     EXPECT_NE(m_window->Config(), nullptr);
     m_boxes.answer = TMessageBoxes::mbNo;
+    const QString settingsFile = TSettings::defaultSettingsFilePath();
+    QFile::remove(settingsFile);
     EXPECT_TRUE(m_window->close());
     EXPECT_EQ(m_window->Config(), nullptr);
+    EXPECT_TRUE(QFile::exists(settingsFile)) << "closing writes the settings file";
 }
 
 TEST_F(MainWindowTest, ADroppedFileReplacesTheConfiguration)
