@@ -57,6 +57,8 @@ TEditor::TEditor(TEditors *Owner, bool Shown, const QString &HeaderText, int Ind
     m_edit->setUtf8(true);
     m_edit->setEolMode(QsciScintilla::EolWindows);
     m_edit->setCaretLineVisible(true);
+    // The white theme's active-line colour, until the theme is applied to the panels.
+    m_edit->setCaretLineBackgroundColor(QColor(0xF0, 0xF0, 0xF0));
     m_edit->setEdgeMode(QsciScintilla::EdgeNone);
     m_edit->setFoldMarginColors(palette().window().color(), palette().window().color());
     m_edit->SendScintilla(QsciScintilla::SCI_SETFOLDFLAGS, 16); // the collapsed line is shown
@@ -189,11 +191,12 @@ bool TEditor::LoadFromFile(const QString &FileName, TXCEncoding DefaultEncoding,
     if (!QFileInfo::exists(FileName))
         return false;
     bool loaded = false;
+    m_undecodable = false;
     QFile file(FileName);
     if (file.open(QIODevice::ReadOnly)) {
         const QByteArray bytes = file.readAll();
         if (file.error() == QFileDevice::NoError) {
-            if (const Result<QString> text = decodeText(bytes, m_encoding)) {
+            if (const Result<QString> text = decodeText(bytes, m_encoding, &m_undecodable)) {
                 m_lineBreak = firstLineBreak(text.value());
                 if (m_lineBreak.isEmpty())
                     m_lineBreak = QStringLiteral("\r\n");
@@ -213,6 +216,14 @@ bool TEditor::LoadFromFile(const QString &FileName, TXCEncoding DefaultEncoding,
 
 Result<void> TEditor::SaveToFile(const QString &FileName, bool AsCopy)
 {
+    // Bytes that did not decode show as replacement characters; writing those back would
+    // destroy the original bytes, so the user has to reload in the right encoding or remove
+    // them first.
+    if (m_undecodable) {
+        const qsizetype position = m_edit->text().indexOf(QChar::ReplacementCharacter);
+        if (position >= 0)
+            return Failure{4, QStringLiteral("msgUndecodableBytes"), EncodingName(), position};
+    }
     const Result<QByteArray> bytes = encodeText(m_edit->text(), m_encoding);
     if (!bytes)
         return bytes.failure();

@@ -78,6 +78,7 @@ private:
     bool m_collapsed = false;
     bool m_active = false;
     bool m_loading = false;
+    bool m_undecodable = false; // the file held bytes its encoding could not decode
     int m_savedHeight = 0;
     TXCEncoding m_encoding = xeANSI;
     QString m_lineBreak = QStringLiteral("\r\n");
