@@ -26,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -124,6 +125,10 @@ TEST_F(MainWindowTest, ACommandLineArgumentThatIsNoFileIsIgnored)
     start(m_folder.filePath(QStringLiteral("nothing.xc")));
     EXPECT_EQ(m_window->Config(), nullptr);
     EXPECT_FALSE(m_window->scrollBox()->isVisible());
+    const QRect help = m_window->helpLabel()->geometry();
+    const QRect area = m_window->editorArea()->rect();
+    EXPECT_LE(std::abs(help.center().x() - area.center().x()), 1) << "the help label is centred";
+    EXPECT_LE(std::abs(help.center().y() - area.center().y()), 1);
 }
 
 TEST_F(MainWindowTest, ClosingAsksAboutUnsavedChanges)
