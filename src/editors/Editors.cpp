@@ -395,6 +395,19 @@ void TEditors::ScrollToTreeSelection()
     ScrollToEditor(m_treeView->currentItem()->data(0, Qt::UserRole).toInt());
 }
 
+void TEditors::SetHeightAsMainFromTree(int Selected, int Previous, int MainHeight)
+{
+    TEditor *selected = Items(Selected);
+    if (!selected || !selected->Shown())
+        return;
+    TEditor *previous = Items(Previous);
+    if (previous && previous != selected && previous->Shown() && selected->height() < MainHeight &&
+        TotalShownHeight() > InitialLayoutLimit)
+        SetEditorHeight(previous, previous->height() - (MainHeight - selected->height()));
+    SetEditorHeight(selected, MainHeight);
+    ScrollToEditor(Selected);
+}
+
 void TEditors::scrollStackBy(int delta)
 {
     const int maximum = std::max(0, ScrollRange());

@@ -79,6 +79,9 @@ public:
     void ScrollToFirstShown();
     void ScrollToLastShown();
     void ScrollToTreeSelection();
+    // The tree's "height as main window": the selected panel takes the editor area's height;
+    // near the total limit the previously selected panel gives up the difference first.
+    void SetHeightAsMainFromTree(int Selected, int Previous, int MainHeight);
     // Scrolls the whole stack by a number of pixels, within 0 and the scroll maximum.
     void scrollStackBy(int delta);
     // A wheel turn that reaches the stack itself (also the tree's, when it has the focus).

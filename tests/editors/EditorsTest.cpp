@@ -219,6 +219,20 @@ TEST_F(EditorsTest, DragInConstantTotalModeMovesHeightBetweenNeighbours)
     EXPECT_EQ(m_stack->TotalShownHeight(), total);
 }
 
+TEST_F(EditorsTest, TreeHeightAsMainTakesTheDifferenceFromThePreviousPanelNearTheLimit)
+{
+    makeStack(3);
+    m_stack->SetHeightAsMainFromTree(1, 0, 900);
+    EXPECT_EQ(heights(), (std::vector<int>{502, 900, 502})) << "far from the limit: no give";
+    EXPECT_EQ(m_stack->position(), 502);
+
+    makeStack(60);
+    ASSERT_GT(m_stack->TotalShownHeight(), 28999);
+    m_stack->SetHeightAsMainFromTree(2, 1, 900);
+    EXPECT_EQ(editor(1)->height(), 502 - 398);
+    EXPECT_EQ(editor(2)->height(), 900);
+}
+
 TEST_F(EditorsTest, InitialLayoutShortensPanelsPastTheLimit)
 {
     makeStack(70);
