@@ -129,6 +129,7 @@ TEST_F(MainWindowTest, ACommandLineArgumentThatIsNoFileIsIgnored)
     const QRect area = m_window->editorArea()->rect();
     EXPECT_LE(std::abs(help.center().x() - area.center().x()), 1) << "the help label is centred";
     EXPECT_LE(std::abs(help.center().y() - area.center().y()), 1);
+    EXPECT_FALSE(m_window->helpLabel()->text().contains(QLatin1Char('\r')));
 }
 
 TEST_F(MainWindowTest, ClosingAsksAboutUnsavedChanges)
