@@ -94,6 +94,10 @@ TEditor *TEditors::createEditor(int Index, const QString &HeaderText, bool Shown
     editor->Header()->installEventFilter(this);
     editor->Header()->setMouseTracking(true);
     editor->Edit()->viewport()->installEventFilter(this);
+    connect(editor->Edit(), &QsciScintilla::cursorPositionChanged, this,
+            [this, editor] { emit statusChanged(editor); });
+    connect(editor->Edit(), &QsciScintilla::selectionChanged, this,
+            [this, editor] { emit statusChanged(editor); });
     connect(editor->CollapseButton(), &QToolButton::clicked, this,
             [this, editor] { SetCollapsed(editor, !editor->Collapsed()); });
     if (Shown)

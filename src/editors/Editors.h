@@ -97,6 +97,8 @@ public:
 signals:
     void modifiedChanged(TEditor *Editor);
     void textChanged(TEditor *Editor);
+    // The caret, the selection or the insert mode of a panel changed.
+    void statusChanged(TEditor *Editor);
     void activeChanged(int Index);
 
 protected:
