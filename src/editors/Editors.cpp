@@ -93,11 +93,6 @@ TEditor *TEditors::createEditor(int Index, const QString &HeaderText, bool Shown
     editor->setHeaderColor(m_inactiveHeaderColor);
     editor->Header()->installEventFilter(this);
     editor->Header()->setMouseTracking(true);
-    editor->Edit()->viewport()->installEventFilter(this);
-    connect(editor->Edit(), &QsciScintilla::cursorPositionChanged, this,
-            [this, editor] { emit statusChanged(editor); });
-    connect(editor->Edit(), &QsciScintilla::selectionChanged, this,
-            [this, editor] { emit statusChanged(editor); });
     connect(editor->CollapseButton(), &QToolButton::clicked, this,
             [this, editor] { SetCollapsed(editor, !editor->Collapsed()); });
     if (Shown)
@@ -321,7 +316,7 @@ int TEditors::NextShown(int Index) const
 int TEditors::FirstWithText() const
 {
     for (int i = 0; i < Count(); ++i) {
-        if (m_items[size_t(i)] && m_items[size_t(i)]->Edit()->length() > 0)
+        if (m_items[size_t(i)] && !m_items[size_t(i)]->text().isEmpty())
             return i;
     }
     return -1;
@@ -330,7 +325,7 @@ int TEditors::FirstWithText() const
 int TEditors::LastWithText() const
 {
     for (int i = Count() - 1; i >= 0; --i) {
-        if (m_items[size_t(i)] && m_items[size_t(i)]->Edit()->length() > 0)
+        if (m_items[size_t(i)] && !m_items[size_t(i)]->text().isEmpty())
             return i;
     }
     return -1;
@@ -470,6 +465,16 @@ void TEditors::editorModifiedChanged(TEditor *Editor)
         m_treeView->viewport()->update();
 }
 
+void TEditors::editCreated(TEditor *Editor)
+{
+    TXCSynEditor *edit = Editor->Edit();
+    edit->viewport()->installEventFilter(this);
+    connect(edit, &QsciScintilla::cursorPositionChanged, this,
+            [this, Editor] { emit statusChanged(Editor); });
+    connect(edit, &QsciScintilla::selectionChanged, this,
+            [this, Editor] { emit statusChanged(Editor); });
+}
+
 void TEditors::editorTextChanged(TEditor *Editor)
 {
     emit textChanged(Editor);
@@ -542,18 +547,23 @@ void TEditors::placePanels()
         for (const auto &editor : m_items) {
             if (!editor)
                 continue;
-            if (editor->Shown())
+            if (editor->Shown()) {
                 editor->setGeometry(0, 0, width, height);
+                editor->ensureEdit();
+            }
             editor->setVisible(editor->Shown());
         }
         return;
     }
+    const int boxHeight = m_scrollBox ? m_scrollBox->height() : 0;
     int y = -m_position;
     for (const auto &editor : m_items) {
         if (!editor)
             continue;
         if (editor->Shown()) {
             editor->setGeometry(0, y, width, editor->height());
+            if (!editor->hasEdit() && y < boxHeight && y + editor->height() > 0)
+                editor->ensureEdit();
             y += editor->height();
         }
         editor->setVisible(editor->Shown());

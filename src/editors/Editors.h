@@ -91,6 +91,7 @@ public:
     bool EditorWheel(TEditor *Editor, QWheelEvent *event);
     void editorModifiedChanged(TEditor *Editor);
     void editorTextChanged(TEditor *Editor);
+    void editCreated(TEditor *Editor);
     void activate(TEditor *Editor, bool Value);
     void setTreeTick(int Index, bool Ticked);
 

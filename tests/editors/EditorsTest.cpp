@@ -97,6 +97,18 @@ TEST_F(EditorsTest, ThreePanelsStandOneUnderTheOther)
     EXPECT_EQ(m_stack->position(), 0);
 }
 
+TEST_F(EditorsTest, AnEditControlIsMadeWhenItsPanelFirstComesIntoView)
+{
+    makeStack(3);
+    EXPECT_TRUE(editor(0)->hasEdit());
+    EXPECT_TRUE(editor(1)->hasEdit());
+    EXPECT_FALSE(editor(2)->hasEdit()) << "below the view";
+    m_stack->ScrollToEditor(2);
+    EXPECT_TRUE(editor(2)->hasEdit());
+    EXPECT_EQ(editor(2)->Edit()->geometry().top(), editor(2)->headerHeight());
+    EXPECT_TRUE(editor(2)->Edit()->isVisible());
+}
+
 TEST_F(EditorsTest, ASingleEditorFillsTheBoxWithoutMainScroll)
 {
     m_stack = std::make_unique<TEditors>(nullptr, m_bar, &m_tree, m_box, m_options);

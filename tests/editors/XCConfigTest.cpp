@@ -148,6 +148,15 @@ TEST_F(XCConfigTest, TheDefaultConfigurationLoadsEveryFile)
     EXPECT_LE(editors->TotalShownHeight(), 32000);
     EXPECT_EQ(readAll(files->Items[0].FileName).mid(3).left(3), QByteArray("/**"));
     EXPECT_EQ(editors->Items(0)->text().left(3), QStringLiteral("/**"));
+
+    // A panel far below the view has no edit control yet; its text is saved all the same.
+    const int last = editors->LastShown();
+    ASSERT_FALSE(editors->Items(last)->hasEdit());
+    const QString lastFile = files->Items[size_t(last)].FileName;
+    const QByteArray before = readAll(lastFile);
+    ASSERT_TRUE(m_config.SaveFile(last, {}, false, false).ok());
+    EXPECT_EQ(readAll(lastFile), before);
+    EXPECT_FALSE(editors->Items(last)->text().isEmpty());
 }
 
 TEST_F(XCConfigTest, SaveAllReportsEachFileThatCannotBeWritten)
