@@ -34,10 +34,10 @@ QsciScintilla::EolMode eolModeFor(const QString &lineBreak)
 TEditor::TEditor(TEditors *Owner, bool Shown, const QString &HeaderText, int Index,
                  QMenu *PopupMenu, QWidget *ScrollBox, const REditorOptions &options)
     : QWidget(ScrollBox), m_owner(Owner), m_index(Index), m_header(new QLabel(this)),
-      m_collapseButton(new QToolButton(this)), m_edit(new TXCSynEditor(this, this)), m_shown(Shown)
+      m_collapseButton(new QToolButton(this)), m_popupMenu(PopupMenu), m_options(options),
+      m_shown(Shown)
 {
     setObjectName(QStringLiteral("pPanel%1").arg(Index));
-    setAttribute(Qt::WA_OpaquePaintEvent, false);
     resize(ScrollBox ? ScrollBox->width() : 0, initialPanelHeight);
 
     m_header->setObjectName(QStringLiteral("lHeader%1").arg(Index));
@@ -51,28 +51,63 @@ TEditor::TEditor(TEditors *Owner, bool Shown, const QString &HeaderText, int Ind
     m_collapseButton->setProperty("tag", Index);
     m_collapseButton->setFocusPolicy(Qt::NoFocus);
 
-    m_edit->setObjectName(QStringLiteral("sEdit%1").arg(Index));
-    m_edit->setProperty("tag", Index);
+    applyOptions(options);
+    SetHeader(HeaderText);
+    setVisible(false);
+}
+
+TXCSynEditor *TEditor::Edit()
+{
+    ensureEdit();
+    return m_edit;
+}
+
+void TEditor::ensureEdit()
+{
+    if (!m_edit)
+        createEdit();
+}
+
+// The edit control costs far more memory than its text, so a panel makes it only when it is
+// first needed: scrolled into view, focused, or used by a command. Until then the text waits
+// in m_pendingText.
+void TEditor::createEdit()
+{
+    m_edit = new TXCSynEditor(this, this);
+    m_edit->setObjectName(QStringLiteral("sEdit%1").arg(m_index));
+    m_edit->setProperty("tag", m_index);
     m_edit->setFrameStyle(QFrame::NoFrame);
     m_edit->setUtf8(true);
-    m_edit->setEolMode(QsciScintilla::EolWindows);
     m_edit->setCaretLineVisible(true);
+    // The white theme's active-line colour, until the theme is applied to the panels.
+    m_edit->setCaretLineBackgroundColor(QColor(0xF0, 0xF0, 0xF0));
     m_edit->setEdgeMode(QsciScintilla::EdgeNone);
     m_edit->setFoldMarginColors(palette().window().color(), palette().window().color());
     m_edit->SendScintilla(QsciScintilla::SCI_SETFOLDFLAGS, 16); // the collapsed line is shown
     m_edit->setTabWidth(4);
     m_edit->setMarginType(0, QsciScintilla::NumberMargin);
     m_edit->installKeyTable();
-    if (PopupMenu) {
+    if (m_popupMenu) {
         m_edit->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(m_edit, &QWidget::customContextMenuRequested, PopupMenu,
-                [this, PopupMenu](const QPoint &at) { PopupMenu->popup(m_edit->mapToGlobal(at)); });
+        connect(m_edit, &QWidget::customContextMenuRequested, m_popupMenu,
+                [this](const QPoint &at) { m_popupMenu->popup(m_edit->mapToGlobal(at)); });
     }
-    connect(m_edit, &QsciScintilla::textChanged, this, &TEditor::onTextChanged);
     m_edit->setMarginType(modifiedLineMargin, QsciScintilla::SymbolMargin);
     m_edit->setMarginMarkerMask(modifiedLineMargin, 1 << modifiedLineMarker);
     m_edit->markerDefine(QsciScintilla::FullRectangle, modifiedLineMarker);
     m_edit->setMarkerBackgroundColor(QColor(0x00, 0xFF, 0x00), modifiedLineMarker);
+    applyEditOptions();
+
+    m_loading = true;
+    m_edit->setEolMode(eolModeFor(m_lineBreak));
+    m_edit->setText(m_pendingText);
+    m_pendingText.clear();
+    m_loading = false;
+    m_edit->setCursorPosition(0, 0);
+    m_edit->SendScintilla(QsciScintilla::SCI_EMPTYUNDOBUFFER);
+    m_edit->setModified(false);
+
+    connect(m_edit, &QsciScintilla::textChanged, this, &TEditor::onTextChanged);
     connect(m_edit, &QsciScintillaBase::SCN_MODIFIED, this,
             [this](int position, int type, const char *, int, int linesAdded) {
                 if (m_loading ||
@@ -83,23 +118,31 @@ TEditor::TEditor(TEditors *Owner, bool Shown, const QString &HeaderText, int Ind
                 for (int line = first; line <= first + std::max(linesAdded, 0); ++line)
                     m_edit->markerAdd(line, modifiedLineMarker);
             });
-
-    applyOptions(options);
-    SetHeader(HeaderText);
-    setVisible(false);
+    resizeEvent(nullptr);
+    m_edit->setVisible(true);
+    if (m_owner)
+        m_owner->editCreated(this);
 }
 
 TEditor::~TEditor() = default;
 
 void TEditor::applyOptions(const REditorOptions &options)
 {
+    m_options = options;
     QFont headerFont(options.headerFontName, options.headerFontSize);
     headerFont.setBold(m_modified);
     m_header->setFont(headerFont);
     const int height = m_header->sizeHint().height();
     m_header->setFixedHeight(height);
     m_collapseButton->setFixedSize(height + 1, height);
+    if (m_edit)
+        applyEditOptions();
+    resizeEvent(nullptr);
+}
 
+void TEditor::applyEditOptions()
+{
+    const REditorOptions &options = m_options;
     const QFont font(options.fontName, options.fontSize);
     m_edit->setFont(font);
     QFont gutterFont(options.fontName, options.gutterFontSize);
@@ -125,7 +168,6 @@ void TEditor::applyOptions(const REditorOptions &options)
                           options.caretPastEndOfLine ? QsciScintilla::SCVS_USERACCESSIBLE
                                                      : QsciScintilla::SCVS_NONE);
     m_edit->setCaretWidth(options.caretLine ? 1 : 2);
-    resizeEvent(nullptr);
 }
 
 void TEditor::setHeaderColor(const QColor &color)
@@ -156,7 +198,7 @@ int TEditor::headerHeight() const
 
 QString TEditor::text() const
 {
-    return m_edit->text();
+    return m_edit ? m_edit->text() : m_pendingText;
 }
 
 void TEditor::SetHeader(const QString &Text)
@@ -177,7 +219,8 @@ void TEditor::resizeEvent(QResizeEvent *)
     m_header->setGeometry(0, 0, width(), headerHeight);
     m_collapseButton->move(width() - m_collapseButton->width(), 0);
     m_collapseButton->raise();
-    m_edit->setGeometry(0, headerHeight, width(), qMax(0, height() - headerHeight));
+    if (m_edit)
+        m_edit->setGeometry(0, headerHeight, width(), qMax(0, height() - headerHeight));
     // A collapsed panel that is made higher than its header, by a drag for instance, is open.
     if (m_collapsed && height() > headerHeight)
         setCollapsedFlag(false);
@@ -189,23 +232,29 @@ bool TEditor::LoadFromFile(const QString &FileName, TXCEncoding DefaultEncoding,
     if (!QFileInfo::exists(FileName))
         return false;
     bool loaded = false;
+    m_undecodable = false;
     QFile file(FileName);
     if (file.open(QIODevice::ReadOnly)) {
         const QByteArray bytes = file.readAll();
         if (file.error() == QFileDevice::NoError) {
-            if (const Result<QString> text = decodeText(bytes, m_encoding)) {
+            if (const Result<QString> text = decodeText(bytes, m_encoding, &m_undecodable)) {
                 m_lineBreak = firstLineBreak(text.value());
                 if (m_lineBreak.isEmpty())
                     m_lineBreak = QStringLiteral("\r\n");
-                m_loading = true;
-                m_edit->setEolMode(eolModeFor(m_lineBreak));
-                m_edit->setText(text.value());
-                m_loading = false;
+                if (m_edit) {
+                    m_loading = true;
+                    m_edit->setEolMode(eolModeFor(m_lineBreak));
+                    m_edit->setText(text.value());
+                    m_loading = false;
+                } else {
+                    m_pendingText = text.value();
+                }
                 loaded = true;
             }
         }
     }
-    m_edit->setCursorPosition(0, 0);
+    if (m_edit)
+        m_edit->setCursorPosition(0, 0);
     clearUndo();
     SetModified(false);
     return loaded;
@@ -213,7 +262,15 @@ bool TEditor::LoadFromFile(const QString &FileName, TXCEncoding DefaultEncoding,
 
 Result<void> TEditor::SaveToFile(const QString &FileName, bool AsCopy)
 {
-    const Result<QByteArray> bytes = encodeText(m_edit->text(), m_encoding);
+    // Bytes that did not decode show as replacement characters; writing those back would
+    // destroy the original bytes, so the user has to reload in the right encoding or remove
+    // them first.
+    if (m_undecodable) {
+        const qsizetype position = text().indexOf(QChar::ReplacementCharacter);
+        if (position >= 0)
+            return Failure{4, QStringLiteral("msgUndecodableBytes"), EncodingName(), position};
+    }
+    const Result<QByteArray> bytes = encodeText(text(), m_encoding);
     if (!bytes)
         return bytes.failure();
     const QString folder = QFileInfo(FileName).absolutePath();
@@ -233,6 +290,8 @@ Result<void> TEditor::SaveToFile(const QString &FileName, bool AsCopy)
 
 void TEditor::clearUndo()
 {
+    if (!m_edit)
+        return;
     m_edit->markerDeleteAll(modifiedLineMarker);
     m_edit->SendScintilla(QsciScintilla::SCI_EMPTYUNDOBUFFER);
     m_edit->setModified(false);

@@ -4,11 +4,12 @@
 #include "editors/EditorOptions.h"
 #include "system/Result.h"
 
+#include <QMenu>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
 class QLabel;
-class QMenu;
 class QToolButton;
 class TEditors;
 class TXCSynEditor;
@@ -28,7 +29,10 @@ public:
     [[nodiscard]] int Index() const { return m_index; }
     [[nodiscard]] QLabel *Header() const { return m_header; }
     [[nodiscard]] QToolButton *CollapseButton() const { return m_collapseButton; }
-    [[nodiscard]] TXCSynEditor *Edit() const { return m_edit; }
+    // The edit control, made on first use.
+    [[nodiscard]] TXCSynEditor *Edit();
+    [[nodiscard]] bool hasEdit() const { return m_edit != nullptr; }
+    void ensureEdit();
 
     [[nodiscard]] bool Shown() const { return m_shown; }
     [[nodiscard]] bool Modified() const { return m_modified; }
@@ -67,17 +71,23 @@ protected:
 private:
     void onTextChanged();
     void clearUndo();
+    void createEdit();
+    void applyEditOptions();
 
     TEditors *m_owner;
     int m_index;
     QLabel *m_header;
     QToolButton *m_collapseButton;
-    TXCSynEditor *m_edit;
+    QPointer<QMenu> m_popupMenu;
+    REditorOptions m_options;
+    TXCSynEditor *m_edit = nullptr;
+    QString m_pendingText;
     bool m_shown;
     bool m_modified = false;
     bool m_collapsed = false;
     bool m_active = false;
     bool m_loading = false;
+    bool m_undecodable = false; // the file held bytes its encoding could not decode
     int m_savedHeight = 0;
     TXCEncoding m_encoding = xeANSI;
     QString m_lineBreak = QStringLiteral("\r\n");

@@ -93,7 +93,6 @@ TEditor *TEditors::createEditor(int Index, const QString &HeaderText, bool Shown
     editor->setHeaderColor(m_inactiveHeaderColor);
     editor->Header()->installEventFilter(this);
     editor->Header()->setMouseTracking(true);
-    editor->Edit()->viewport()->installEventFilter(this);
     connect(editor->CollapseButton(), &QToolButton::clicked, this,
             [this, editor] { SetCollapsed(editor, !editor->Collapsed()); });
     if (Shown)
@@ -317,7 +316,7 @@ int TEditors::NextShown(int Index) const
 int TEditors::FirstWithText() const
 {
     for (int i = 0; i < Count(); ++i) {
-        if (m_items[size_t(i)] && m_items[size_t(i)]->Edit()->length() > 0)
+        if (m_items[size_t(i)] && !m_items[size_t(i)]->text().isEmpty())
             return i;
     }
     return -1;
@@ -326,7 +325,7 @@ int TEditors::FirstWithText() const
 int TEditors::LastWithText() const
 {
     for (int i = Count() - 1; i >= 0; --i) {
-        if (m_items[size_t(i)] && m_items[size_t(i)]->Edit()->length() > 0)
+        if (m_items[size_t(i)] && !m_items[size_t(i)]->text().isEmpty())
             return i;
     }
     return -1;
@@ -369,8 +368,7 @@ void TEditors::ScrollToEditor(int Index)
     TEditor *editor = Items(Index);
     if (m_shownCount <= 1 || !editor || !editor->Shown())
         return;
-    const int maximum = std::max(0, ScrollRange());
-    setPosition(std::clamp(m_position + editor->y(), 0, std::max(maximum, m_position)));
+    setPosition(std::clamp(m_position + editor->y(), 0, std::max(0, ScrollRange())));
 }
 
 void TEditors::ScrollToActive()
@@ -394,6 +392,19 @@ void TEditors::ScrollToTreeSelection()
     if (!m_treeView || !m_treeView->currentItem())
         return;
     ScrollToEditor(m_treeView->currentItem()->data(0, Qt::UserRole).toInt());
+}
+
+void TEditors::SetHeightAsMainFromTree(int Selected, int Previous, int MainHeight)
+{
+    TEditor *selected = Items(Selected);
+    if (!selected || !selected->Shown())
+        return;
+    TEditor *previous = Items(Previous);
+    if (previous && previous != selected && previous->Shown() && selected->height() < MainHeight &&
+        TotalShownHeight() > InitialLayoutLimit)
+        SetEditorHeight(previous, previous->height() - (MainHeight - selected->height()));
+    SetEditorHeight(selected, MainHeight);
+    ScrollToEditor(Selected);
 }
 
 void TEditors::scrollStackBy(int delta)
@@ -452,6 +463,16 @@ void TEditors::editorModifiedChanged(TEditor *Editor)
     emit modifiedChanged(Editor);
     if (m_treeView)
         m_treeView->viewport()->update();
+}
+
+void TEditors::editCreated(TEditor *Editor)
+{
+    TXCSynEditor *edit = Editor->Edit();
+    edit->viewport()->installEventFilter(this);
+    connect(edit, &QsciScintilla::cursorPositionChanged, this,
+            [this, Editor] { emit statusChanged(Editor); });
+    connect(edit, &QsciScintilla::selectionChanged, this,
+            [this, Editor] { emit statusChanged(Editor); });
 }
 
 void TEditors::editorTextChanged(TEditor *Editor)
@@ -526,18 +547,23 @@ void TEditors::placePanels()
         for (const auto &editor : m_items) {
             if (!editor)
                 continue;
-            if (editor->Shown())
+            if (editor->Shown()) {
                 editor->setGeometry(0, 0, width, height);
+                editor->ensureEdit();
+            }
             editor->setVisible(editor->Shown());
         }
         return;
     }
+    const int boxHeight = m_scrollBox ? m_scrollBox->height() : 0;
     int y = -m_position;
     for (const auto &editor : m_items) {
         if (!editor)
             continue;
         if (editor->Shown()) {
             editor->setGeometry(0, y, width, editor->height());
+            if (!editor->hasEdit() && y < boxHeight && y + editor->height() > 0)
+                editor->ensureEdit();
             y += editor->height();
         }
         editor->setVisible(editor->Shown());

@@ -79,6 +79,9 @@ public:
     void ScrollToFirstShown();
     void ScrollToLastShown();
     void ScrollToTreeSelection();
+    // The tree's "height as main window": the selected panel takes the editor area's height;
+    // near the total limit the previously selected panel gives up the difference first.
+    void SetHeightAsMainFromTree(int Selected, int Previous, int MainHeight);
     // Scrolls the whole stack by a number of pixels, within 0 and the scroll maximum.
     void scrollStackBy(int delta);
     // A wheel turn that reaches the stack itself (also the tree's, when it has the focus).
@@ -88,12 +91,15 @@ public:
     bool EditorWheel(TEditor *Editor, QWheelEvent *event);
     void editorModifiedChanged(TEditor *Editor);
     void editorTextChanged(TEditor *Editor);
+    void editCreated(TEditor *Editor);
     void activate(TEditor *Editor, bool Value);
     void setTreeTick(int Index, bool Ticked);
 
 signals:
     void modifiedChanged(TEditor *Editor);
     void textChanged(TEditor *Editor);
+    // The caret, the selection or the insert mode of a panel changed.
+    void statusChanged(TEditor *Editor);
     void activeChanged(int Index);
 
 protected:

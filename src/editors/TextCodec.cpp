@@ -45,8 +45,10 @@ TXCEncoding DecideEncoding(const QString &FileName, TXCEncoding DefaultEncoding,
     return encodingFromMark(file.read(4096), DefaultEncoding);
 }
 
-Result<QString> decodeText(const QByteArray &bytes, TXCEncoding encoding)
+Result<QString> decodeText(const QByteArray &bytes, TXCEncoding encoding, bool *lossy)
 {
+    if (lossy)
+        *lossy = false;
     if (encoding == xeUnicode || encoding == xeUTF8) {
         const QByteArray &mark = encoding == xeUnicode ? utf16Mark : utf8Mark;
         const QByteArrayView body =
@@ -58,6 +60,8 @@ Result<QString> decodeText(const QByteArray &bytes, TXCEncoding encoding)
         // Bytes that are not valid in the encoding show as replacement characters rather than
         // leaving the panel empty: an empty panel saved back would wipe the file.
         QString text = decoder.decode(body);
+        if (lossy)
+            *lossy = decoder.hasError();
         return text;
     }
     return decodeAnsi(bytes);

@@ -19,8 +19,10 @@
                                          bool AutoDetect);
 
 // Decodes file bytes. UTF-16 and UTF-8 lose one leading byte-order mark of their own kind;
-// ANSI keeps every byte as a character. Invalid sequences become replacement characters.
-[[nodiscard]] Result<QString> decodeText(const QByteArray &bytes, TXCEncoding encoding);
+// ANSI keeps every byte as a character. Invalid sequences become replacement characters, and
+// `lossy` (when given) tells whether that happened.
+[[nodiscard]] Result<QString> decodeText(const QByteArray &bytes, TXCEncoding encoding,
+                                         bool *lossy = nullptr);
 
 // Encodes text with the encoding's byte-order mark in front. Fails, naming the first
 // character, when ANSI cannot hold the text.

@@ -190,7 +190,8 @@ void TMain::FormShow()
     m_settings->Load(target);
     UpdateCaption();
     m_actions->updateTopLevel();
-    m_helpLabel->setText(localized(TextId::HelpText));
+    // The help text separates its lines with LF CR; the label breaks on LF alone.
+    m_helpLabel->setText(localized(TextId::HelpText).remove(QLatin1Char('\r')));
     m_helpLabel->adjustSize();
     applyThemeColors();
     // The thesaurus file is read here, with its three messages, once it is in the tree.

@@ -31,6 +31,9 @@ constexpr RUiText texts[] = {
     {u"msgFilesNotSaved",
      u"Не удалось записать следующие файлы, конфиг остаётся открытым:\r\n\r\n%1",
      u"The following files could not be written, the config stays open:\r\n\r\n%1"},
+    {u"msgUndecodableBytes",
+     u"файл содержит байты, которые нельзя прочитать как %1; загрузите его в его кодировке",
+     u"the file holds bytes that cannot be read as %1; load it in its own encoding"},
     {u"msgUnexpectedError", u"Непредвиденная ошибка: %1", u"Unexpected error: %1"},
 };
 

@@ -203,6 +203,26 @@ TEST_F(EditorTest, FailedSaveLeavesTheFileWholeAndThePanelModified)
     EXPECT_FALSE(m_editor->Modified());
 }
 
+TEST_F(EditorTest, BytesThatDidNotDecodeAreNeverWrittenOverSilently)
+{
+    // An ANSI (Windows-1251) file named .xc is read as UTF-8 by its name.
+    const QByteArray ansi("{ \"name\": \"\xCF\xF0\xE8\xE2\xE5\xF2\" }");
+    const QString fileName = writeFile(m_folder.path(), QStringLiteral("ansi.xc"), ansi);
+    ASSERT_TRUE(m_editor->LoadFromFile(fileName, xeANSI, true));
+    ASSERT_EQ(m_editor->Encoding(), xeUTF8);
+    m_editor->Edit()->insertAt(QStringLiteral(" "), 0, 0);
+    const Result<void> saved = m_editor->SaveToFile(fileName, false);
+    ASSERT_FALSE(saved.ok());
+    EXPECT_EQ(saved.failure().detail, QStringLiteral("UTF-8"));
+    EXPECT_EQ(readAll(fileName), ansi);
+    EXPECT_TRUE(m_editor->Modified());
+
+    ASSERT_TRUE(m_editor->LoadFromFile(fileName, xeANSI, false)) << "reloaded in its encoding";
+    m_editor->Edit()->insertAt(QStringLiteral(" "), 0, 0);
+    EXPECT_TRUE(m_editor->SaveToFile(fileName, false).ok());
+    EXPECT_EQ(readAll(fileName), " " + ansi);
+}
+
 TEST_F(EditorTest, KeyTableHasNoKeysBeyondItsOwn)
 {
     const QString fileName = writeFile(m_folder.path(), QStringLiteral("k.txt"), "abc");

@@ -86,6 +86,27 @@ TEST_F(EditorsTest, ThreePanelsStandOneUnderTheOther)
     EXPECT_EQ(m_bar->maximum(), 606);
     EXPECT_TRUE(m_bar->isVisible());
     EXPECT_EQ(editor(1)->width(), m_box->width());
+
+    m_bar->setValue(100);
+    EXPECT_EQ(m_stack->position(), 100);
+    EXPECT_EQ(positions(), (std::vector<int>{-100, 402, 904}));
+    EXPECT_TRUE(m_box->hasFocus()) << "moving the main scroll bar focuses the stack";
+    m_stack->ScrollToEditor(2);
+    EXPECT_EQ(m_stack->position(), 606) << "not beyond the maximum";
+    m_stack->ScrollToEditor(0);
+    EXPECT_EQ(m_stack->position(), 0);
+}
+
+TEST_F(EditorsTest, AnEditControlIsMadeWhenItsPanelFirstComesIntoView)
+{
+    makeStack(3);
+    EXPECT_TRUE(editor(0)->hasEdit());
+    EXPECT_TRUE(editor(1)->hasEdit());
+    EXPECT_FALSE(editor(2)->hasEdit()) << "below the view";
+    m_stack->ScrollToEditor(2);
+    EXPECT_TRUE(editor(2)->hasEdit());
+    EXPECT_EQ(editor(2)->Edit()->geometry().top(), editor(2)->headerHeight());
+    EXPECT_TRUE(editor(2)->Edit()->isVisible());
 }
 
 TEST_F(EditorsTest, ASingleEditorFillsTheBoxWithoutMainScroll)
@@ -208,6 +229,20 @@ TEST_F(EditorsTest, DragInConstantTotalModeMovesHeightBetweenNeighbours)
     EXPECT_EQ(editor(0)->height(), 552);
     EXPECT_EQ(editor(1)->height(), 452);
     EXPECT_EQ(m_stack->TotalShownHeight(), total);
+}
+
+TEST_F(EditorsTest, TreeHeightAsMainTakesTheDifferenceFromThePreviousPanelNearTheLimit)
+{
+    makeStack(3);
+    m_stack->SetHeightAsMainFromTree(1, 0, 900);
+    EXPECT_EQ(heights(), (std::vector<int>{502, 900, 502})) << "far from the limit: no give";
+    EXPECT_EQ(m_stack->position(), 502);
+
+    makeStack(60);
+    ASSERT_GT(m_stack->TotalShownHeight(), 28999);
+    m_stack->SetHeightAsMainFromTree(2, 1, 900);
+    EXPECT_EQ(editor(1)->height(), 502 - 398);
+    EXPECT_EQ(editor(2)->height(), 900);
 }
 
 TEST_F(EditorsTest, InitialLayoutShortensPanelsPastTheLimit)

@@ -91,6 +91,32 @@ TEST_F(XCConfigTest, EveryFileGetsAPanelHeaderAndNode)
     EXPECT_TRUE(editors->Items(1)->Shown());
 }
 
+TEST_F(XCConfigTest, TheSampleConfigurationGetsAPanelPerFile)
+{
+    ASSERT_TRUE(copyTree(QStringLiteral(TOLVANE_SOURCE_DIR "/examples"), m_folder.path()));
+    m_config.LoadConfig(m_folder.filePath(QStringLiteral("@xvm.xc")), 2, true,
+                        {nullptr, m_bar, &m_tree, m_box}, {});
+    const TXCConfigInformation *files = m_config.Information();
+    TEditors *editors = m_config.Editors();
+    ASSERT_EQ(editors->Count(), files->Count());
+    int missing = 0;
+    for (int i = 0; i < files->Count(); ++i) {
+        const TXCFileInformation &entry = files->Items[size_t(i)];
+        SCOPED_TRACE(entry.RelativeName.toStdString());
+        EXPECT_EQ(headerName(editors->Items(i)), i == 0 ? entry.ShortName : entry.RelativeName);
+        EXPECT_EQ(editors->Items(i)->Shown(), !entry.Missing);
+        if (entry.Missing) {
+            ++missing;
+            EXPECT_TRUE(editors->Items(i)->text().isEmpty());
+        } else {
+            EXPECT_FALSE(editors->Items(i)->text().isEmpty());
+        }
+    }
+    EXPECT_EQ(missing, 1) << "the sample names one file that does not exist";
+    EXPECT_EQ(editors->ShownCount(), files->Count() - 1);
+    EXPECT_EQ(m_tree.topLevelItem(0)->childCount(), files->Count() - 1);
+}
+
 TEST_F(XCConfigTest, FewerThanTwoExistingFilesGiveTheSingleView)
 {
     const QString boot =
@@ -122,6 +148,15 @@ TEST_F(XCConfigTest, TheDefaultConfigurationLoadsEveryFile)
     EXPECT_LE(editors->TotalShownHeight(), 32000);
     EXPECT_EQ(readAll(files->Items[0].FileName).mid(3).left(3), QByteArray("/**"));
     EXPECT_EQ(editors->Items(0)->text().left(3), QStringLiteral("/**"));
+
+    // A panel far below the view has no edit control yet; its text is saved all the same.
+    const int last = editors->LastShown();
+    ASSERT_FALSE(editors->Items(last)->hasEdit());
+    const QString lastFile = files->Items[size_t(last)].FileName;
+    const QByteArray before = readAll(lastFile);
+    ASSERT_TRUE(m_config.SaveFile(last, {}, false, false).ok());
+    EXPECT_EQ(readAll(lastFile), before);
+    EXPECT_FALSE(editors->Items(last)->text().isEmpty());
 }
 
 TEST_F(XCConfigTest, SaveAllReportsEachFileThatCannotBeWritten)

@@ -7,6 +7,7 @@
 #include "mainwindow/MainStatusBar.h"
 #include "mainwindow/MessageBoxes.h"
 #include "settings/Language.h"
+#include "settings/Settings.h"
 #include "support/TestFolders.h"
 
 #include <QAction>
@@ -25,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -123,6 +125,11 @@ TEST_F(MainWindowTest, ACommandLineArgumentThatIsNoFileIsIgnored)
     start(m_folder.filePath(QStringLiteral("nothing.xc")));
     EXPECT_EQ(m_window->Config(), nullptr);
     EXPECT_FALSE(m_window->scrollBox()->isVisible());
+    const QRect help = m_window->helpLabel()->geometry();
+    const QRect area = m_window->editorArea()->rect();
+    EXPECT_LE(std::abs(help.center().x() - area.center().x()), 1) << "the help label is centred";
+    EXPECT_LE(std::abs(help.center().y() - area.center().y()), 1);
+    EXPECT_FALSE(m_window->helpLabel()->text().contains(QLatin1Char('\r')));
 }
 
 TEST_F(MainWindowTest, ClosingAsksAboutUnsavedChanges)
@@ -196,8 +203,11 @@ TEST_F(MainWindowTest, ClosingTheWindowCanBeCancelled)
     EXPECT_TRUE(m_window->isVisible());
     EXPECT_NE(m_window->Config(), nullptr);
     m_boxes.answer = TMessageBoxes::mbNo;
+    const QString settingsFile = TSettings::defaultSettingsFilePath();
+    QFile::remove(settingsFile);
     EXPECT_TRUE(m_window->close());
     EXPECT_EQ(m_window->Config(), nullptr);
+    EXPECT_TRUE(QFile::exists(settingsFile)) << "closing writes the settings file";
 }
 
 TEST_F(MainWindowTest, ADroppedFileReplacesTheConfiguration)
