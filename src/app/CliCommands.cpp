@@ -2,11 +2,13 @@
 
 #include <cstring>
 
+int runCheckCommand(const QStringList &arguments);
 int runFilesCommand(const QStringList &arguments);
 int runVersionCommand(const QStringList &arguments);
 
 namespace {
 const CliCommand commands[] = {
+    {"check", runCheckCommand},
     {"files", runFilesCommand},
     {"version", runVersionCommand},
 };
