@@ -1,0 +1,171 @@
+#include "settings/Settings.h"
+
+#include "platform/DataFolder.h"
+#include "settings/Language.h"
+#include "settings/SettingsSchema.h"
+#include "validation/JsonReader.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+namespace {
+
+void collect(const TSuperObject &object, const QString &prefix, TSettingsDocument &document)
+{
+    const QStringList &keys = object.keys();
+    for (qsizetype i = 0; i < keys.size(); ++i) {
+        const TSuperObject &value = object.at(i);
+        const QString path = prefix.isEmpty() ? keys[i] : prefix + u'.' + keys[i];
+        switch (value.kind()) {
+        case TSuperObject::Kind::Object:
+            collect(value, path, document);
+            break;
+        case TSuperObject::Kind::Boolean:
+            document.set(path, value.asBoolean());
+            break;
+        case TSuperObject::Kind::Integer:
+            document.set(path, value.asInteger());
+            break;
+        case TSuperObject::Kind::String:
+            document.set(path, value.asString());
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+// The file's text: UTF-8 unless a byte-order mark names another Unicode form.
+QString decodeSettingsFile(const QByteArray &bytes)
+{
+    const std::optional<QStringConverter::Encoding> marked =
+        QStringConverter::encodingForData(bytes);
+    QStringDecoder decoder(marked.value_or(QStringConverter::Utf8));
+    return decoder.decode(bytes);
+}
+
+} // namespace
+
+TSettingsDocument settingsDocumentFrom(const TSuperObject &root)
+{
+    TSettingsDocument document;
+    if (root.isObject())
+        collect(root, QString(), document);
+    return document;
+}
+
+QString TSettings::defaultSettingsFilePath()
+{
+    return dataFilePath(QStringLiteral("settings.tolvane"));
+}
+
+TSettings::TSettings(QString filePath, TOptions &options)
+    : m_filePath(std::move(filePath)), m_options(options),
+      m_defaults(buildSettingsDocument(options, languageIndex()))
+{
+}
+
+void TSettings::Load(TSettingsTarget &target)
+{
+    m_newSettings = true;
+    QFile file(m_filePath);
+    if (!file.exists()) {
+        if (m_current.isEmpty())
+            m_current = m_defaults;
+        Apply(m_current, target);
+        return;
+    }
+
+    const QString versionPath = SettingsFileVersionPath.toString();
+    QByteArray bytes;
+    bool failed = false;
+    QString failure; // the reader's error, or the system's reason the file could not be read
+    if (file.open(QIODevice::ReadOnly)) {
+        bytes = file.readAll();
+        failed = file.error() != QFileDevice::NoError;
+    } else {
+        failed = true;
+    }
+    if (failed) {
+        failure = file.errorString();
+    } else {
+        const RSOResult parsed = ParseJSON(decodeSettingsFile(bytes));
+        failed = parsed.Error.Failed || !parsed.Value;
+        if (failed)
+            failure = ErrorToText(parsed.Error, QStringLiteral("<%Str> (%Line:%Column)"));
+        else
+            m_current = settingsDocumentFrom(*parsed.Value);
+    }
+
+    if (failed) {
+        target.showError(localized(TextId::MsgSettingsUnreadable) + failure);
+        keepUnusableFile(bytes, QStringLiteral("could not be read (%1)").arg(failure), target);
+        m_current = m_defaults;
+        m_newSettings = false;
+    } else if (m_current.text(versionPath) != m_defaults.text(versionPath)) {
+        // A file of another settings version is ignored as a whole, without a message; its
+        // copy keeps the user's values from being lost when this run saves.
+        if (!QString::fromUtf8(bytes).trimmed().isEmpty()) {
+            const QString version = m_current.text(versionPath).value_or(QStringLiteral("none"));
+            keepUnusableFile(bytes, QStringLiteral("has settings version %1").arg(version), target);
+        }
+        m_current = m_defaults;
+    } else {
+        m_newSettings = false;
+    }
+    Apply(m_current, target);
+}
+
+void TSettings::keepUnusableFile(const QByteArray &bytes, const QString &reason,
+                                 TSettingsTarget &target) const
+{
+    const QString kept = brokenFilePath();
+    if (bytes.isEmpty()) {
+        target.writeLog(QStringLiteral("Settings file %1 %2; defaults apply, nothing to keep")
+                            .arg(QDir::toNativeSeparators(m_filePath), reason));
+        return;
+    }
+    QFile::remove(kept);
+    // Copied rather than renamed: the bytes already read are what the user had, and the file
+    // itself stays in place until the defaults are saved over it.
+    QSaveFile copy(kept);
+    const bool saved =
+        copy.open(QIODevice::WriteOnly) && copy.write(bytes) == bytes.size() && copy.commit();
+    if (saved) {
+        target.writeLog(
+            QStringLiteral("Settings file %1 %2; defaults apply, the file was kept "
+                           "as %3")
+                .arg(QDir::toNativeSeparators(m_filePath), reason, QDir::toNativeSeparators(kept)));
+    } else {
+        target.writeLog(QStringLiteral("Settings file %1 %2; defaults apply, the file could not "
+                                       "be kept as %3: %4")
+                            .arg(QDir::toNativeSeparators(m_filePath), reason,
+                                 QDir::toNativeSeparators(kept), copy.errorString()));
+    }
+}
+
+void TSettings::RestoreDefaults(TSettingsTarget &target)
+{
+    Apply(m_defaults, target);
+}
+
+void TSettings::Apply(const TSettingsDocument &document, TSettingsTarget &target)
+{
+    applySettingsDocument(document, m_defaults, m_options, target);
+}
+
+Result<void> TSettings::Save()
+{
+    m_current = buildSettingsDocument(m_options, languageIndex());
+    const QString folder = QFileInfo(m_filePath).absolutePath();
+    if (!QDir().mkpath(folder))
+        return Failure{1, QString(), QStringLiteral("cannot create folder ") + folder};
+    QSaveFile file(m_filePath);
+    const QByteArray bytes = serializeSettingsDocument(m_current);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        return Failure{2, QString(), file.errorString()};
+    return {};
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "settings/Options.h"
+#include "settings/SettingsDocument.h"
+#include "settings/SettingsTarget.h"
+#include "system/Result.h"
+
+#include <QString>
+
+// The settings file "settings.tolvane" in the data folder: read once at start-up, applied to
+// the running program, written once when the main window closes.
+class TSettings
+{
+public:
+    // Builds the default document from the option values and the interface language as they
+    // are now, which start-up guarantees to be the built-in defaults and the system language.
+    explicit TSettings(QString filePath = defaultSettingsFilePath(),
+                       TOptions &options = ::options());
+
+    // Reads the file and applies it; a missing, unreadable or foreign file applies the
+    // defaults. Never fails: a file that cannot be used is kept beside it as
+    // "settings.tolvane.broken" before a later Save writes over it.
+    void Load(TSettingsTarget &target);
+
+    // Applies the default document. The file is not touched until the next Save.
+    void RestoreDefaults(TSettingsTarget &target);
+
+    // Rebuilds the current document from the option values and writes the whole file.
+    [[nodiscard]] Result<void> Save();
+
+    // Applies every key of the document, each missing one taken from the defaults.
+    void Apply(const TSettingsDocument &document, TSettingsTarget &target);
+
+    // After Load: true when there was no usable settings file of this version. Read by start-up
+    // and by the thesaurus loader.
+    [[nodiscard]] bool NewSettings() const { return m_newSettings; }
+
+    [[nodiscard]] const QString &filePath() const { return m_filePath; }
+    [[nodiscard]] QString brokenFilePath() const { return m_filePath + QStringLiteral(".broken"); }
+    [[nodiscard]] const TSettingsDocument &defaultDocument() const { return m_defaults; }
+    [[nodiscard]] const TSettingsDocument &currentDocument() const { return m_current; }
+
+    [[nodiscard]] static QString defaultSettingsFilePath();
+
+private:
+    void keepUnusableFile(const QByteArray &bytes, const QString &reason,
+                          TSettingsTarget &target) const;
+
+    QString m_filePath;
+    TOptions &m_options;
+    TSettingsDocument m_defaults;
+    TSettingsDocument m_current;
+    bool m_newSettings = true;
+};
+
+// The values of a parsed settings file by their dotted paths. Only booleans, integers and
+// strings are taken; values of other kinds count as missing.
+class TSuperObject;
+[[nodiscard]] TSettingsDocument settingsDocumentFrom(const TSuperObject &root);

@@ -1,0 +1,271 @@
+#include "settings/Settings.h"
+
+#include "RecordingTarget.h"
+#include "SettingsFixtures.h"
+#include "settings/Language.h"
+#include "settings/SettingsSchema.h"
+#include "support/TestFolders.h"
+#include "validation/JsonReader.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStringDecoder>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray utf16WithMark(QStringView text)
+{
+    return QByteArray("\xFF\xFE", 2) +
+           QByteArray(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
+}
+
+class SettingsFile : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_folder.isValid());
+        m_savedLanguage = languageIndex();
+        setLanguageIndex(liEnglish);
+    }
+    void TearDown() override { setLanguageIndex(m_savedLanguage); }
+
+    QString settingsPath() const { return m_folder.filePath(QStringLiteral("settings.tolvane")); }
+
+    // One run of the program: fresh options, settings built, loaded; returns what it applied.
+    struct Run
+    {
+        TOptions options;
+        RecordingTarget target{options};
+        std::unique_ptr<TSettings> settings;
+    };
+    std::unique_ptr<Run> start() const
+    {
+        auto run = std::make_unique<Run>();
+        run->settings = std::make_unique<TSettings>(settingsPath(), run->options);
+        run->settings->Load(run->target);
+        return run;
+    }
+
+    QTemporaryDir m_folder;
+
+private:
+    int m_savedLanguage = liRussian;
+};
+
+} // namespace
+
+TEST_F(SettingsFile, FirstRunAppliesDefaultsAndWritesACompleteFile)
+{
+    auto run = start();
+    EXPECT_TRUE(run->settings->NewSettings());
+    EXPECT_TRUE(run->target.errors.isEmpty());
+    EXPECT_EQ(run->options, TOptions{});
+    EXPECT_FALSE(QFile::exists(settingsPath()));
+
+    ASSERT_TRUE(run->settings->Save().ok());
+    const QByteArray bytes = readAll(settingsPath());
+    ASSERT_TRUE(bytes.startsWith("\xEF\xBB\xBF{\r\n"));
+    EXPECT_EQ(bytes.count("\n"), bytes.count("\r\n"));
+    for (const char c : bytes.mid(3))
+        ASSERT_GT(static_cast<unsigned char>(c), 0) << "pure ASCII expected";
+    for (const char c : bytes.mid(3))
+        ASSERT_LT(static_cast<unsigned char>(c), 128);
+
+    const RSOResult parsed = ParseJSON(QString::fromUtf8(bytes.mid(3)));
+    ASSERT_TRUE(parsed.Value.has_value());
+    QStringList keys = settingsDocumentFrom(*parsed.Value).values().keys();
+    QStringList expected = expectedSettingsKeys();
+    keys.sort();
+    expected.sort();
+    EXPECT_EQ(keys, expected);
+    EXPECT_EQ(parsed.Value->stringAt(u"system.settingsfile.version"), u"1.9");
+    EXPECT_EQ(parsed.Value->integerAt(u"interface.view.language"), liEnglish);
+}
+
+TEST_F(SettingsFile, OptionsSurviveRepeatedCloseAndStart)
+{
+    const TOptions changed = optionsUnlikeDefaults();
+    {
+        TOptions options = changed;
+        setLanguageIndex(liRussian);
+        TSettings settings(settingsPath(), options);
+        ASSERT_TRUE(settings.Save().ok());
+    }
+    for (int cycle = 0; cycle < 3; ++cycle) {
+        SCOPED_TRACE(cycle);
+        setLanguageIndex(liEnglish); // the system's choice, before the file is read
+        auto run = start();
+        EXPECT_FALSE(run->settings->NewSettings());
+        EXPECT_TRUE(run->target.errors.isEmpty());
+        EXPECT_EQ(run->options, changed);
+        EXPECT_EQ(run->options.findText, changed.findText);
+        EXPECT_EQ(languageIndex(), liRussian);
+        ASSERT_TRUE(run->settings->Save().ok());
+    }
+    EXPECT_FALSE(QFile::exists(settingsPath() + QStringLiteral(".broken")));
+}
+
+TEST_F(SettingsFile, BrokenAndForeignFilesNeverStopStartUpNorGetLost)
+{
+    const QString unreadable = localized(TextId::MsgSettingsUnreadable);
+    const struct
+    {
+        const char *name;
+        QByteArray bytes;
+        bool newSettings;
+        QString error; // the whole message shown, or empty for none
+        bool kept;     // a copy of the file stands beside it
+        int theme;
+    } cases[] = {
+        {"version and theme only",
+         R"({"system": {"settingsfile": {"version": "1.9"}}, "interface": {"view": {"theme": {"scheme": 2}}}})",
+         false,
+         {},
+         false,
+         thBlack},
+        {"theme without version",
+         R"({"interface": {"view": {"theme": {"scheme": 2}}}})",
+         true,
+         {},
+         true,
+         thWhite},
+        {"version 1.8",
+         R"({"system": {"settingsfile": {"version": "1.8"}}, "interface": {"view": {"theme": {"scheme": 2}}}})",
+         true,
+         {},
+         true,
+         thWhite},
+        {"version as a number",
+         R"({"system": {"settingsfile": {"version": 1.9}}})",
+         true,
+         {},
+         true,
+         thWhite},
+        {"empty file", "", true, {}, false, thWhite},
+        {"only blanks", " \r\n ", true, {}, false, thWhite},
+        {"a closing bracket", "]", false, unreadable + QStringLiteral("<]> (1:1)"), true, thWhite},
+        {"cut short", "{\r\n \"system\": {", false, unreadable + QStringLiteral("<{> (2:13)"), true,
+         thWhite},
+        {"binary garbage",
+         QByteArray("\x00\x01\xFF\xFE\x80garbage\x00", 13),
+         true,
+         {},
+         true,
+         thWhite},
+        {"comments and unquoted keys",
+         "// written by hand\r\n{system: {settingsfile: {version: '1.9'}},\r\n"
+         " interface: {view: {theme: {scheme: 1}}}}",
+         false,
+         {},
+         false,
+         thBlue},
+        {"UTF-16 with byte-order mark",
+         utf16WithMark(u"{\"system\": {\"settingsfile\": {\"version\": \"1.9\"}}, "
+                       u"\"interface\": {\"view\": {\"theme\": {\"scheme\": 1}}}}"),
+         false,
+         {},
+         false,
+         thBlue},
+        {"wrong types and huge numbers",
+         R"({"system": {"settingsfile": {"version": "1.9"}, "options": {"debugmod": 1}},
+             "interface": {"view": {"fileslist": {"width": 99999999999999, "visible": "no"},
+                                    "theme": {"scheme": "2"}, "language": 12345678901234}},
+             "dropdownlists": {"font": {"size": -3, "name": 17}}})",
+         false,
+         {},
+         false,
+         thWhite},
+    };
+
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(settingsPath());
+        QFile::remove(settingsPath() + QStringLiteral(".broken"));
+        writeFile(m_folder.path(), QStringLiteral("settings.tolvane"), c.bytes);
+
+        auto run = start();
+        EXPECT_EQ(run->settings->NewSettings(), c.newSettings);
+        EXPECT_EQ(run->options.theme, c.theme);
+        if (c.error.isEmpty()) {
+            EXPECT_TRUE(run->target.errors.isEmpty());
+        } else {
+            ASSERT_EQ(run->target.errors.size(), 1);
+            EXPECT_EQ(run->target.errors.front(), c.error);
+        }
+        const QString kept = settingsPath() + QStringLiteral(".broken");
+        EXPECT_EQ(QFile::exists(kept), c.kept);
+        if (c.kept) {
+            EXPECT_EQ(readAll(kept), c.bytes);
+            ASSERT_FALSE(run->target.logLines.isEmpty());
+            EXPECT_TRUE(run->target.logLines.back().contains(kept));
+        }
+        // Whatever the file held, the run goes on with a full set of options and saves.
+        EXPECT_EQ(run->options.filesListWidth, 240);
+        EXPECT_TRUE(run->options.filesListVisible);
+        EXPECT_FALSE(run->options.debugMod);
+        EXPECT_EQ(run->options.dropDownListsFont, (TFontOption{"Courier New", "10"}));
+        EXPECT_EQ(languageIndex(), liEnglish);
+        ASSERT_TRUE(run->settings->Save().ok());
+        EXPECT_EQ(start()->settings->NewSettings(), false);
+        if (c.kept) {
+            EXPECT_EQ(readAll(kept), c.bytes);
+        }
+    }
+}
+
+TEST_F(SettingsFile, RestoreDefaultsAppliesTheBuiltInValuesNotTheFile)
+{
+    writeFile(m_folder.path(), QStringLiteral("settings.tolvane"),
+              R"({"system": {"settingsfile": {"version": "1.9"}},
+                  "interface": {"view": {"theme": {"scheme": 2}, "language": 0,
+                                         "editors": {"wordwrap": true}}}})");
+    const QByteArray before = readAll(settingsPath());
+    auto run = start();
+    ASSERT_EQ(run->options.theme, thBlack);
+    ASSERT_TRUE(run->options.wordWrap);
+    ASSERT_EQ(languageIndex(), liRussian);
+
+    run->settings->RestoreDefaults(run->target);
+    EXPECT_EQ(run->options, TOptions{});
+    EXPECT_EQ(languageIndex(), liEnglish); // the system's choice when the settings were built
+    EXPECT_EQ(readAll(settingsPath()), before);
+}
+
+TEST_F(SettingsFile, SaveReportsAFolderThatCannotBeMade)
+{
+    writeFile(m_folder.path(), QStringLiteral("plainfile"), "x");
+    TOptions options;
+    TSettings settings(m_folder.filePath(QStringLiteral("plainfile/sub/settings.tolvane")),
+                       options);
+    EXPECT_FALSE(settings.Save().ok());
+    EXPECT_EQ(readAll(m_folder.filePath(QStringLiteral("plainfile"))), QByteArray("x"));
+}
+
+TEST_F(SettingsFile, LivesInTheDataFolder)
+{
+    // The test main points TOLVANE_HOME at a temporary folder.
+    EXPECT_EQ(TSettings::defaultSettingsFilePath(),
+              qEnvironmentVariable("TOLVANE_HOME") + QStringLiteral("/settings.tolvane"));
+}
+
+TEST_F(SettingsFile, AFileThatCannotBeOpenedShowsTheMessageAndStartUpGoesOn)
+{
+    ASSERT_TRUE(QDir(m_folder.path()).mkdir(QStringLiteral("settings.tolvane")));
+    auto run = start();
+    EXPECT_FALSE(run->settings->NewSettings());
+    ASSERT_EQ(run->target.errors.size(), 1);
+    EXPECT_TRUE(run->target.errors.front().startsWith(localized(TextId::MsgSettingsUnreadable)));
+    EXPECT_EQ(run->options, TOptions{});
+    EXPECT_FALSE(run->target.logLines.isEmpty());
+    EXPECT_FALSE(run->settings->Save().ok());
+}
