@@ -98,7 +98,6 @@ TSuperObject numberValue(const char16_t *begin, const char16_t *end)
         }
     }
     const bool wellFormed = p == end;
-    const QString text = QString::fromUtf16(begin, p - begin);
     if (wellFormed && !exponent) {
         // Accumulate as a negative number so that the most negative integer fits.
         qint64 value = 0;
@@ -125,7 +124,7 @@ TSuperObject numberValue(const char16_t *begin, const char16_t *end)
         }
         // Too large for an integer or a currency value: still a number, kept as a double.
     }
-    return TSuperObject::fromDouble(text.toDouble());
+    return TSuperObject::fromDouble(QStringView(begin, p - begin).toDouble());
 }
 
 // One pass over the text. Build chooses between checking only (no values, no allocation) and
