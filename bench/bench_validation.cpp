@@ -177,6 +177,9 @@ void simdjsonValidate(benchmark::State &state)
 {
     const Document &document = input(int(state.range(0)));
     simdjson::dom::parser parser;
+    // The first parse sizes the parser's buffers; only the reuse is measured, as for the others.
+    if (parser.parse(document.padded).error())
+        state.SkipWithError("rejected");
     for (auto _ : state) {
         auto result = parser.parse(document.padded);
         if (result.error())
