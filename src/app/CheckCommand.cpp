@@ -1,9 +1,9 @@
-#include "config/ConfigFileText.h"
 #include "config/ConfigInformation.h"
 #include "settings/Language.h"
 #include "validation/Validation.h"
 
 #include <QFileInfo>
+#include <QHash>
 #include <QStringList>
 
 #include <algorithm>
@@ -117,7 +117,8 @@ TXCFileKind checkedKind(TXCFileKind kind, bool canonical)
     }
 }
 
-Outcome checkEntry(const TXCFileInformation &entry, const Options &options, QString &message)
+Outcome checkEntry(const TXCFileInformation &entry, const Options &options,
+                   const QHash<QString, RValidate> &results, QString &message)
 {
     if (entry.Missing) {
         message = localized(TextId::StatusFileNotFound, options.language);
@@ -128,13 +129,12 @@ Outcome checkEntry(const TXCFileInformation &entry, const Options &options, QStr
         message = skippedText;
         return Outcome::Skipped;
     }
-    const Result<QString> text =
-        entry.Unreadable ? Result<QString>(Failure{}) : readConfigFileText(entry.FileName);
-    if (!text) {
+    const auto checked = results.constFind(entry.FileName);
+    if (entry.Unreadable || checked == results.cend()) {
         message = unreadableText;
         return Outcome::Failed;
     }
-    const RValidate result = ValidateText(text.value(), kind);
+    const RValidate &result = *checked;
     message = ValidationText(result, options.language);
     if (message.isEmpty())
         message = fileKindShortName(result.Kind) + QStringLiteral(": ") + errorText;
@@ -150,6 +150,13 @@ int checkConfiguration(const QString &file, const Options &options)
         return 2;
     }
     TXCConfigInformation information(info.absoluteFilePath(), options.follow);
+    // Check each text as the walk reads it, so every file is read once.
+    QHash<QString, RValidate> results;
+    information.setTextVisitor([&](const TXCFileInformation &entry, const QString &text) {
+        const TXCFileKind kind = checkedKind(entry.Kind, options.canonical);
+        if (kind != fkOther)
+            results.insert(entry.FileName, ValidateText(text, kind));
+    });
     information.BuildFileList(0);
     if (information.BootFileUnreadable) {
         std::fprintf(stderr, "tolvane check: %s: cannot read: %s\n", qPrintable(file),
@@ -160,7 +167,7 @@ int checkConfiguration(const QString &file, const Options &options)
     QString lines;
     for (const TXCFileInformation &entry : information.Items) {
         QString message;
-        if (checkEntry(entry, options, message) == Outcome::Failed)
+        if (checkEntry(entry, options, results, message) == Outcome::Failed)
             status = 1;
         QString name = entry.RelativeName;
         name.replace(u'\\', u'/');
