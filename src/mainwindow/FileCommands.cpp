@@ -97,7 +97,8 @@ QString TFileCommands::failureReason(const RSaveFailure &failure, const QString 
     const Failure &reason = failure.Reason;
     QString text =
         reason.textKey.isEmpty() ? reason.detail : uiText(reason.textKey).arg(reason.detail);
-    if (reason.textKey == QLatin1String("msgAnsiCannotHold"))
+    if (reason.position >= 0 && (reason.textKey == QLatin1String("msgAnsiCannotHold") ||
+                                 reason.textKey == QLatin1String("msgUndecodableBytes")))
         text += uiText(u"msgAtLine").arg(lineOfPosition(editorText, reason.position));
     return text;
 }

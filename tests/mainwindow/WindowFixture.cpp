@@ -1,0 +1,89 @@
+#include "WindowFixture.h"
+
+#include "editors/Editor.h"
+#include "editors/Editors.h"
+#include "editors/XCConfig.h"
+#include "editors/XCSynEditor.h"
+#include "mainwindow/MainActions.h"
+#include "settings/Options.h"
+#include "support/TestFolders.h"
+
+#include <QAction>
+#include <QFile>
+#include <QSignalSpy>
+
+QByteArray readAll(const QString &fileName)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WindowTest::SetUp()
+{
+    ASSERT_TRUE(m_folder.isValid());
+    options() = TOptions{};
+    options().filesListSorted = flsDefault;
+    setMessageBoxes(&m_boxes);
+    setFileDialogs(&m_dialogs);
+    writeFile(m_folder.path(), QStringLiteral("a.xc"), "{ \"a\": 1 }\r\n");
+    writeFile(m_folder.path(), QStringLiteral("sub/b.xc"), "{ \"b\": 2 }\r\n");
+    m_boot =
+        writeFile(m_folder.path(), QStringLiteral("@xvm.xc"),
+                  "{\r\n  \"date\": \"01.01.2020\",\r\n  \"a\": ${\"a.xc\":\"a\"},\r\n"
+                  "  \"b\": ${\"sub/b.xc\":\"b\"},\r\n  \"m\": ${\"missing.xc\":\"m\"}\r\n}\r\n");
+}
+
+void WindowTest::TearDown()
+{
+    m_boxes.answer = TMessageBoxes::mbNo;
+    m_window.reset();
+    setMessageBoxes(nullptr);
+    setFileDialogs(nullptr);
+    options() = TOptions{};
+}
+
+void WindowTest::start(const QString &boot)
+{
+    m_window = std::make_unique<TMain>(boot.isEmpty() ? m_boot : boot);
+    QSignalSpy finished(m_window.get(), &TMain::startupFinished);
+    m_window->show();
+    ASSERT_TRUE(finished.count() > 0 || finished.wait(5000));
+    // The settings file of a fresh home holds the defaults; the tests choose their own.
+    options().filesListSorted = flsDefault;
+    options().updateDateInConfig = false;
+    ASSERT_NE(m_window->Config(), nullptr);
+}
+
+TEditor *WindowTest::editor(int index) const
+{
+    return m_window->Config()->Editors()->Items(index);
+}
+
+void WindowTest::activate(int index)
+{
+    editor(index)->SetActive(true);
+}
+
+void WindowTest::typeInto(int index, const QString &text)
+{
+    editor(index)->Edit()->insertAt(text, 0, 0);
+    ASSERT_TRUE(editor(index)->Modified());
+}
+
+bool WindowTest::enabled(const char *id) const
+{
+    m_window->actions()->updateAll();
+    QAction *action = m_window->actions()->action(QString::fromLatin1(id));
+    EXPECT_NE(action, nullptr) << id;
+    return action && action->isEnabled();
+}
+
+bool WindowTest::trigger(const char *id)
+{
+    return m_window->actions()->trigger(QString::fromLatin1(id));
+}
+
+QString WindowTest::path(const QString &relative) const
+{
+    return m_folder.filePath(relative);
+}

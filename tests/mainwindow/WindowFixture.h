@@ -1,0 +1,87 @@
+#pragma once
+
+#include "mainwindow/FileDialogs.h"
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/MessageBoxes.h"
+
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+class TEditor;
+
+// Answers questions with a preset answer and remembers what was shown.
+class TScriptedMessageBoxes final : public TMessageBoxes
+{
+public:
+    TAnswer Ask(QWidget *, const QString &text, bool) override
+    {
+        questions << text;
+        return answer;
+    }
+    void ShowError(QWidget *, const QString &text) override { errors << text; }
+    void ShowInformation(QWidget *, const QString &text) override { information << text; }
+    void ShowWarning(QWidget *, const QString &text) override { warnings << text; }
+
+    TAnswer answer = mbNo;
+    QStringList questions;
+    QStringList errors;
+    QStringList information;
+    QStringList warnings;
+};
+
+// Returns a preset file name and remembers how the dialog was prepared.
+class TScriptedFileDialogs final : public TFileDialogs
+{
+public:
+    QString OpenFileName(QWidget *, const QString &filter) override
+    {
+        openFilter = filter;
+        return chosen;
+    }
+    QString SaveFileName(QWidget *, const QString &fileName, const QString &filter,
+                         const RSaveFilterChoice &choice) override
+    {
+        proposedName = fileName;
+        saveFilter = filter;
+        lastChoice = choice;
+        return chosen;
+    }
+
+    QString chosen;
+    QString openFilter;
+    QString saveFilter;
+    QString proposedName;
+    RSaveFilterChoice lastChoice;
+};
+
+[[nodiscard]] QByteArray readAll(const QString &fileName);
+
+// A main window over a small configuration in a temporary folder: @xvm.xc refers to a.xc,
+// sub/b.xc and missing.xc.
+class WindowTest : public testing::Test
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+public:
+    // Starts the window and loads `boot` (the sample when empty).
+    void start(const QString &boot = {});
+    [[nodiscard]] TEditor *editor(int index) const;
+    void activate(int index);
+    void typeInto(int index, const QString &text = QStringLiteral("// typed\r\n"));
+    // Runs every update handler and tells whether the command is enabled.
+    [[nodiscard]] bool enabled(const char *id) const;
+    bool trigger(const char *id);
+    [[nodiscard]] QString path(const QString &relative) const;
+
+    QTemporaryDir m_folder;
+    TScriptedMessageBoxes m_boxes;
+    TScriptedFileDialogs m_dialogs;
+    QString m_boot;
+    std::unique_ptr<TMain> m_window;
+};
