@@ -24,6 +24,7 @@
 #include <QTreeWidget>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -58,7 +59,7 @@ public:
         const bool handled = QStyledItemDelegate::editorEvent(event, model, option, index);
         if (handled && Qt::CheckState(index.data(Qt::CheckStateRole).toInt()) != before) {
             if (QTreeWidgetItem *item = m_tree->itemFromIndex(index))
-                m_owner->tickChangedByUser(item);
+                m_owner->tickChangedByUser(item, event->type() == QEvent::MouseButtonRelease);
         }
         return handled;
     }
@@ -297,7 +298,7 @@ void TOpenFilesTree::alignHeights(int index)
 
 void TOpenFilesTree::nodeClicked(QTreeWidgetItem *item)
 {
-    if (!item || !config())
+    if (std::exchange(m_clickWasTick, false) || !item || !config())
         return;
     const int index = item->data(0, fileIndexRole).toInt();
     showFacts(index);
@@ -324,8 +325,9 @@ void TOpenFilesTree::nodeDoubleClicked(QTreeWidgetItem *item)
     m_tree->setFocus();
 }
 
-void TOpenFilesTree::tickChangedByUser(QTreeWidgetItem *item)
+void TOpenFilesTree::tickChangedByUser(QTreeWidgetItem *item, bool byClick)
 {
+    m_clickWasTick = byClick;
     TXCConfig *configuration = config();
     if (!item || !configuration)
         return;

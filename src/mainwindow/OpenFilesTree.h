@@ -52,7 +52,7 @@ public:
     // The handlers of the tree's events, also used by the commands.
     void nodeClicked(QTreeWidgetItem *item);
     void nodeDoubleClicked(QTreeWidgetItem *item);
-    void tickChangedByUser(QTreeWidgetItem *item);
+    void tickChangedByUser(QTreeWidgetItem *item, bool byClick);
     void followActive(int index);
 
 private:
@@ -72,5 +72,8 @@ private:
     QSplitter *m_splitter;
     QMenu *m_menu = nullptr;
     int m_previousIndex = -1;
+    // Set when a mouse release on a check box toggled it; the click that follows is the
+    // tick's, not a selection.
+    bool m_clickWasTick = false;
     int m_acceptedWidth = 240;
 };

@@ -1,0 +1,277 @@
+#include "WindowFixture.h"
+
+#include "editors/Editor.h"
+#include "editors/Editors.h"
+#include "editors/XCConfig.h"
+#include "mainwindow/MainActions.h"
+#include "mainwindow/MainStatusBar.h"
+#include "mainwindow/OpenFilesTree.h"
+#include "settings/Options.h"
+#include "settings/Themes.h"
+#include "support/TestFolders.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QImage>
+#include <QSplitter>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+#include <QTest>
+#include <QTreeWidget>
+
+namespace {
+
+TEST(NodeLook, ColoursAndBoldFollowTheFileState)
+{
+    struct Row
+    {
+        const char *name;
+        RNodeState state;
+        const char *colorKey;
+        bool bold;
+    };
+    const Row rows[] = {
+        {"plain", {}, "tvOpenFilesFont", false},
+        {"modified", {false, true, false, false}, "tvOpenFilesFont", true},
+        {"missing", {true, false, false, false}, "tvOpenFilesFontFileNotFound", false},
+        {"missing but typed into", {true, true, false, false}, "tvOpenFilesFont", true},
+        {"invalid", {false, false, true, false}, "tvOpenFilesFontFileNotFound", false},
+        {"active", {false, true, false, true}, "tvOpenFilesFontActiveFile", true},
+        {"active and invalid", {false, false, true, true}, "tvOpenFilesFontFileNotValide", false},
+        {"active missing", {true, false, false, true}, "tvOpenFilesFontActiveFile", false},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        const RNodeLook look = nodeLook(row.state);
+        EXPECT_EQ(look.colorKey, QString::fromLatin1(row.colorKey));
+        EXPECT_EQ(look.bold, row.bold);
+    }
+}
+
+class OpenFilesTreeTest : public WindowTest
+{
+protected:
+    QTreeWidget *tree() const { return m_window->openFilesTree(); }
+    TOpenFilesTree *behaviour() const { return tree()->findChild<TOpenFilesTree *>(); }
+    QTreeWidgetItem *node(int index) const { return behaviour()->nodeOf(index); }
+
+    QPoint checkBoxCentre(QTreeWidgetItem *item) const
+    {
+        QStyleOptionViewItem option;
+        option.initFrom(tree()->viewport());
+        option.rect = tree()->visualItemRect(item);
+        option.features =
+            QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
+        option.text = item->text(0);
+        option.font = tree()->font();
+        option.fontMetrics = QFontMetrics(option.font);
+        option.checkState = item->checkState(0);
+        return tree()
+            ->style()
+            ->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, tree())
+            .center();
+    }
+
+    void clickCheckBox(QTreeWidgetItem *item)
+    {
+        QTest::mouseClick(tree()->viewport(), Qt::LeftButton, {}, checkBoxCentre(item));
+    }
+
+    // Whether some pixel of the node's row has exactly the theme colour of `key`.
+    bool rowShowsColour(QTreeWidgetItem *item, QStringView key) const
+    {
+        const QImage image = tree()->viewport()->grab().toImage();
+        const QRect row = tree()->visualItemRect(item);
+        const QRgb wanted = QColor::fromRgb(ThemeColor(key, options().theme).rgb).rgb();
+        for (int y = row.top(); y <= row.bottom(); ++y)
+            for (int x = row.left(); x <= row.right(); ++x)
+                if (image.pixel(x, y) == wanted)
+                    return true;
+        return false;
+    }
+};
+
+TEST_F(OpenFilesTreeTest, NodesShowTheFilesInListOrderWithTheirState)
+{
+    start();
+    ASSERT_EQ(tree()->topLevelItemCount(), 1);
+    QTreeWidgetItem *root = tree()->topLevelItem(0);
+    EXPECT_EQ(root->text(0), QStringLiteral("@xvm.xc"));
+    EXPECT_FALSE(root->data(0, Qt::CheckStateRole).isValid()) << "the root has no check box";
+    ASSERT_EQ(root->childCount(), 3);
+    EXPECT_EQ(root->child(0)->text(0), QStringLiteral("a.xc"));
+    EXPECT_EQ(root->child(1)->text(0), QStringLiteral("b.xc [sub/b.xc]"));
+    EXPECT_EQ(root->child(2)->text(0), QStringLiteral("missing.xc"));
+    EXPECT_EQ(root->child(2)->checkState(0), Qt::Unchecked);
+    EXPECT_EQ(root->child(0)->checkState(0), Qt::Checked);
+
+    EXPECT_TRUE(behaviour()->nodeState(3).missing);
+    EXPECT_TRUE(behaviour()->nodeState(0).active);
+    typeInto(2);
+    EXPECT_TRUE(behaviour()->nodeState(2).modified);
+    QApplication::processEvents();
+    EXPECT_TRUE(rowShowsColour(node(3), u"tvOpenFilesFontFileNotFound"));
+    EXPECT_TRUE(rowShowsColour(node(0), u"tvOpenFilesFontActiveFile"));
+    EXPECT_FALSE(rowShowsColour(node(1), u"tvOpenFilesFontFileNotFound"));
+    activate(1);
+    QApplication::processEvents();
+    EXPECT_TRUE(rowShowsColour(node(1), u"tvOpenFilesFontActiveFile"))
+        << "follows the active panel";
+    EXPECT_FALSE(rowShowsColour(node(0), u"tvOpenFilesFontActiveFile"));
+}
+
+TEST_F(OpenFilesTreeTest, TicksShowAndHidePanelsButNotAMissingFilesUntilCreated)
+{
+    start();
+    TEditors *editors = m_window->Config()->Editors();
+    activate(1);
+    clickCheckBox(node(1));
+    EXPECT_EQ(node(1)->checkState(0), Qt::Unchecked);
+    EXPECT_FALSE(editor(1)->Shown());
+    EXPECT_EQ(editors->ActiveIndex(), -1) << "the hidden panel was active";
+    EXPECT_TRUE(m_window->statusBarPanels()->panelText(TMainStatusBar::EncodingPanel).isEmpty());
+    EXPECT_TRUE(tree()->hasFocus());
+
+    clickCheckBox(node(1));
+    EXPECT_TRUE(editor(1)->Shown());
+    EXPECT_EQ(node(1)->checkState(0), Qt::Checked);
+
+    clickCheckBox(node(3));
+    EXPECT_EQ(node(3)->checkState(0), Qt::Unchecked) << "a missing file cannot be ticked";
+    EXPECT_FALSE(editor(3)->Shown());
+
+    QTest::mouseDClick(tree()->viewport(), Qt::LeftButton, {},
+                       tree()->visualItemRect(node(3)).center());
+    EXPECT_EQ(node(3)->checkState(0), Qt::Checked);
+    EXPECT_TRUE(editor(3)->Shown());
+    EXPECT_TRUE(editor(3)->Modified()) << "so that saving creates it";
+    clickCheckBox(node(3));
+    EXPECT_FALSE(editor(3)->Shown()) << "once typed into, its tick works";
+}
+
+TEST_F(OpenFilesTreeTest, AClickShowsTheFilesFactsInTheStatusBar)
+{
+    start();
+    typeInto(2);
+    struct Row
+    {
+        int index;
+        QString message;
+        const char *state;
+    };
+    const Row rows[] = {
+        {1, path("a.xc"), ""},
+        {2, path("sub/b.xc"), "Modified"},
+        {3, path("missing.xc"), "File not found"},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.index);
+        QTest::mouseClick(tree()->viewport(), Qt::LeftButton, {},
+                          tree()->visualItemRect(node(row.index)).center());
+        const TMainStatusBar *bar = m_window->statusBarPanels();
+        EXPECT_EQ(bar->panelText(TMainStatusBar::MessagePanel), row.message);
+        EXPECT_EQ(bar->panelText(TMainStatusBar::ModifiedPanel), QString::fromLatin1(row.state));
+        EXPECT_EQ(bar->panelText(TMainStatusBar::EncodingPanel), editor(row.index)->EncodingName());
+        EXPECT_TRUE(tree()->hasFocus());
+    }
+    EXPECT_EQ(behaviour()->previousIndex(), 2) << "the file selected before, its panel shown";
+}
+
+TEST_F(OpenFilesTreeTest, CopyCommandsPutTheSelectedNamesOnTheClipboard)
+{
+    start();
+    EXPECT_FALSE(enabled("aGetItemName")) << "nothing selected";
+    tree()->setCurrentItem(node(2));
+    ASSERT_TRUE(trigger("aGetItemName"));
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("b.xc"));
+    ASSERT_TRUE(trigger("aGetFileName"));
+    EXPECT_EQ(QApplication::clipboard()->text(), path("sub/b.xc"));
+}
+
+TEST_F(OpenFilesTreeTest, ChangingTheOrderReloadsAConfigurationOfMoreThanTwoFiles)
+{
+    writeFile(m_folder.path(), "c.xc", "{}");
+    writeFile(m_folder.path(), "B.xc", "{}");
+    writeFile(m_folder.path(), "sub/a.xc", "{}");
+    const QString boot = writeFile(
+        m_folder.path(), "order/../xvm.xc",
+        "{ \"c\": ${\"c.xc\":\"c\"}, \"b\": ${\"B.xc\":\"b\"}, \"a\": ${\"sub/a.xc\":\"a\"} }");
+    const auto childTexts = [this] {
+        QStringList texts;
+        const QTreeWidgetItem *root = tree()->topLevelItem(0);
+        for (int i = 0; i < root->childCount(); ++i)
+            texts << root->child(i)->text(0);
+        return texts;
+    };
+    start(path("xvm.xc"));
+    options().filesListSorted = flsDefault;
+    m_window->CloseConfig();
+    m_window->LoadConfigFile(path("xvm.xc"), true);
+    EXPECT_EQ(childTexts(), (QStringList{"c.xc", "B.xc", "a.xc [sub/a.xc]"}));
+
+    ASSERT_TRUE(trigger("aSortOpenFilesByName"));
+    EXPECT_EQ(options().filesListSorted, flsByName);
+    EXPECT_EQ(childTexts(), (QStringList{"B.xc", "a.xc [sub/a.xc]", "c.xc"}));
+    EXPECT_EQ(m_window->Config()->Information()->Items[0].ShortName, QStringLiteral("xvm.xc"));
+
+    ASSERT_TRUE(trigger("aSortOpenFilesByPathName"));
+    EXPECT_EQ(childTexts(), (QStringList{"B.xc", "c.xc", "a.xc [sub/a.xc]"}));
+
+    const TXCConfig *before = m_window->Config();
+    ASSERT_TRUE(trigger("aSortOpenFilesByPathName"));
+    EXPECT_EQ(m_window->Config(), before) << "the same order does not reload";
+
+    typeInto(1);
+    m_boxes.answer = TMessageBoxes::mbCancel;
+    ASSERT_TRUE(trigger("aSortOpenFilesByDefault"));
+    EXPECT_EQ(m_window->Config(), before) << "Cancel keeps the configuration";
+    EXPECT_EQ(options().filesListSorted, flsDefault);
+    Q_UNUSED(boot)
+}
+
+TEST_F(OpenFilesTreeTest, TheOrderOfTwoFilesChangesOnlyTheOption)
+{
+    const QString boot = writeFile(m_folder.path(), "two/xvm.xc", "{ \"a\": ${\"a.xc\":\"a\"} }");
+    writeFile(m_folder.path(), "two/a.xc", "{}");
+    start(boot);
+    const TXCConfig *before = m_window->Config();
+    ASSERT_TRUE(trigger("aSortOpenFilesByName"));
+    EXPECT_EQ(options().filesListSorted, flsByName);
+    EXPECT_EQ(m_window->Config(), before);
+}
+
+TEST_F(OpenFilesTreeTest, TheTreeCanBeHiddenMovedAndKeepsItsWidth)
+{
+    start();
+    auto *splitter = m_window->findChild<QSplitter *>(QStringLiteral("VMainSplitter"));
+    ASSERT_NE(splitter, nullptr);
+    options().filesListWidth = 180;
+    behaviour()->applyLayout();
+    EXPECT_EQ(tree()->width(), 180);
+
+    ASSERT_TRUE(trigger("aFilesListVisible"));
+    EXPECT_FALSE(options().filesListVisible);
+    EXPECT_FALSE(tree()->isVisible());
+    ASSERT_TRUE(trigger("aFilesListVisible"));
+    EXPECT_TRUE(tree()->isVisible());
+    EXPECT_EQ(tree()->width(), 180) << "the width it had";
+
+    ASSERT_TRUE(trigger("aFilesListRight"));
+    EXPECT_EQ(options().filesListPosition, flpRight);
+    EXPECT_EQ(splitter->indexOf(tree()), 1);
+    ASSERT_TRUE(trigger("aFilesListLeft"));
+    EXPECT_EQ(splitter->indexOf(tree()), 0);
+}
+
+TEST_F(OpenFilesTreeTest, SetHeightAsMainWindowFitsTheSelectedPanel)
+{
+    start();
+    EXPECT_FALSE(enabled("aSetHeightAsMainWindow")) << "nothing selected";
+    tree()->setCurrentItem(node(2));
+    ASSERT_TRUE(trigger("aSetHeightAsMainWindow"));
+    EXPECT_EQ(editor(2)->height(), m_window->scrollBox()->height());
+    tree()->setCurrentItem(node(3));
+    EXPECT_FALSE(enabled("aSetHeightAsMainWindow")) << "its panel is hidden";
+}
+
+} // namespace
