@@ -25,8 +25,9 @@ run: build
 	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
 		$(BUILD_DIR)/bin/tolvane examples/@xvm.xc; \
 	else \
-		echo "No display: listing the sample configuration instead."; \
+		echo "No display: listing and checking the sample configuration instead."; \
 		$(BUILD_DIR)/bin/tolvane files examples/@xvm.xc; \
+		$(BUILD_DIR)/bin/tolvane check examples/@xvm.xc || true; \
 	fi
 
 test: build

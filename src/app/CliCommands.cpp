@@ -2,11 +2,15 @@
 
 #include <cstring>
 
+int runCheckCommand(const QStringList &arguments);
+int runClientsCommand(const QStringList &arguments);
 int runFilesCommand(const QStringList &arguments);
 int runVersionCommand(const QStringList &arguments);
 
 namespace {
 const CliCommand commands[] = {
+    {"check", runCheckCommand},
+    {"clients", runClientsCommand},
     {"files", runFilesCommand},
     {"version", runVersionCommand},
 };

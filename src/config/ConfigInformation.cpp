@@ -76,6 +76,8 @@ void TXCConfigInformation::BuildFileList(int SortType)
             BootFileUnreadable = true;
             return;
         }
+        if (m_textVisitor)
+            m_textVisitor(Items[boot], text.value());
         if (FollowReferences)
             addReferencesOf(boot, text.value(), bootFolder, resolver);
     }
@@ -93,6 +95,8 @@ void TXCConfigInformation::BuildFileList(int SortType)
             Items[i].ReadError = text.failure().detail;
             continue;
         }
+        if (m_textVisitor)
+            m_textVisitor(Items[i], text.value());
         addReferencesOf(i, text.value(), folderOf(Items[i].FileName), resolver);
     }
     SortFiles(SortType);

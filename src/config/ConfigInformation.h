@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 class PathCaseResolver;
@@ -35,6 +36,10 @@ public:
     int AddFile(const QString &FileName);
     // Walks the references from the boot file and sorts the result (0, 1 or 2).
     void BuildFileList(int SortType);
+    // Called by the walk with each text it reads, so that a caller needing the texts too (a
+    // check of every file) does not read and decode every file a second time.
+    using TextVisitor = std::function<void(const TXCFileInformation &entry, const QString &text)>;
+    void setTextVisitor(TextVisitor visitor) { m_textVisitor = std::move(visitor); }
     void SortFiles(int SortType);
 
     [[nodiscard]] int Count() const { return int(Items.size()); }
@@ -61,6 +66,7 @@ private:
     void rebuildIndex();
 
     QHash<QString, int> m_indexByName; // case-folded full name -> position
+    TextVisitor m_textVisitor;
 };
 
 // Name relative to the boot folder (which ends with "/"), with "../" steps where needed.

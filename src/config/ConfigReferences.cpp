@@ -40,6 +40,18 @@ QString parentFolder(const QString &folder)
     return folder.left(slash);
 }
 
+// Markers are two to four characters long; finding their first character with the vectorised
+// single-character search is several times faster than a general substring search.
+qsizetype findMarker(QStringView text, QStringView marker, qsizetype from = 0)
+{
+    const QChar first = marker.front();
+    const QStringView rest = marker.sliced(1);
+    for (qsizetype at = text.indexOf(first, from); at >= 0; at = text.indexOf(first, at + 1))
+        if (text.sliced(at + 1).startsWith(rest))
+            return at;
+    return -1;
+}
+
 // A folder given with its trailing separator, without it; the root stays itself.
 QString withoutTrailingSeparator(const QString &folder)
 {
@@ -54,15 +66,15 @@ TCommentPosition::TCommentPosition(QStringView Text)
         return;
     const qsizetype length = Text.size();
     // Positions here are 1-based; 0 means "absent".
-    qsizetype a = Text.indexOf(u"/*") + 1;
-    qsizetype b = Text.indexOf(u"//") + 1;
+    qsizetype a = findMarker(Text, u"/*") + 1;
+    qsizetype b = findMarker(Text, u"//") + 1;
     while (a > 0 || b > 0) {
         RPosition span;
         qsizetype closing;
         qsizetype closingLength;
         if (a > 0 && (b == 0 || a < b)) {
             span.StartPos = a;
-            closing = Text.indexOf(u"*/", a + 1);
+            closing = findMarker(Text, u"*/", a + 1);
             closingLength = 2;
         } else {
             span.StartPos = b;
@@ -72,9 +84,9 @@ TCommentPosition::TCommentPosition(QStringView Text)
         span.EndPos = closing >= 0 ? closing + closingLength : length;
         FPositions.push_back(span);
         if (a > 0)
-            a = Text.indexOf(u"/*", span.EndPos) + 1;
+            a = findMarker(Text, u"/*", span.EndPos) + 1;
         if (b > 0)
-            b = Text.indexOf(u"//", span.EndPos) + 1;
+            b = findMarker(Text, u"//", span.EndPos) + 1;
     }
 }
 
@@ -113,14 +125,14 @@ void DeleteSpans(QString &Text, QStringView OpenMarker, QStringView CloseMarker)
             kept.chop(joined);
             searchFrom = from + OpenMarker.size() - joined;
         } else {
-            const qsizetype start = text.indexOf(OpenMarker, from);
+            const qsizetype start = findMarker(text, OpenMarker, from);
             if (start < 0)
                 break;
             kept += text.sliced(from, start - from);
             from = start;
             searchFrom = start + OpenMarker.size();
         }
-        const qsizetype close = text.indexOf(CloseMarker, searchFrom);
+        const qsizetype close = findMarker(text, CloseMarker, searchFrom);
         if (close < 0) {
             from = text.size();
             break;
@@ -179,8 +191,8 @@ QStringList GetFileReferences(const QString &Text)
 
     // `start` is where the not yet scanned rest of the text begins; 0-based, -1 when absent.
     qsizetype start = 0;
-    qsizetype a = text.indexOf(u"${", start);
-    qsizetype b = text.indexOf(u"$ref", start);
+    qsizetype a = findMarker(text, u"${", start);
+    qsizetype b = findMarker(text, u"$ref", start);
     while (a >= 0 || b >= 0) {
         QStringView name;
         if (a >= 0 && (b < 0 || a < b)) {
@@ -219,10 +231,11 @@ QStringList GetFileReferences(const QString &Text)
             reference.replace(u'\\', u'/');
             references.append(reference);
         }
-        if (a >= 0)
-            a = text.indexOf(u"${", start);
-        if (b >= 0)
-            b = text.indexOf(u"$ref", start);
+        // A marker found earlier that still lies ahead is still the first one ahead.
+        if (a >= 0 && a < start)
+            a = findMarker(text, u"${", start);
+        if (b >= 0 && b < start)
+            b = findMarker(text, u"$ref", start);
     }
     return references;
 }

@@ -2,8 +2,14 @@
 
 #include "validation/TextPosition.h"
 
+#include <bit>
 #include <limits>
 #include <new>
+
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#define TOLVANE_JSON_SSE2 1
+#endif
 
 namespace {
 constexpr int MaxLevel = 32;
@@ -55,6 +61,28 @@ constexpr int hexValue(char16_t c)
     return -1;
 }
 
+// The first unit from p on that equals a or b, or end. Strings and comments are the long runs
+// of a configuration, so they are scanned eight units at a time where the processor allows.
+inline const char16_t *findEither(const char16_t *p, const char16_t *end, char16_t a, char16_t b)
+{
+#ifdef TOLVANE_JSON_SSE2
+    const __m128i wantA = _mm_set1_epi16(short(a));
+    const __m128i wantB = _mm_set1_epi16(short(b));
+    while (end - p >= 8) {
+        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+        const __m128i hits =
+            _mm_or_si128(_mm_cmpeq_epi16(units, wantA), _mm_cmpeq_epi16(units, wantB));
+        const unsigned mask = unsigned(_mm_movemask_epi8(hits));
+        if (mask != 0)
+            return p + std::countr_zero(mask) / 2;
+        p += 8;
+    }
+#endif
+    while (p != end && *p != a && *p != b)
+        ++p;
+    return p;
+}
+
 // Characters after a whole word that make it part of a longer unquoted text (nullable, true_1).
 constexpr bool continuesWord(char16_t c)
 {
@@ -98,7 +126,6 @@ TSuperObject numberValue(const char16_t *begin, const char16_t *end)
         }
     }
     const bool wellFormed = p == end;
-    const QString text = QString::fromUtf16(begin, p - begin);
     if (wellFormed && !exponent) {
         // Accumulate as a negative number so that the most negative integer fits.
         qint64 value = 0;
@@ -125,7 +152,7 @@ TSuperObject numberValue(const char16_t *begin, const char16_t *end)
         }
         // Too large for an integer or a currency value: still a number, kept as a double.
     }
-    return TSuperObject::fromDouble(text.toDouble());
+    return TSuperObject::fromDouble(QStringView(begin, p - begin).toDouble());
 }
 
 // One pass over the text. Build chooses between checking only (no values, no allocation) and
@@ -187,8 +214,7 @@ private:
                 if (next != m_end && *next == u'*') {
                     const char16_t *q = next + 1;
                     for (;;) {
-                        while (q != m_end && *q != u'*')
-                            ++q;
+                        q = findEither(q, m_end, u'*', u'*');
                         if (q == m_end || q + 1 == m_end)
                             return endInsideComment(stage, false);
                         if (q[1] == u'/')
@@ -197,9 +223,7 @@ private:
                     }
                     m_p = q + 2;
                 } else if (next != m_end && *next == u'/') {
-                    const char16_t *q = next + 1;
-                    while (q != m_end && *q != u'\n')
-                        ++q;
+                    const char16_t *q = findEither(next + 1, m_end, u'\n', u'\n');
                     if (q == m_end)
                         return endInsideComment(stage, true);
                     m_p = q;
@@ -277,8 +301,7 @@ private:
             m_token.resize(0);
         for (;;) {
             const char16_t *run = m_p;
-            while (m_p != m_end && *m_p != quote && *m_p != u'\\')
-                ++m_p;
+            m_p = findEither(m_p, m_end, quote, u'\\');
             if constexpr (Build)
                 m_token.append(reinterpret_cast<const QChar *>(run), m_p - run);
             if (m_p == m_end)

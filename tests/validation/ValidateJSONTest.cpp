@@ -1,29 +1,12 @@
 #include "validation/JsonReader.h"
 
+#include "CheckVerdict.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
 namespace {
-// Where a check should stop: offset 0 means the text passes. Line and column default to a
-// one-line text, where the column equals the offset.
-struct Verdict
-{
-    int offset = 0;
-    int line = 1;
-    int column = 0;
-};
-
-constexpr Verdict pass{};
-constexpr Verdict at(int offset)
-{
-    return {offset, 1, offset};
-}
-constexpr Verdict at(int offset, int line, int column)
-{
-    return {offset, line, column};
-}
-
 struct Case
 {
     const char *name;
@@ -31,18 +14,6 @@ struct Case
     Verdict canonical;
     Verdict extended;
 };
-
-void expectVerdict(const RSOError &error, const Verdict &expected)
-{
-    if (expected.offset == 0) {
-        EXPECT_FALSE(error.Failed) << "failed at offset " << error.Offset;
-        return;
-    }
-    EXPECT_TRUE(error.Failed);
-    EXPECT_EQ(error.Offset, expected.offset);
-    EXPECT_EQ(error.Line, expected.line);
-    EXPECT_EQ(error.Column, expected.column);
-}
 
 void checkTable(const std::vector<Case> &cases)
 {

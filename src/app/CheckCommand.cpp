@@ -1,0 +1,194 @@
+#include "config/ConfigInformation.h"
+#include "settings/Language.h"
+#include "validation/Validation.h"
+
+#include <QFileInfo>
+#include <QHash>
+#include <QStringList>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+const char usage[] =
+    "usage: tolvane check [--canonical | --extended] [--no-follow] [--lang en|ru] FILE...";
+
+// Texts of this command that the language table does not hold; the same in both languages.
+const QString skippedText = QStringLiteral("skipped");
+const QString errorText = QStringLiteral("error");
+const QString unreadableText = QStringLiteral("unreadable");
+
+enum class Outcome
+{
+    Passed,
+    Failed,
+    Skipped
+};
+
+struct Options
+{
+    bool canonical = false;
+    bool follow = true;
+    int language = liEnglish;
+    QStringList files;
+};
+
+int usageError(const QString &message)
+{
+    std::fprintf(stderr, "tolvane check: %s\n%s\n", qPrintable(message), usage);
+    return 2;
+}
+
+// A check message names the character at the error, which may be a line break; the output keeps
+// one line per file by writing such characters as escapes.
+QString oneLine(const QString &message)
+{
+    QString line;
+    line.reserve(message.size());
+    for (const QChar c : message) {
+        switch (c.unicode()) {
+        case u'\n':
+            line += QStringLiteral("\\n");
+            break;
+        case u'\r':
+            line += QStringLiteral("\\r");
+            break;
+        case u'\t':
+            line += QStringLiteral("\\t");
+            break;
+        default:
+            if (c.unicode() < 0x20)
+                line += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QChar(u'0'));
+            else
+                line += c;
+        }
+    }
+    return line;
+}
+
+// Returns 0 when the options are usable, else the exit status after the message.
+int parseOptions(const QStringList &arguments, Options &options)
+{
+    bool notationGiven = false;
+    bool onlyFiles = false;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString &argument = arguments[i];
+        if (onlyFiles || !argument.startsWith(u'-') || argument.size() == 1) {
+            options.files.append(argument);
+        } else if (argument == u"--") {
+            onlyFiles = true;
+        } else if (argument == u"--canonical" || argument == u"--extended") {
+            const bool canonical = argument == u"--canonical";
+            if (notationGiven && canonical != options.canonical)
+                return usageError(QStringLiteral("--canonical and --extended exclude each other"));
+            notationGiven = true;
+            options.canonical = canonical;
+        } else if (argument == u"--no-follow") {
+            options.follow = false;
+        } else if (argument == u"--lang") {
+            const QString language = i + 1 < arguments.size() ? arguments[++i] : QString();
+            if (language == u"en")
+                options.language = liEnglish;
+            else if (language == u"ru")
+                options.language = liRussian;
+            else
+                return usageError(QStringLiteral("--lang takes en or ru"));
+        } else {
+            return usageError(QStringLiteral("unknown option ") + argument);
+        }
+    }
+    if (options.files.isEmpty())
+        return usageError(QStringLiteral("no file given"));
+    return 0;
+}
+
+// The kind a file is checked as, or fkOther when its kind is not checked.
+TXCFileKind checkedKind(TXCFileKind kind, bool canonical)
+{
+    switch (kind) {
+    case fkConfig:
+        return canonical ? fkJSON : fkJSONExtended;
+    case fkXML:
+    case fkINI:
+        return kind;
+    default:
+        return fkOther;
+    }
+}
+
+Outcome checkEntry(const TXCFileInformation &entry, const Options &options,
+                   const QHash<QString, RValidate> &results, QString &message)
+{
+    if (entry.Missing) {
+        message = localized(TextId::StatusFileNotFound, options.language);
+        return Outcome::Failed;
+    }
+    const TXCFileKind kind = checkedKind(entry.Kind, options.canonical);
+    if (kind == fkOther) {
+        message = skippedText;
+        return Outcome::Skipped;
+    }
+    const auto checked = results.constFind(entry.FileName);
+    if (entry.Unreadable || checked == results.cend()) {
+        message = unreadableText;
+        return Outcome::Failed;
+    }
+    const RValidate &result = *checked;
+    message = ValidationText(result, options.language);
+    if (message.isEmpty())
+        message = fileKindShortName(result.Kind) + QStringLiteral(": ") + errorText;
+    return result.Failed ? Outcome::Failed : Outcome::Passed;
+}
+
+// Checks one configuration; returns its exit status (0, 1 or 2).
+int checkConfiguration(const QString &file, const Options &options)
+{
+    const QFileInfo info(file);
+    if (!info.isFile()) {
+        std::fprintf(stderr, "tolvane check: %s: no such file\n", qPrintable(file));
+        return 2;
+    }
+    TXCConfigInformation information(info.absoluteFilePath(), options.follow);
+    // Check each text as the walk reads it, so every file is read once.
+    QHash<QString, RValidate> results;
+    information.setTextVisitor([&](const TXCFileInformation &entry, const QString &text) {
+        const TXCFileKind kind = checkedKind(entry.Kind, options.canonical);
+        if (kind != fkOther)
+            results.insert(entry.FileName, ValidateText(text, kind));
+    });
+    information.BuildFileList(0);
+    if (information.BootFileUnreadable) {
+        std::fprintf(stderr, "tolvane check: %s: cannot read: %s\n", qPrintable(file),
+                     qPrintable(information.Items.front().ReadError));
+        return 2;
+    }
+    int status = 0;
+    QString lines;
+    for (const TXCFileInformation &entry : information.Items) {
+        QString message;
+        if (checkEntry(entry, options, results, message) == Outcome::Failed)
+            status = 1;
+        QString name = entry.RelativeName;
+        name.replace(u'\\', u'/');
+        lines += name + QStringLiteral(": ") + oneLine(message) + u'\n';
+    }
+    const QByteArray bytes = lines.toUtf8();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
+    std::fflush(stdout);
+    return status;
+}
+
+} // namespace
+
+// Checks every file of each configuration the way the editor checks its open files.
+int runCheckCommand(const QStringList &arguments)
+{
+    Options options;
+    if (const int status = parseOptions(arguments, options))
+        return status;
+    int worst = 0;
+    for (const QString &file : options.files)
+        worst = std::max(worst, checkConfiguration(file, options));
+    return worst;
+}

@@ -1,0 +1,174 @@
+#include "thesaurus/Thesaurus.h"
+
+#include "thesaurus/BuiltinThesaurus.h"
+#include "thesaurus/ThesaurusBlockNames.h"
+#include "thesaurus/VersionCompare.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+
+QDate readThesaurusDate(const TSuperObject &root)
+{
+    const TSuperObject *date = root.find(u"system.date");
+    if (date == nullptr || !date->isString())
+        return {};
+    const QStringList parts = date->asString().trimmed().split(u'.');
+    if (parts.size() != 3)
+        return {};
+    bool dayOk = false, monthOk = false, yearOk = false;
+    const int day = parts[0].toInt(&dayOk);
+    const int month = parts[1].toInt(&monthOk);
+    const int year = parts[2].toInt(&yearOk);
+    if (!dayOk || !monthOk || !yearOk)
+        return {};
+    return QDate(year, month, day);
+}
+
+struct ThesaurusStamp
+{
+    QDate date;
+    QString version;
+};
+
+std::optional<ThesaurusStamp> readStamp(const QByteArray &bytes)
+{
+    const QString text = thesaurusText(bytes);
+    const RSOResult read = ParseJSON(text);
+    if (!read.Value)
+        return std::nullopt;
+    ThesaurusStamp stamp;
+    stamp.date = readThesaurusDate(*read.Value);
+    const TSuperObject *version = read.Value->find(u"system.version");
+    if (!stamp.date.isValid() || version == nullptr || version->isArray() || version->isObject() ||
+        !versionComponents(version->asString()))
+        return std::nullopt;
+    stamp.version = version->asString();
+    return stamp;
+}
+
+bool writeBytes(const QString &fileName, const QByteArray &bytes)
+{
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(bytes);
+    return file.commit();
+}
+
+} // namespace
+
+TThesaurus::TThesaurus(const QString &fileName, bool newSettings, TThesaurusQuestions *questions)
+    : m_fileName(fileName)
+{
+    m_allWords.BlockKind = TSFilesItem::ForAll;
+    m_allCodes.BlockKind = TSFilesItem::ForAll;
+    runCreationCheck(newSettings, questions);
+}
+
+void TThesaurus::runCreationCheck(bool newSettings, TThesaurusQuestions *questions) const
+{
+    const QFileInfo info(m_fileName);
+    if (!info.exists()) {
+        if (info.absoluteDir().exists())
+            (void)writeBytes(m_fileName, builtinThesaurus());
+        return;
+    }
+    if (!newSettings || questions == nullptr)
+        return;
+    QFile file(m_fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const std::optional<ThesaurusStamp> present = readStamp(file.readAll());
+    file.close();
+    const QByteArray builtin = builtinThesaurus();
+    const std::optional<ThesaurusStamp> shipped = readStamp(builtin);
+    if (!present || !shipped)
+        return;
+    const bool newer =
+        shipped->date > present->date ||
+        (shipped->date <= present->date && compareVersions(present->version, shipped->version) < 0);
+    if (newer && questions->confirmThesaurusUpdate())
+        (void)writeBytes(m_fileName, builtin);
+}
+
+void TThesaurus::clear()
+{
+    m_propertyBlocks.clear();
+    m_macroBlocks.clear();
+    m_codeBlocks.clear();
+    m_insertWordBlocks.clear();
+    m_allWords.Items.clear();
+    m_allCodes.Items.clear();
+    m_allWordKeys.clear();
+    m_allCodeKeys.clear();
+}
+
+ThLoadResult TThesaurus::Load(int language)
+{
+    ThLoadResult result;
+    QFile file(m_fileName);
+    if (!file.exists() || !file.open(QIODevice::ReadOnly))
+        return result;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return result;
+    const QString text = thesaurusText(bytes);
+    result.FileRead = true;
+    const RSOResult read = ParseJSON(text);
+    if (!read.Value) {
+        result.Error = read.Error;
+        return result;
+    }
+    clear();
+    const TSuperObject &root = *read.Value;
+    result.PropertyRead = readPropertySection(root, language);
+    result.MacrosRead = readMacroSection(root, language);
+    result.CodeRead = readCodeSection(root, language);
+    result.InsertWordsRead = readInsertWordSection(root);
+    result.Complete =
+        result.PropertyRead && result.MacrosRead && result.CodeRead && result.InsertWordsRead;
+    return result;
+}
+
+void TThesaurus::addToAllWords(const RStringsItem &item)
+{
+    const QString key = QString::number(item.ItemKind) + u':' + item.Text.toLower();
+    if (m_allWordKeys.contains(key))
+        return;
+    m_allWordKeys.insert(key);
+    m_allWords.Items.push_back(item);
+}
+
+void TThesaurus::addToAllCodes(const RStringsItem &item)
+{
+    const QString key = item.Key.toLower() + QChar(0) + item.Text.toLower();
+    if (m_allCodeKeys.contains(key))
+        return;
+    m_allCodeKeys.insert(key);
+    m_allCodes.Items.push_back(item);
+}
+
+int TThesaurus::FindPropertyBlock(const QString &name) const
+{
+    return findBlock(m_propertyBlocks, name);
+}
+
+int TThesaurus::FindMacroBlock(const QString &name) const
+{
+    return findBlock(m_macroBlocks, name);
+}
+
+int TThesaurus::FindCodeBlock(const QString &name) const
+{
+    return findBlock(m_codeBlocks, name);
+}
+
+int TThesaurus::FindInsertWordBlock(const QString &name) const
+{
+    return findBlock(m_insertWordBlocks, name);
+}

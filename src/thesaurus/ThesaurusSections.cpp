@@ -1,0 +1,285 @@
+#include "thesaurus/Thesaurus.h"
+
+#include "thesaurus/ThesaurusBlockNames.h"
+#include "thesaurus/ThesaurusLinks.h"
+
+#include <QHash>
+
+// Reading the four sections of a thesaurus document. An entry of an unexpected shape stops its
+// section: what was read before it stays, and the section counts as unread.
+
+namespace {
+
+// A section's "files" array, or null when it is missing, of another kind or empty.
+const TSuperObject *sectionBlocks(const TSuperObject &root, const QString &section)
+{
+    const TSuperObject *files = root.find(QString(section + QStringLiteral(".files")));
+    if (files == nullptr || !files->isArray() || files->count() == 0)
+        return nullptr;
+    return files;
+}
+
+// Texts of a two-element [Russian, English] array; a missing element gives an empty text.
+bool readPair(const TSuperObject &value, std::array<QString, 2> &pair)
+{
+    if (!value.isArray())
+        return false;
+    for (qsizetype i = 0; i < 2; ++i) {
+        pair[std::size_t(i)].clear();
+        if (i >= value.count())
+            continue;
+        if (!value.at(i).isString())
+            return false;
+        pair[std::size_t(i)] = value.at(i).asString();
+    }
+    return true;
+}
+
+// A list of texts; a missing member is an empty list.
+bool readTextList(const TSuperObject *value, QStringList &texts)
+{
+    texts.clear();
+    if (value == nullptr)
+        return true;
+    if (!value->isArray())
+        return false;
+    for (const TSuperObject &element : value->items()) {
+        if (!element.isString())
+            return false;
+        texts.append(element.asString());
+    }
+    return true;
+}
+
+// An object with exactly one member, as blocks and entries are written.
+bool isSingleMember(const TSuperObject &value)
+{
+    return value.isObject() && value.count() == 1;
+}
+
+// Display name of a block: looked up under "visualblocknames" in the interface language. A
+// name showing "$" or "#" is one of the file's markers, not meant for the user, and stays blank.
+QString displayName(const TSuperObject &root, const QString &blockName, int language)
+{
+    QString name = blockName;
+    if (const TSuperObject *visual =
+            root.find(QString(QStringLiteral("visualblocknames.") + blockName))) {
+        const qsizetype index = qBound(0, language, 1);
+        name =
+            visual->isArray() && index < visual->count() ? visual->at(index).asString() : QString();
+    }
+    if (name.contains(u'$') || name.contains(u'#'))
+        name.clear();
+    return name;
+}
+
+struct BlockHeader
+{
+    QString name;
+    const TSuperObject *body = nullptr;
+    QStringList includes;
+};
+
+// One element of a "files" array: a one-member object whose member names the block.
+bool readBlockHeader(const TSuperObject &element, BlockHeader &header)
+{
+    if (!isSingleMember(element) || !element.at(0).isObject())
+        return false;
+    header.name = element.keys().first();
+    header.body = &element.at(0);
+    return readTextList(header.body->member(QStringLiteral("include")), header.includes);
+}
+
+// The array member of a block body holding its entries; null when absent.
+bool entryList(const TSuperObject &body, const QString &name, const TSuperObject *&list)
+{
+    list = body.member(name);
+    return list == nullptr || list->isArray();
+}
+
+} // namespace
+
+bool TThesaurus::readPropertySection(const TSuperObject &root, int language)
+{
+    const TSuperObject *files = sectionBlocks(root, QStringLiteral("property"));
+    if (files == nullptr)
+        return false;
+    std::vector<QStringList> includes;
+    for (const TSuperObject &element : files->items()) {
+        BlockHeader header;
+        if (!readBlockHeader(element, header))
+            return false;
+        if (hasBlockNamed(m_propertyBlocks, header.name))
+            break;
+        m_propertyBlocks.push_back({blockKindOf(header.name), header.name, {}});
+        includes.push_back(header.includes);
+        const QString blockName = displayName(root, header.name, language);
+        const TSuperObject *words = nullptr;
+        if (!entryList(*header.body, QStringLiteral("words"), words))
+            return false;
+        if (words == nullptr)
+            continue;
+        for (const TSuperObject &word : words->items()) {
+            if (!isSingleMember(word))
+                return false;
+            RStringsItem item;
+            item.ItemKind = RStringsItem::Property;
+            item.Text = word.keys().first();
+            item.BlockName = blockName;
+            if (!readPair(word.at(0), item.Descriptions))
+                return false;
+            m_propertyBlocks.back().Items.push_back(item);
+            addToAllWords(item);
+        }
+    }
+    resolveBlockLinks(m_propertyBlocks, std::move(includes), &TSFilesItem::Items);
+    return true;
+}
+
+bool TThesaurus::readMacroSection(const TSuperObject &root, int language)
+{
+    const TSuperObject *files = sectionBlocks(root, QStringLiteral("macros"));
+    if (files == nullptr)
+        return false;
+    // Descriptions are matched by macro name without regard to case; the first one counts.
+    QHash<QString, std::array<QString, 2>> descriptions;
+    const TSuperObject *items = root.find(u"macros.items");
+    if (items != nullptr && !items->isArray())
+        return false;
+    for (const TSuperObject &entry : items ? items->items() : std::vector<TSuperObject>()) {
+        if (!isSingleMember(entry))
+            return false;
+        const QString name = entry.keys().first().toLower();
+        if (descriptions.contains(name))
+            continue;
+        std::array<QString, 2> pair;
+        if (!readPair(entry.at(0), pair))
+            return false;
+        descriptions.insert(name, pair);
+    }
+    std::vector<QStringList> includes;
+    for (const TSuperObject &element : files->items()) {
+        BlockHeader header;
+        if (!readBlockHeader(element, header))
+            return false;
+        if (hasBlockNamed(m_macroBlocks, header.name))
+            break;
+        m_macroBlocks.push_back({blockKindOf(header.name), header.name, {}});
+        includes.push_back(header.includes);
+        const QString blockName = displayName(root, header.name, language);
+        QStringList names;
+        if (!readTextList(header.body->member(QStringLiteral("list")), names))
+            return false;
+        for (const QString &name : std::as_const(names)) {
+            RStringsItem item;
+            item.ItemKind = RStringsItem::Macro;
+            item.Text = name;
+            item.BlockName = blockName;
+            item.Descriptions = descriptions.value(name.toLower());
+            m_macroBlocks.back().Items.push_back(item);
+            addToAllWords(item);
+        }
+    }
+    resolveBlockLinks(m_macroBlocks, std::move(includes), &TSFilesItem::Items);
+    return true;
+}
+
+bool TThesaurus::readCodeSection(const TSuperObject &root, int language)
+{
+    const TSuperObject *files = sectionBlocks(root, QStringLiteral("code"));
+    if (files == nullptr)
+        return false;
+    const TSuperObject *cursor = root.find(u"code.autosubstitution.symbolofcursorposition");
+    if (cursor != nullptr && cursor->isString())
+        m_cursorSymbol = cursor->asString();
+    std::vector<QStringList> includes;
+    for (const TSuperObject &element : files->items()) {
+        BlockHeader header;
+        if (!readBlockHeader(element, header))
+            return false;
+        if (hasBlockNamed(m_codeBlocks, header.name))
+            break;
+        m_codeBlocks.push_back({blockKindOf(header.name), header.name, {}});
+        includes.push_back(header.includes);
+        const QString blockName = displayName(root, header.name, language);
+        const TSuperObject *codes = nullptr;
+        if (!entryList(*header.body, QStringLiteral("codes"), codes))
+            return false;
+        if (codes == nullptr)
+            continue;
+        for (const TSuperObject &code : codes->items()) {
+            if (!code.isObject())
+                return false;
+            RStringsItem item;
+            item.ItemKind = RStringsItem::Code;
+            item.BlockName = blockName;
+            for (qsizetype i = 0; i < code.count(); ++i) {
+                const QString &name = code.keys().at(i);
+                const TSuperObject &value = code.at(i);
+                if (name == QLatin1String("key")) {
+                    if (!value.isString())
+                        return false;
+                    item.Key = value.asString();
+                } else if (name == QLatin1String("showin")) {
+                    const TSuperObject *insertList = value.member(QStringLiteral("insertlist"));
+                    const TSuperObject *popupMenu = value.member(QStringLiteral("popupmenu"));
+                    if (insertList == nullptr || popupMenu == nullptr || !insertList->isBoolean() ||
+                        !popupMenu->isBoolean())
+                        return false;
+                    item.InInsertList = insertList->asBoolean();
+                    item.InPopupMenu = popupMenu->asBoolean();
+                } else {
+                    item.Text = name;
+                    if (!readPair(value, item.Descriptions))
+                        return false;
+                }
+            }
+            m_codeBlocks.back().Items.push_back(item);
+            addToAllCodes(item);
+        }
+    }
+    resolveBlockLinks(m_codeBlocks, std::move(includes), &TSFilesItem::Items);
+    return true;
+}
+
+bool TThesaurus::readInsertWordSection(const TSuperObject &root)
+{
+    const TSuperObject *files = sectionBlocks(root, QStringLiteral("insertwords"));
+    if (files == nullptr)
+        return false;
+    std::vector<QStringList> includes;
+    for (const TSuperObject &element : files->items()) {
+        BlockHeader header;
+        if (!readBlockHeader(element, header))
+            return false;
+        if (hasBlockNamed(m_insertWordBlocks, header.name))
+            break;
+        m_insertWordBlocks.push_back({header.name, {}});
+        includes.push_back(header.includes);
+        const TSuperObject *groups = nullptr;
+        if (!entryList(*header.body, QStringLiteral("insertlist"), groups))
+            return false;
+        if (groups == nullptr)
+            continue;
+        for (const TSuperObject &group : groups->items()) {
+            if (!group.isObject())
+                return false;
+            RInterChangeablyItem item;
+            if (!readTextList(group.member(QStringLiteral("words")), item.Words))
+                return false;
+            if (item.Words.isEmpty())
+                continue;
+            item.Count = qint32(item.Words.size());
+            const TSuperObject *names = group.member(QStringLiteral("name"));
+            if (names != nullptr && !readPair(*names, item.Names))
+                return false;
+            const TSuperObject *fastReplace = group.member(QStringLiteral("fastreplace"));
+            if (fastReplace == nullptr || !fastReplace->isBoolean())
+                return false;
+            item.FastReplace = fastReplace->asBoolean();
+            m_insertWordBlocks.back().Groups.push_back(item);
+        }
+    }
+    resolveBlockLinks(m_insertWordBlocks, std::move(includes), &TICFilesItem::Groups);
+    return true;
+}

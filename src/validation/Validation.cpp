@@ -1,0 +1,70 @@
+#include "validation/Validation.h"
+
+#include "settings/Language.h"
+#include "validation/IniChecker.h"
+#include "validation/JsonReader.h"
+#include "validation/XmlChecker.h"
+
+#include <algorithm>
+
+namespace {
+bool isBlankText(QStringView text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() <= 0x20; });
+}
+} // namespace
+
+RValidate ValidateText(QStringView text, TXCFileKind kind)
+{
+    RValidate result;
+    if (isBlankText(text)) {
+        result.Kind = fkEmpty;
+        return result;
+    }
+    RSOError error;
+    switch (kind) {
+    case fkConfig:
+    case fkJSON:
+    case fkJSONExtended:
+        error = ValidateJSON(text, kind != fkJSONExtended);
+        result.Kind = kind == fkConfig ? fkJSON : kind;
+        break;
+    case fkXML:
+        error = ValidateXML(text);
+        result.Kind = kind;
+        break;
+    case fkINI:
+        error = ValidateINI(text);
+        result.Kind = kind;
+        break;
+    default:
+        return result;
+    }
+    result.Failed = error.Failed;
+    result.Line = error.Line;
+    result.Column = error.Column;
+    result.Offset = error.Offset;
+    result.Str = error.Str;
+    return result;
+}
+
+QString ValidationText(const RValidate &result, int languageIndex)
+{
+    const QString format = fileKindShortName(result.Kind);
+    if (!result.Failed)
+        return format + QStringLiteral(": ") + localized(TextId::StatusVerified, languageIndex);
+    RSOError error;
+    error.Failed = true;
+    error.Line = result.Line;
+    error.Column = result.Column;
+    error.Offset = result.Offset;
+    error.Str = result.Str;
+    QString textTemplate = QStringLiteral("%Format: <%Str> (%Line:%Column)");
+    textTemplate.replace(QStringLiteral("%Format"), format);
+    return ErrorToText(error, textTemplate);
+}
+
+QString ValidationText(const RValidate &result)
+{
+    return ValidationText(result, languageIndex());
+}
