@@ -11,10 +11,13 @@
 #include "mainwindow/StackCommands.h"
 #include "mainwindow/TolvaneApplication.h"
 #include "mainwindow/UiTexts.h"
+#include "platform/DataFolder.h"
 #include "settings/Language.h"
 #include "settings/Options.h"
 #include "settings/Settings.h"
 #include "settings/Themes.h"
+#include "thesaurus/Thesaurus.h"
+#include "thesaurus/ThesaurusLoadMessage.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -200,7 +203,7 @@ void TMain::FormShow()
     m_helpLabel->setText(localized(TextId::HelpText).remove(QLatin1Char('\r')));
     m_helpLabel->adjustSize();
     applyThemeColors();
-    // The thesaurus file is read here, with its three messages, once it is in the tree.
+    loadThesaurus();
     m_loadingComplete.start();
 }
 
@@ -212,6 +215,37 @@ void TMain::applyThemeColors()
     if (m_config)
         m_config->Editors()->setHeaderColors(themeColor(u"seHeaderFontColor", palette()),
                                              themeColor(u"tvOpenFilesFontActiveFile", palette()));
+}
+
+namespace {
+
+// The one question the thesaurus asks at start-up, through the window's message boxes.
+class TThesaurusUpdateQuestion final : public TThesaurusQuestions
+{
+public:
+    explicit TThesaurusUpdateQuestion(QWidget *parent) : m_parent(parent) {}
+
+    bool confirmThesaurusUpdate() override
+    {
+        return messageBoxes().Ask(m_parent, localized(TextId::MsgThesaurusNewer), false) ==
+               TMessageBoxes::mbYes;
+    }
+
+private:
+    QWidget *m_parent;
+};
+
+} // namespace
+
+void TMain::loadThesaurus()
+{
+    TThesaurusUpdateQuestion question(this);
+    m_thesaurus = std::make_unique<TThesaurus>(dataFilePath(QStringLiteral("thesaurus.tolvane")),
+                                               m_settings->NewSettings(), &question);
+    const ThLoadResult result = m_thesaurus->Load();
+    m_thesaurusLoaded = result.Complete;
+    if (!m_thesaurusLoaded && options().thesaurusEnable)
+        messageBoxes().ShowError(this, thesaurusLoadMessage(result));
 }
 
 void TMain::tmLoadingCompleteTimer()
@@ -257,6 +291,7 @@ void TMain::LoadConfigFile(const QString &FileName, bool FollowReferences)
         load.DefaultEncoding = TXCEncoding(options().codePageDefault);
         load.AutoDetect = options().autoDetectCodePage;
         load.Editor = editorOptionsFrom(options());
+        load.Thesaurus = m_thesaurus.get();
         load.Progress = [this](int done, int total) {
             if (done % 50 == 0)
                 m_statusBar->showProgress(localized(TextId::StatusConfigLoading) +

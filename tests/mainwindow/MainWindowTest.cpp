@@ -6,6 +6,7 @@
 #include "mainwindow/MainActions.h"
 #include "mainwindow/MainStatusBar.h"
 #include "mainwindow/MessageBoxes.h"
+#include "platform/DataFolder.h"
 #include "settings/Language.h"
 #include "settings/Settings.h"
 #include "support/TestFolders.h"
@@ -15,6 +16,7 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QMimeData>
@@ -292,6 +294,25 @@ TEST_F(MainWindowTest, CaptionsFollowTheLanguageOnTheNextIdleUpdate)
     setLanguageIndex(liEnglish);
     m_window->actions()->updateAll();
     EXPECT_EQ(file->text(), QStringLiteral("File"));
+}
+
+TEST_F(MainWindowTest, AThesaurusThatCannotBeParsedIsReportedOnce)
+{
+    const QString fileName = dataFilePath(QStringLiteral("thesaurus.tolvane"));
+    writeFile(QFileInfo(fileName).path(), QFileInfo(fileName).fileName(), "{ not json");
+    start();
+    EXPECT_FALSE(m_window->ThesaurusLoaded());
+    ASSERT_EQ(m_boxes.errors.size(), 1);
+    EXPECT_TRUE(m_boxes.errors.first().startsWith(
+        QStringLiteral("Unable to parse the entire file \"thesaurus.tolvane\"")))
+        << m_boxes.errors.first().toStdString();
+    m_window.reset();
+    QFile::remove(fileName);
+
+    m_boxes.errors.clear();
+    start();
+    EXPECT_TRUE(m_window->ThesaurusLoaded()) << "the built-in thesaurus is written and read";
+    EXPECT_TRUE(m_boxes.errors.isEmpty());
 }
 
 TEST(ScreenshotTest, TheProgramSavesAPictureOfTheLoadedWindowAndExits)
