@@ -4,6 +4,7 @@
 #include "editors/Editors.h"
 #include "editors/XCConfig.h"
 #include "editors/XCSynEditor.h"
+#include "mainwindow/FileCommands.h"
 #include "mainwindow/MainActions.h"
 #include "mainwindow/MainSettingsTarget.h"
 #include "mainwindow/MainStatusBar.h"
@@ -21,7 +22,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -37,13 +37,6 @@
 #include <exception>
 
 namespace {
-
-QString failureText(const Failure &failure)
-{
-    if (failure.textKey.isEmpty() || failure.textKey == QLatin1String("msgCannotWrite"))
-        return failure.detail;
-    return uiText(failure.textKey).arg(failure.detail);
-}
 
 QColor themeColor(QStringView key, const QPalette &palette)
 {
@@ -141,30 +134,7 @@ void TMain::buildLayout()
 
 void TMain::registerCommands()
 {
-    const auto loaded = [this](QAction *) { return m_config != nullptr; };
-    const auto activeEditor = [this]() -> TEditor * {
-        return m_config ? m_config->Editors()->ActiveEditor() : nullptr;
-    };
-    m_actions->setHandlers(QStringLiteral("aOpen"), [this] { openWithDialog(); });
-    m_actions->setHandlers(
-        QStringLiteral("aSave"), [this] { saveActive(); },
-        [activeEditor](QAction *) { return activeEditor() && activeEditor()->Modified(); });
-    m_actions->setHandlers(
-        QStringLiteral("aSaveAll"), [this] { saveAll(); },
-        [this](QAction *) { return m_config && m_config->Editors()->AnyModified(); });
-    m_actions->setHandlers(
-        QStringLiteral("aCloseAll"), [this] { CloseConfig(); }, loaded);
-    m_actions->setHandlers(QStringLiteral("aExit"), [this] { close(); });
-    m_actions->setHandlers(
-        QStringLiteral("aUndo"), [activeEditor] { activeEditor()->Edit()->undo(); },
-        [activeEditor](QAction *) {
-            return activeEditor() && activeEditor()->Edit()->isUndoAvailable();
-        });
-    m_actions->setHandlers(
-        QStringLiteral("aRedo"), [activeEditor] { activeEditor()->Edit()->redo(); },
-        [activeEditor](QAction *) {
-            return activeEditor() && activeEditor()->Edit()->isRedoAvailable();
-        });
+    m_fileCommands = std::make_unique<TFileCommands>(*m_actions, *this);
     m_stackCommands = std::make_unique<TStackCommands>(
         *m_actions, [this] { return m_config.get(); }, [this] { return m_scrollBox->height(); });
 }
@@ -341,10 +311,7 @@ bool TMain::CloseConfig()
         case TMessageBoxes::mbYes: {
             const std::vector<RSaveFailure> failures = m_config->SaveAllFiles(false);
             if (!failures.empty()) {
-                QStringList lines;
-                for (const RSaveFailure &failure : failures)
-                    lines << failure.FileName + QStringLiteral(": ") + failureText(failure.Reason);
-                showSaveFailures(lines);
+                messageBoxes().ShowError(this, saveFailuresMessage(failures));
                 return false;
             }
             break;
@@ -358,44 +325,6 @@ bool TMain::CloseConfig()
     m_statusBar->clearPanels();
     m_helpLabel->show();
     return true;
-}
-
-void TMain::showSaveFailures(const QStringList &lines)
-{
-    messageBoxes().ShowError(this,
-                             uiText(u"msgFilesNotSaved").arg(lines.join(QStringLiteral("\r\n"))));
-}
-
-void TMain::saveActive()
-{
-    if (!m_config)
-        return;
-    const int index = m_config->Editors()->ActiveIndex();
-    const Result<void> written = m_config->SaveActive({}, false, false);
-    if (!written && index >= 0)
-        showSaveFailures({m_config->Information()->Items[size_t(index)].FileName +
-                          QStringLiteral(": ") + failureText(written.failure())});
-}
-
-void TMain::saveAll()
-{
-    if (!m_config)
-        return;
-    QStringList lines;
-    for (const RSaveFailure &failure : m_config->SaveAllFiles(false))
-        lines << failure.FileName + QStringLiteral(": ") + failureText(failure.Reason);
-    if (!lines.isEmpty())
-        showSaveFailures(lines);
-}
-
-void TMain::openWithDialog()
-{
-    const QString fileName = QFileDialog::getOpenFileName(
-        this, {}, {},
-        QStringLiteral("Config Files (*.xvmconf *.xc *.sample *.ptc *.tolvane *.json *.xml "
-                       "*.ini);;All Files (*)"));
-    if (!fileName.isEmpty() && CloseConfig())
-        LoadConfigFile(fileName, options().fileLinks);
 }
 
 void TMain::DropFiles(const QStringList &fileNames)

@@ -10,6 +10,7 @@ class QMenu;
 class QScrollBar;
 class QSplitter;
 class QTreeWidget;
+class TFileCommands;
 class TMainActions;
 class TMainStatusBar;
 class TStackCommands;
@@ -65,16 +66,13 @@ private:
     void layoutEditorArea();
     void applyThemeColors();
     void loadThesaurus();
-    void saveActive();
-    void saveAll();
-    void openWithDialog();
-    void showSaveFailures(const QStringList &lines);
 
     std::unique_ptr<TSettings> m_settings;
     std::unique_ptr<TThesaurus> m_thesaurus;
     bool m_thesaurusLoaded = false;
     std::unique_ptr<TXCConfig> m_config;
     TMainActions *m_actions = nullptr;
+    std::unique_ptr<TFileCommands> m_fileCommands;
     std::unique_ptr<TStackCommands> m_stackCommands;
     TMainStatusBar *m_statusBar = nullptr;
     QSplitter *m_splitter = nullptr;
