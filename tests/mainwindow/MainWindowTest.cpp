@@ -23,6 +23,7 @@
 #include <QProcess>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -276,6 +277,19 @@ TEST_F(MainWindowTest, SaveAndUndoCommandsFollowTheActivePanel)
     EXPECT_FALSE(editor(0)->Modified());
     typeInto(0);
     EXPECT_TRUE(actions->trigger(QStringLiteral("aSave")));
+    EXPECT_TRUE(readAll(m_boot).contains("// typed"));
+
+    // Ctrl+Z is no key of the edit control: it reaches the window's undo command.
+    m_window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+    TXCSynEditor *edit = editor(0)->Edit();
+    edit->setFocus();
+    QTest::keyClicks(edit, QStringLiteral("z"));
+    ASSERT_TRUE(editor(0)->Modified());
+    QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_FALSE(editor(0)->Modified());
+    typeInto(0);
+    QTest::keyClick(edit, Qt::Key_S, Qt::ControlModifier);
     EXPECT_TRUE(readAll(m_boot).contains("// typed"));
     EXPECT_FALSE(m_window->Config()->Editors()->AnyModified());
 }
