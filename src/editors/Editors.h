@@ -15,6 +15,7 @@ class QMenu;
 class QTreeWidgetItem;
 class QWheelEvent;
 class TEditor;
+class TThesaurus;
 
 // The stack of panels in one view. The panels stand one under the other at absolute
 // positions inside the scroll box, which does not scroll by itself: the main scroll bar beside
@@ -48,6 +49,8 @@ public:
     [[nodiscard]] QTreeWidget *TreeView() const { return m_treeView; }
     [[nodiscard]] const REditorOptions &options() const { return m_options; }
     void setOptions(const REditorOptions &options);
+    [[nodiscard]] const TThesaurus *Thesaurus() const { return m_thesaurus; }
+    void setThesaurus(const TThesaurus *thesaurus) { m_thesaurus = thesaurus; }
     void setHeaderColors(const QColor &inactive, const QColor &active);
 
     TEditor *AddSingleEditor(int Index, const QString &HeaderText);
@@ -123,6 +126,7 @@ private:
     QPointer<QTreeWidget> m_treeView;
     QPointer<QWidget> m_scrollBox;
     REditorOptions m_options;
+    const TThesaurus *m_thesaurus = nullptr;
     std::vector<std::unique_ptr<TEditor>> m_items;
     int m_shownCount = 0;
     bool m_anyModified = false;

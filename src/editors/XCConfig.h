@@ -17,6 +17,7 @@ class QTreeWidget;
 class QWidget;
 class TEditor;
 class TEditors;
+class TThesaurus;
 
 // The widgets of the main window that a loaded configuration puts its panels and nodes into.
 struct RConfigWidgets
@@ -33,6 +34,8 @@ struct RLoadOptions
     TXCEncoding DefaultEncoding = xeUTF8;
     bool AutoDetect = true;
     REditorOptions Editor;
+    // The dictionary the panels' completion draws from; may be null.
+    const TThesaurus *Thesaurus = nullptr;
     // Called after each panel is made, so that a long load can show progress and let the
     // window repaint.
     std::function<void(int done, int total)> Progress;

@@ -4,6 +4,7 @@
 #include "editors/BackupSaving.h"
 #include "editors/Editor.h"
 #include "editors/Editors.h"
+#include "editors/XCSynEditor.h"
 #include "mainwindow/FileDialogs.h"
 #include "mainwindow/MainActions.h"
 #include "mainwindow/MainStatusBar.h"
@@ -16,9 +17,29 @@
 #include <QAction>
 #include <QFileInfo>
 
-TFileCommands::TFileCommands(TMain &window, TMainActions &actions) : m_window(window)
+TFileCommands::TFileCommands(TMainActions &actions, TMain &window) : m_window(window)
 {
     registerAll(actions);
+    registerUndo(actions);
+}
+
+void TFileCommands::registerUndo(TMainActions &actions)
+{
+    const auto activeEditor = [this]() -> TEditor * {
+        return config() ? config()->Editors()->ActiveEditor() : nullptr;
+    };
+    actions.setHandlers(
+        QStringLiteral("aUndo"), [activeEditor] { activeEditor()->Edit()->undo(); },
+        [activeEditor](QAction *) {
+            return activeEditor() && activeEditor()->hasEdit() &&
+                   activeEditor()->Edit()->isUndoAvailable();
+        });
+    actions.setHandlers(
+        QStringLiteral("aRedo"), [activeEditor] { activeEditor()->Edit()->redo(); },
+        [activeEditor](QAction *) {
+            return activeEditor() && activeEditor()->hasEdit() &&
+                   activeEditor()->Edit()->isRedoAvailable();
+        });
 }
 
 TXCConfig *TFileCommands::config() const

@@ -9,12 +9,12 @@
 class TMain;
 class TMainActions;
 
-// The File menu: open, the ways of saving, reopen and recovery, backups, close and exit; and
-// the Scripts menu's switch of the date update that saving performs.
+// The File menu: open, the ways of saving, reopen and recovery, backups, close and exit; the
+// Scripts menu's switch of the date update that saving performs; and undo and redo.
 class TFileCommands
 {
 public:
-    TFileCommands(TMain &window, TMainActions &actions);
+    TFileCommands(TMainActions &actions, TMain &window);
 
     // The text that tells the user why a file could not be written.
     [[nodiscard]] static QString failureReason(const RSaveFailure &failure,
@@ -24,6 +24,7 @@ public:
 
 private:
     void registerAll(TMainActions &actions);
+    void registerUndo(TMainActions &actions);
     void open();
     void save(bool withBackup);
     void saveUnderNewName(bool asCopy);

@@ -14,10 +14,13 @@
 #include "mainwindow/StackCommands.h"
 #include "mainwindow/TolvaneApplication.h"
 #include "mainwindow/UiTexts.h"
+#include "platform/DataFolder.h"
 #include "settings/Language.h"
 #include "settings/Options.h"
 #include "settings/Settings.h"
 #include "settings/Themes.h"
+#include "thesaurus/Thesaurus.h"
+#include "thesaurus/ThesaurusLoadMessage.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -36,13 +39,6 @@
 #include <exception>
 
 namespace {
-
-QString failureText(const Failure &failure)
-{
-    if (failure.textKey.isEmpty() || failure.textKey == QLatin1String("msgCannotWrite"))
-        return failure.detail;
-    return uiText(failure.textKey).arg(failure.detail);
-}
 
 QColor themeColor(QStringView key, const QPalette &palette)
 {
@@ -140,22 +136,9 @@ void TMain::buildLayout()
 
 void TMain::registerCommands()
 {
-    m_fileCommands = std::make_unique<TFileCommands>(*this, *m_actions);
+    m_fileCommands = std::make_unique<TFileCommands>(*m_actions, *this);
     m_encodingCommands = std::make_unique<TEncodingCommands>(*this, *m_actions);
     m_openFilesTree = new TOpenFilesTree(*this, *m_actions, m_tree, m_splitter);
-    const auto activeEditor = [this]() -> TEditor * {
-        return m_config ? m_config->Editors()->ActiveEditor() : nullptr;
-    };
-    m_actions->setHandlers(
-        QStringLiteral("aUndo"), [activeEditor] { activeEditor()->Edit()->undo(); },
-        [activeEditor](QAction *) {
-            return activeEditor() && activeEditor()->Edit()->isUndoAvailable();
-        });
-    m_actions->setHandlers(
-        QStringLiteral("aRedo"), [activeEditor] { activeEditor()->Edit()->redo(); },
-        [activeEditor](QAction *) {
-            return activeEditor() && activeEditor()->Edit()->isRedoAvailable();
-        });
     m_stackCommands = std::make_unique<TStackCommands>(
         *m_actions, [this] { return m_config.get(); }, [this] { return m_scrollBox->height(); });
 }
@@ -194,7 +177,7 @@ void TMain::FormShow()
     m_helpLabel->setText(localized(TextId::HelpText).remove(QLatin1Char('\r')));
     m_helpLabel->adjustSize();
     applyThemeColors();
-    // The thesaurus file is read here, with its three messages, once it is in the tree.
+    loadThesaurus();
     m_loadingComplete.start();
 }
 
@@ -206,6 +189,37 @@ void TMain::applyThemeColors()
     if (m_config)
         m_config->Editors()->setHeaderColors(themeColor(u"seHeaderFontColor", palette()),
                                              themeColor(u"tvOpenFilesFontActiveFile", palette()));
+}
+
+namespace {
+
+// The one question the thesaurus asks at start-up, through the window's message boxes.
+class TThesaurusUpdateQuestion final : public TThesaurusQuestions
+{
+public:
+    explicit TThesaurusUpdateQuestion(QWidget *parent) : m_parent(parent) {}
+
+    bool confirmThesaurusUpdate() override
+    {
+        return messageBoxes().Ask(m_parent, localized(TextId::MsgThesaurusNewer), false) ==
+               TMessageBoxes::mbYes;
+    }
+
+private:
+    QWidget *m_parent;
+};
+
+} // namespace
+
+void TMain::loadThesaurus()
+{
+    TThesaurusUpdateQuestion question(this);
+    m_thesaurus = std::make_unique<TThesaurus>(dataFilePath(QStringLiteral("thesaurus.tolvane")),
+                                               m_settings->NewSettings(), &question);
+    const ThLoadResult result = m_thesaurus->Load();
+    m_thesaurusLoaded = result.Complete;
+    if (!m_thesaurusLoaded && options().thesaurusEnable)
+        messageBoxes().ShowError(this, thesaurusLoadMessage(result));
 }
 
 void TMain::tmLoadingCompleteTimer()
@@ -251,6 +265,7 @@ void TMain::LoadConfigFile(const QString &FileName, bool FollowReferences)
         load.DefaultEncoding = TXCEncoding(options().codePageDefault);
         load.AutoDetect = options().autoDetectCodePage;
         load.Editor = editorOptionsFrom(options());
+        load.Thesaurus = m_thesaurus.get();
         load.Progress = [this](int done, int total) {
             if (done % 50 == 0)
                 m_statusBar->showProgress(localized(TextId::StatusConfigLoading) +
@@ -301,10 +316,7 @@ bool TMain::CloseConfig()
         case TMessageBoxes::mbYes: {
             const std::vector<RSaveFailure> failures = m_config->SaveAllFiles(false);
             if (!failures.empty()) {
-                QStringList lines;
-                for (const RSaveFailure &failure : failures)
-                    lines << failure.FileName + QStringLiteral(": ") + failureText(failure.Reason);
-                showSaveFailures(lines);
+                messageBoxes().ShowError(this, saveFailuresMessage(failures));
                 return false;
             }
             break;
@@ -318,12 +330,6 @@ bool TMain::CloseConfig()
     m_statusBar->clearPanels();
     m_helpLabel->show();
     return true;
-}
-
-void TMain::showSaveFailures(const QStringList &lines)
-{
-    messageBoxes().ShowError(this,
-                             uiText(u"msgFilesNotSaved").arg(lines.join(QStringLiteral("\r\n"))));
 }
 
 void TMain::DropFiles(const QStringList &fileNames)

@@ -17,6 +17,7 @@ class TOpenFilesTree;
 class TMainStatusBar;
 class TStackCommands;
 class TSettings;
+class TThesaurus;
 class TXCConfig;
 
 // The main window: owns the loaded configuration and everything else for the life of the
@@ -46,6 +47,8 @@ public:
     [[nodiscard]] QTreeWidget *openFilesTree() const { return m_tree; }
     [[nodiscard]] QLabel *helpLabel() const { return m_helpLabel; }
     [[nodiscard]] bool startupCompleted() const { return m_startupCompleted; }
+    [[nodiscard]] const TThesaurus *Thesaurus() const { return m_thesaurus.get(); }
+    [[nodiscard]] bool ThesaurusLoaded() const { return m_thesaurusLoaded; }
 
 signals:
     void startupFinished();
@@ -66,13 +69,15 @@ private:
     void tmLoadingCompleteTimer();
     void layoutEditorArea();
     void applyThemeColors();
-    void showSaveFailures(const QStringList &lines);
+    void loadThesaurus();
 
     std::unique_ptr<TSettings> m_settings;
+    std::unique_ptr<TThesaurus> m_thesaurus;
+    bool m_thesaurusLoaded = false;
     std::unique_ptr<TXCConfig> m_config;
     TMainActions *m_actions = nullptr;
-    std::unique_ptr<TStackCommands> m_stackCommands;
     std::unique_ptr<TFileCommands> m_fileCommands;
+    std::unique_ptr<TStackCommands> m_stackCommands;
     std::unique_ptr<TEncodingCommands> m_encodingCommands;
     TOpenFilesTree *m_openFilesTree = nullptr;
     TMainStatusBar *m_statusBar = nullptr;

@@ -1,6 +1,10 @@
 #include "mainwindow/UiTexts.h"
 
+#include "editors/XCConfig.h"
 #include "settings/Language.h"
+#include "system/Result.h"
+
+#include <QStringList>
 
 #include <algorithm>
 #include <iterator>
@@ -47,4 +51,19 @@ QString uiText(QStringView key)
     if (found == std::end(texts))
         return key.toString();
     return QString::fromUtf16(languageIndex() == liRussian ? found->russian : found->english);
+}
+
+QString failureText(const Failure &failure)
+{
+    if (failure.textKey.isEmpty() || failure.textKey == QLatin1String("msgCannotWrite"))
+        return failure.detail;
+    return uiText(failure.textKey).arg(failure.detail);
+}
+
+QString saveFailuresMessage(const std::vector<RSaveFailure> &failures)
+{
+    QStringList lines;
+    for (const RSaveFailure &failure : failures)
+        lines << failure.FileName + QStringLiteral(": ") + failureText(failure.Reason);
+    return uiText(u"msgFilesNotSaved").arg(lines.join(QStringLiteral("\r\n")));
 }

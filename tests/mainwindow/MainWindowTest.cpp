@@ -6,6 +6,7 @@
 #include "mainwindow/MainActions.h"
 #include "mainwindow/MainStatusBar.h"
 #include "mainwindow/MessageBoxes.h"
+#include "platform/DataFolder.h"
 #include "settings/Language.h"
 #include "settings/Settings.h"
 #include "support/TestFolders.h"
@@ -15,12 +16,14 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QMimeData>
 #include <QProcess>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -275,6 +278,19 @@ TEST_F(MainWindowTest, SaveAndUndoCommandsFollowTheActivePanel)
     typeInto(0);
     EXPECT_TRUE(actions->trigger(QStringLiteral("aSave")));
     EXPECT_TRUE(readAll(m_boot).contains("// typed"));
+
+    // Ctrl+Z is no key of the edit control: it reaches the window's undo command.
+    m_window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+    TXCSynEditor *edit = editor(0)->Edit();
+    edit->setFocus();
+    QTest::keyClicks(edit, QStringLiteral("z"));
+    ASSERT_TRUE(editor(0)->Modified());
+    QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_FALSE(editor(0)->Modified());
+    typeInto(0);
+    QTest::keyClick(edit, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(readAll(m_boot).contains("// typed"));
     EXPECT_FALSE(m_window->Config()->Editors()->AnyModified());
 }
 
@@ -292,6 +308,25 @@ TEST_F(MainWindowTest, CaptionsFollowTheLanguageOnTheNextIdleUpdate)
     setLanguageIndex(liEnglish);
     m_window->actions()->updateAll();
     EXPECT_EQ(file->text(), QStringLiteral("File"));
+}
+
+TEST_F(MainWindowTest, AThesaurusThatCannotBeParsedIsReportedOnce)
+{
+    const QString fileName = dataFilePath(QStringLiteral("thesaurus.tolvane"));
+    writeFile(QFileInfo(fileName).path(), QFileInfo(fileName).fileName(), "{ not json");
+    start();
+    EXPECT_FALSE(m_window->ThesaurusLoaded());
+    ASSERT_EQ(m_boxes.errors.size(), 1);
+    EXPECT_TRUE(m_boxes.errors.first().startsWith(
+        QStringLiteral("Unable to parse the entire file \"thesaurus.tolvane\"")))
+        << m_boxes.errors.first().toStdString();
+    m_window.reset();
+    QFile::remove(fileName);
+
+    m_boxes.errors.clear();
+    start();
+    EXPECT_TRUE(m_window->ThesaurusLoaded()) << "the built-in thesaurus is written and read";
+    EXPECT_TRUE(m_boxes.errors.isEmpty());
 }
 
 TEST(ScreenshotTest, TheProgramSavesAPictureOfTheLoadedWindowAndExits)

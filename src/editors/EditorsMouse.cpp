@@ -1,0 +1,192 @@
+// The stack's mouse: header drags, wheel hand-over between edit controls and the stack, and
+// the events the stack watches on its box, headers, edit controls and tree.
+#include "editors/Editor.h"
+#include "editors/Editors.h"
+#include "editors/XCSynEditor.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QResizeEvent>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <cstdlib>
+
+void TEditors::StackWheel(int angleDelta)
+{
+    if (m_shownCount <= 1 || angleDelta == 0)
+        return;
+    const int notches = std::max(1, std::abs(angleDelta) / 120);
+    const int amount = BoxWheelStep * notches;
+    const int maximum = std::max(0, ScrollRange());
+    if (angleDelta < 0)
+        setPosition(m_position + std::min(amount, std::max(0, maximum - m_position)));
+    else
+        setPosition(m_position - std::min(amount, m_position));
+}
+
+bool TEditors::EditorWheel(TEditor *Editor, QWheelEvent *event)
+{
+    if (m_shownCount <= 1 || !Editor)
+        return false;
+    const int delta =
+        event->angleDelta().y() != 0 ? event->angleDelta().y() : event->angleDelta().x();
+    const Qt::KeyboardModifiers keys = event->modifiers();
+    const bool byKey = (m_options.wheelActivation == waShift && (keys & Qt::ShiftModifier)) ||
+                       (m_options.wheelActivation == waCtrl && (keys & Qt::ControlModifier));
+    // Activation by the cursor leaves the focus on the stack once the cursor crossed a header,
+    // and the wheel then belongs to the stack until an edit control is clicked.
+    const bool byCursor =
+        m_options.wheelActivation == waCursor && m_scrollBox && m_scrollBox->hasFocus();
+    if (byKey || byCursor) {
+        if (m_scrollBox)
+            m_scrollBox->setFocus();
+        StackWheel(delta);
+        return true;
+    }
+    const int boxHeight = m_scrollBox ? m_scrollBox->height() : 0;
+    const int top = Editor->y();
+    const int bottom = top + Editor->height();
+    const int amount = std::max(1, std::abs(delta) * Editor->Edit()->wheelStep() / 120);
+    if (delta < 0 && Editor->Edit()->showsLastLine() && bottom > boxHeight && bottom > 0)
+        scrollStackBy(std::min(amount, std::max(0, ScrollRange() - m_position)));
+    else if (delta > 0 && Editor->Edit()->showsFirstLine() && top < 0)
+        scrollStackBy(-amount);
+    return false;
+}
+
+void TEditors::headerPressed(TEditor *Editor, int y)
+{
+    if (PrevShown(Editor->Index()) < 0)
+        return;
+    m_dragging = true;
+    m_dragIndex = Editor->Index();
+    m_dragStartY = y;
+}
+
+void TEditors::headerMoved(TEditor *Editor, int y)
+{
+    if (!m_dragging) {
+        if (m_shownCount > 1 && m_options.wheelActivation == waCursor && m_scrollBox)
+            m_scrollBox->setFocus();
+        return;
+    }
+    TEditor *dragged = Items(m_dragIndex);
+    const int delta = y - m_dragStartY;
+    if (!dragged || delta == 0 || Editor != dragged)
+        return;
+    TEditor *above = Items(PrevShown(m_dragIndex));
+    if (!above)
+        return;
+    const auto limit = [](TEditor *editor) { return editor->headerHeight() + MaxGrowthOverHeader; };
+    if (TotalShownHeight() < ConstantTotalDragFrom) {
+        if (delta > 0) {
+            if (above->height() + delta > limit(above))
+                return;
+            setPanelHeight(above, above->height() + delta);
+        } else {
+            TEditor *shrinking = above;
+            int index = above->Index();
+            while (shrinking && shrinking->height() <= shrinking->headerHeight()) {
+                index = PrevShown(index);
+                shrinking = Items(index);
+            }
+            if (!shrinking)
+                return;
+            setPanelHeight(shrinking,
+                           std::max(shrinking->headerHeight(), shrinking->height() + delta));
+        }
+    } else if (delta > 0) {
+        TEditor *shrinking = dragged;
+        int index = dragged->Index();
+        while (shrinking && shrinking->height() <= shrinking->headerHeight()) {
+            index = NextShown(index);
+            shrinking = Items(index);
+        }
+        if (!shrinking)
+            return;
+        const int step = std::min({delta, shrinking->height() - shrinking->headerHeight(),
+                                   limit(above) - above->height()});
+        if (step <= 0)
+            return;
+        setPanelHeight(above, above->height() + step);
+        setPanelHeight(shrinking, shrinking->height() - step);
+    } else {
+        const int step = std::min(
+            {-delta, above->height() - above->headerHeight(), limit(dragged) - dragged->height()});
+        if (step <= 0)
+            return;
+        setPanelHeight(above, above->height() - step);
+        setPanelHeight(dragged, dragged->height() + step);
+    }
+    placePanels();
+    if (delta < 0 && Slack() < 0) {
+        TEditor *last = Items(LastShown());
+        setPanelHeight(last, last->height() - Slack());
+        placePanels();
+    }
+    if (m_scrollBox)
+        m_scrollBox->update();
+}
+
+void TEditors::headerReleased()
+{
+    if (!m_dragging)
+        return;
+    m_dragging = false;
+    m_dragIndex = -1;
+    updateScrollMaximum();
+}
+
+bool TEditors::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_scrollBox) {
+        if (event->type() == QEvent::Wheel) {
+            const auto *wheel = static_cast<QWheelEvent *>(event);
+            StackWheel(wheel->angleDelta().y() != 0 ? wheel->angleDelta().y()
+                                                    : wheel->angleDelta().x());
+            return true;
+        }
+        if (event->type() == QEvent::Resize) {
+            const auto *resize = static_cast<QResizeEvent *>(event);
+            boxResized(resize->oldSize(), resize->size());
+        }
+        return false;
+    }
+    // The tree hands its wheel to the stack while it has the focus.
+    if (m_treeView && watched == m_treeView->viewport() && event->type() == QEvent::Wheel) {
+        if (!m_treeView->hasFocus())
+            return false;
+        const auto *wheel = static_cast<QWheelEvent *>(event);
+        StackWheel(wheel->angleDelta().y());
+        return true;
+    }
+    auto *label = qobject_cast<QLabel *>(watched);
+    if (label) {
+        auto *editor = qobject_cast<TEditor *>(label->parentWidget());
+        if (!editor)
+            return false;
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+            if (mouse->button() == Qt::LeftButton)
+                headerPressed(editor, qRound(mouse->position().y()));
+            return false;
+        case QEvent::MouseMove:
+            headerMoved(editor, qRound(mouse->position().y()));
+            return false;
+        case QEvent::MouseButtonRelease:
+            headerReleased();
+            return false;
+        default:
+            return false;
+        }
+    }
+    if (event->type() == QEvent::MouseButtonPress) {
+        auto *viewport = qobject_cast<QWidget *>(watched);
+        auto *edit = viewport ? qobject_cast<TXCSynEditor *>(viewport->parentWidget()) : nullptr;
+        if (edit && edit->Editor() && !edit->Editor()->Active())
+            edit->Editor()->SetActive(true);
+    }
+    return false;
+}
