@@ -105,6 +105,28 @@ void BM_LoadGeneratedConfiguration600(benchmark::State &state)
 }
 BENCHMARK(BM_LoadGeneratedConfiguration600)->Unit(benchmark::kMillisecond)->Iterations(2);
 
+// One wheel step of the whole stack, down and back, with every panel placed again.
+void BM_ScrollStack600(benchmark::State &state)
+{
+    QWidget window;
+    window.resize(1130, 675);
+    auto *box = new QWidget(&window);
+    box->setGeometry(0, 0, 1109, 675);
+    auto *bar = new QScrollBar(Qt::Vertical, &window);
+    window.show();
+    TXCConfig config;
+    config.LoadConfig(generatedConfiguration(600), 0, true, {nullptr, bar, nullptr, box}, {});
+    config.Editors()->ShowStack();
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        config.Editors()->StackWheel(-120);
+        box->repaint();
+        config.Editors()->StackWheel(120);
+        box->repaint();
+    }
+}
+BENCHMARK(BM_ScrollStack600)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char **argv)

@@ -259,6 +259,11 @@ bool TMain::eventFilter(QObject *watched, QEvent *event)
 void TMain::LoadConfigFile(const QString &FileName, bool FollowReferences)
 {
     m_statusBar->showProgress(localized(TextId::StatusConfigLoading));
+    // Callers close first; a configuration still loaded here would leave its nodes behind.
+    if (m_config) {
+        m_config->Editors()->HideStack();
+        m_config.reset();
+    }
     try {
         m_config = std::make_unique<TXCConfig>();
         RLoadOptions load;
