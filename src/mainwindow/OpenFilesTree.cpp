@@ -124,6 +124,8 @@ TOpenFilesTree::TOpenFilesTree(TMain &window, TMainActions &actions, QTreeWidget
 {
     m_tree->setFrameStyle(QFrame::NoFrame);
     m_tree->setIndentation(22);
+    // The splitter would stop at the tree's natural minimum; the limit here is the program's.
+    m_tree->setMinimumWidth(1);
     m_tree->setItemDelegate(new TNodeDelegate(this, m_tree));
     m_tree->setContextMenuPolicy(Qt::CustomContextMenu);
     m_menu = new QMenu(m_tree);
@@ -254,6 +256,8 @@ void TOpenFilesTree::configLoaded()
     TXCConfig *configuration = config();
     if (!configuration)
         return;
+    // The selection remembered from a closed configuration means nothing in this one.
+    m_previousIndex = -1;
     TEditors *editors = configuration->Editors();
     connect(editors, &TEditors::activeChanged, this, [this](int index) { followActive(index); });
     applyTheme();
@@ -349,8 +353,8 @@ void TOpenFilesTree::followActive(int index)
 {
     QTreeWidgetItem *node = nodeOf(index);
     if (node) {
-        const int rows = std::max(
-            1, int(std::lround(m_tree->viewport()->height() / double(rowHeightForFollowing))));
+        const int rows =
+            std::max(1, int(std::lround(m_tree->height() / double(rowHeightForFollowing))));
         // Row of the node among the visible rows: the root, then its children in order.
         const int row = node->parent() ? node->parent()->indexOfChild(node) + 1 : 0;
         const int top = std::max(0, row - (rows - 1));

@@ -23,8 +23,8 @@
 #include <QProcess>
 #include <QScrollBar>
 #include <QSignalSpy>
-#include <QTest>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QUrl>
 
 #include <gtest/gtest.h>

@@ -140,6 +140,10 @@ TEST_F(OpenFilesTreeTest, TicksShowAndHidePanelsButNotAMissingFilesUntilCreated)
     EXPECT_EQ(node(3)->checkState(0), Qt::Unchecked) << "a missing file cannot be ticked";
     EXPECT_FALSE(editor(3)->Shown());
 
+    tree()->setCurrentItem(node(3));
+    QTest::keyClick(tree(), Qt::Key_Space);
+    EXPECT_EQ(node(3)->checkState(0), Qt::Unchecked) << "nor by the keyboard";
+
     QTest::mouseDClick(tree()->viewport(), Qt::LeftButton, {},
                        tree()->visualItemRect(node(3)).center());
     EXPECT_EQ(node(3)->checkState(0), Qt::Checked);
@@ -256,11 +260,51 @@ TEST_F(OpenFilesTreeTest, TheTreeCanBeHiddenMovedAndKeepsItsWidth)
     EXPECT_TRUE(tree()->isVisible());
     EXPECT_EQ(tree()->width(), 180) << "the width it had";
 
+    // A drag that leaves the tree narrower than 50 pixels or the editors narrower than 500 is
+    // refused; an accepted one becomes the stored width.
+    const int total = splitter->width() - splitter->handleWidth();
+    splitter->setSizes({30, total - 30});
+    emit splitter->splitterMoved(30, 1);
+    EXPECT_EQ(tree()->width(), 180);
+    splitter->setSizes({total - 400, 400});
+    emit splitter->splitterMoved(total - 400, 1);
+    EXPECT_EQ(tree()->width(), 180);
+    splitter->setSizes({200, total - 200});
+    emit splitter->splitterMoved(200, 1);
+    EXPECT_EQ(options().filesListWidth, 200);
+    ASSERT_TRUE(trigger("aFilesListVisible"));
+    ASSERT_TRUE(trigger("aFilesListVisible"));
+    EXPECT_EQ(tree()->width(), 200) << "including a width set with the splitter";
+
     ASSERT_TRUE(trigger("aFilesListRight"));
     EXPECT_EQ(options().filesListPosition, flpRight);
     EXPECT_EQ(splitter->indexOf(tree()), 1);
     ASSERT_TRUE(trigger("aFilesListLeft"));
     EXPECT_EQ(splitter->indexOf(tree()), 0);
+}
+
+TEST_F(OpenFilesTreeTest, TheActivePanelsNodeIsScrolledIntoView)
+{
+    QByteArray boot = "{";
+    for (int i = 0; i < 60; ++i) {
+        const QString name = QStringLiteral("f%1.xc").arg(i, 2, 10, QLatin1Char('0'));
+        writeFile(m_folder.path(), QStringLiteral("many/") + name, "{}");
+        boot += QStringLiteral(" \"k%1\": ${\"%2\":\"k\"},").arg(i).arg(name).toUtf8();
+    }
+    boot += " \"end\": 1 }";
+    start(writeFile(m_folder.path(), "many/xvm.xc", boot));
+    m_window->showNormal();
+    m_window->resize(900, 400);
+    QApplication::processEvents();
+    const int rows = qRound(tree()->height() / 30.0);
+    ASSERT_LT(rows, 40) << "the tree must be lower than its nodes for this test";
+    activate(45);
+    QApplication::processEvents();
+    const QTreeWidgetItem *root = tree()->topLevelItem(0);
+    EXPECT_EQ(tree()->itemAt(QPoint(30, 2)), root->child(45 - rows)) << "N - 1 rows above it";
+    activate(3);
+    QApplication::processEvents();
+    EXPECT_EQ(tree()->itemAt(QPoint(30, 2)), root) << "as far as the nodes above allow";
 }
 
 TEST_F(OpenFilesTreeTest, SetHeightAsMainWindowFitsTheSelectedPanel)
