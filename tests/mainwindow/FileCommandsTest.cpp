@@ -267,8 +267,9 @@ TEST_F(FileCommandsTest, AFailedWriteSaysWhichFileAndWhyAndLosesNothing)
         EXPECT_TRUE(editor(1)->Modified());
         EXPECT_TRUE(editor(1)->text().startsWith(QStringLiteral("// typed")));
         EXPECT_EQ(m_window->Config()->Information()->Items[1].FileName, path("a.xc"));
-        if (QFileInfo(path("a.xc")).isFile())
+        if (QFileInfo(path("a.xc")).isFile()) {
             EXPECT_EQ(readAll(path("a.xc")), "{ \"a\": 1 }\r\n");
+        }
         m_window.reset();
     }
 }
