@@ -100,7 +100,7 @@ void TEditor::createEdit()
 
     m_loading = true;
     m_edit->setEolMode(eolModeFor(m_lineBreak));
-    m_edit->setText(m_pendingText);
+    m_edit->setDocumentText(m_pendingText);
     m_pendingText.clear();
     m_loading = false;
     m_edit->setCursorPosition(0, 0);
@@ -198,7 +198,7 @@ int TEditor::headerHeight() const
 
 QString TEditor::text() const
 {
-    return m_edit ? m_edit->text() : m_pendingText;
+    return m_edit ? m_edit->documentText() : m_pendingText;
 }
 
 void TEditor::SetHeader(const QString &Text)
@@ -244,7 +244,7 @@ bool TEditor::LoadFromFile(const QString &FileName, TXCEncoding DefaultEncoding,
                 if (m_edit) {
                     m_loading = true;
                     m_edit->setEolMode(eolModeFor(m_lineBreak));
-                    m_edit->setText(text.value());
+                    m_edit->setDocumentText(text.value());
                     m_loading = false;
                 } else {
                     m_pendingText = text.value();

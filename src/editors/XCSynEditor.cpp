@@ -96,3 +96,18 @@ void TXCSynEditor::wheelEvent(QWheelEvent *event)
         return;
     QsciScintilla::wheelEvent(event);
 }
+
+QString TXCSynEditor::documentText() const
+{
+    auto *self = const_cast<TXCSynEditor *>(this);
+    const auto length = qsizetype(self->SendScintilla(SCI_GETLENGTH));
+    const auto *bytes = reinterpret_cast<const char *>(self->SendScintilla(SCI_GETCHARACTERPOINTER));
+    return bytes ? QString::fromUtf8(bytes, length) : QString();
+}
+
+void TXCSynEditor::setDocumentText(const QString &text)
+{
+    const QByteArray bytes = text.toUtf8();
+    SendScintilla(SCI_CLEARALL);
+    SendScintilla(SCI_APPENDTEXT, uintptr_t(bytes.size()), bytes.constData());
+}

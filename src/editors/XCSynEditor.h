@@ -19,6 +19,11 @@ public:
     // The pixel distance one wheel notch moves the text.
     [[nodiscard]] int wheelStep() const;
 
+    // The whole document. Unlike text() and setText(), these keep a NUL character and what
+    // follows it, so a file holding one is neither cut short on screen nor on save.
+    [[nodiscard]] QString documentText() const;
+    void setDocumentText(const QString &text);
+
     // Replaces the control's keystrokes by the program's table; everything else is done by
     // the main window's commands.
     void installKeyTable();

@@ -1,12 +1,37 @@
 #include "mainwindow/EditorEntry.h"
 
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/MessageBoxes.h"
 #include "mainwindow/TolvaneApplication.h"
 
 #include <QStringList>
 #include <QTimer>
 
 #include <cstdio>
+
+namespace {
+
+// A picture is taken without anyone at the screen: a message box would wait for ever, so its
+// text goes to standard error and every question is answered No.
+class UnattendedMessageBoxes : public TMessageBoxes
+{
+public:
+    TAnswer Ask(QWidget *, const QString &text, bool) override
+    {
+        std::fprintf(stderr, "tolvane: question answered No: %s\n", qPrintable(text));
+        return mbNo;
+    }
+    void ShowError(QWidget *, const QString &text) override
+    {
+        std::fprintf(stderr, "tolvane: error: %s\n", qPrintable(text));
+    }
+    void ShowInformation(QWidget *, const QString &text) override
+    {
+        std::fprintf(stderr, "tolvane: %s\n", qPrintable(text));
+    }
+};
+
+} // namespace
 
 // tolvane [--screenshot FILE.png] [BOOTFILE]
 int tolvaneRunEditor(int argc, char **argv)
@@ -19,6 +44,9 @@ int tolvaneRunEditor(int argc, char **argv)
         screenshot = arguments.at(1);
         arguments.remove(0, 2);
     }
+    UnattendedMessageBoxes unattended;
+    if (!screenshot.isEmpty())
+        setMessageBoxes(&unattended);
     TMain window(arguments.value(0));
     if (!screenshot.isEmpty()) {
         QObject::connect(&window, &TMain::startupFinished, &window, [&window, screenshot] {

@@ -53,6 +53,9 @@ std::optional<ThesaurusStamp> readStamp(const QByteArray &bytes)
 
 bool writeBytes(const QString &fileName, const QByteArray &bytes)
 {
+    // On the first start the data folder does not exist yet.
+    if (!QDir().mkpath(QFileInfo(fileName).absolutePath()))
+        return false;
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
         return false;
@@ -74,8 +77,7 @@ void TThesaurus::runCreationCheck(bool newSettings, TThesaurusQuestions *questio
 {
     const QFileInfo info(m_fileName);
     if (!info.exists()) {
-        if (info.absoluteDir().exists())
-            (void)writeBytes(m_fileName, builtinThesaurus());
+        (void)writeBytes(m_fileName, builtinThesaurus());
         return;
     }
     if (!newSettings || questions == nullptr)

@@ -146,6 +146,18 @@ TEST_F(EditorTest, TypedLineBreaksUseTheFilesOwn)
     }
 }
 
+TEST_F(EditorTest, NulCharacterKeepsTheRestOfTheFile)
+{
+    const QByteArray bytes("{\"a\": 1}\0{\"b\": 2}", 18);
+    const QString fileName = writeFile(m_folder.path(), QStringLiteral("nul.xc"), bytes);
+    ASSERT_TRUE(m_editor->LoadFromFile(fileName, xeUTF8, true));
+    EXPECT_EQ(m_editor->text().size(), 18) << "shown whole, past the NUL";
+    m_editor->Edit()->setFocus();
+    QTest::keyClicks(m_editor->Edit(), QStringLiteral(" "));
+    ASSERT_TRUE(m_editor->SaveToFile(fileName, false).ok());
+    EXPECT_EQ(readAll(fileName), utf8Mark + " " + bytes);
+}
+
 TEST_F(EditorTest, UndoingEveryChangeMakesThePanelUnmodifiedAgain)
 {
     const QString fileName = writeFile(m_folder.path(), QStringLiteral("m.xc"), "{}");

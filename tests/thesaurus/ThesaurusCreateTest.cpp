@@ -50,10 +50,10 @@ TEST(ThesaurusCreate, WritesTheBuiltInFileWhenMissing)
     EXPECT_EQ(questions.asked, 0);
     EXPECT_TRUE(thesaurus.Load(liEnglish).Complete);
 
-    const QString nowhere = folder.filePath(QStringLiteral("missing/thesaurus.tolvane"));
-    TThesaurus absent(nowhere, true, &questions);
-    EXPECT_FALSE(QFile::exists(nowhere));
-    EXPECT_FALSE(QDir(folder.filePath(QStringLiteral("missing"))).exists());
+    // On the first start the data folder itself does not exist yet.
+    const QString firstStart = folder.filePath(QStringLiteral("new/folder/thesaurus.tolvane"));
+    TThesaurus fresh(firstStart, true, &questions);
+    EXPECT_EQ(readAll(firstStart), builtinThesaurus());
 }
 
 TEST(ThesaurusCreate, OffersTheBuiltInFileOnlyWhenItIsNewer)

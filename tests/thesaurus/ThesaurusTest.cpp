@@ -4,6 +4,8 @@
 
 #include "support/TestFolders.h"
 
+#include <QTemporaryFile>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -263,7 +265,11 @@ TEST(Thesaurus, UnreadableTextReportsWhereItStopped)
     EXPECT_EQ(loaded->result.Error.Line, 2);
     EXPECT_EQ(loaded->result.Error.Str, QStringLiteral("}"));
 
-    TThesaurus missing(QStringLiteral("/nonexistent/folder/thesaurus.tolvane"), false, nullptr);
+    // A folder that cannot be made: its parent is a plain file.
+    QTemporaryFile notAFolder;
+    ASSERT_TRUE(notAFolder.open());
+    TThesaurus missing(notAFolder.fileName() + QStringLiteral("/thesaurus.tolvane"), false,
+                       nullptr);
     const ThLoadResult none = missing.Load(liEnglish);
     EXPECT_FALSE(none.FileRead);
     EXPECT_FALSE(none.Error.Failed);
