@@ -4,6 +4,7 @@
 #include "editors/Editor.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 Result<void> SaveWithBackup(TEditor &editor, const QString &fileName)
 {
@@ -14,6 +15,9 @@ Result<void> SaveWithBackup(TEditor &editor, const QString &fileName)
         QFile::remove(fresh);
         return written;
     }
+    // The new file takes the old one's place, so it takes its permissions too.
+    if (QFileInfo(fileName).isFile())
+        QFile::setPermissions(fresh, QFile::permissions(fileName));
     if (const Result<void> moved = replaceKeepingBackup(fileName, fresh); !moved)
         return moved;
     editor.SetModified(false);

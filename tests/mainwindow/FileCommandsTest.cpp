@@ -88,8 +88,12 @@ TEST_F(FileCommandsTest, SaveWithBackupThenRecoveryBringsThePreviousTextBack)
     activate(1);
     const QString a = path("a.xc");
     const QByteArray original = readAll(a);
+    ASSERT_TRUE(QFile::setPermissions(a, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                             QFileDevice::ReadGroup));
+    const QFileDevice::Permissions kept = QFile::permissions(a);
     typeInto(1);
     ASSERT_TRUE(trigger("aSaveWithRecovery"));
+    EXPECT_EQ(QFile::permissions(a), kept) << "the new file keeps the old one's permissions";
     EXPECT_TRUE(m_boxes.errors.isEmpty()) << m_boxes.errors.join(u'\n').toStdString();
     EXPECT_EQ(readAll(a), "\xEF\xBB\xBF// typed\r\n" + original);
     EXPECT_EQ(readAll(a + ".backup"), original);
