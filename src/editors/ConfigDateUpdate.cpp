@@ -9,6 +9,8 @@
 
 #include <QDate>
 
+#include <algorithm>
+
 namespace {
 
 // Replaces only the part of the control's text that differs, so that the caret, the scroll
@@ -53,8 +55,11 @@ void TXCConfig::UpdateDateInConfig(int Index, bool WithBackup, bool Skip)
     if (boot == Index)
         return;
     const QString fileName = m_information->Items[size_t(boot)].FileName;
+    const bool backup = backupDue(boot, WithBackup);
     const Result<void> written =
-        WithBackup ? SaveWithBackup(*editor, fileName) : editor->SaveToFile(fileName, false);
+        backup ? SaveWithBackup(*editor, fileName) : editor->SaveToFile(fileName, false);
+    if (written && backup)
+        noteBackedUp(boot);
     if (written)
         m_information->Items[size_t(boot)].Missing = false;
     else
@@ -64,4 +69,16 @@ void TXCConfig::UpdateDateInConfig(int Index, bool WithBackup, bool Skip)
 std::vector<RSaveFailure> TXCConfig::TakeDateFailures()
 {
     return std::exchange(m_dateFailures, {});
+}
+
+bool TXCConfig::backupDue(int Index, bool WithBackup) const
+{
+    return WithBackup && std::find(m_backedUpInRun.begin(), m_backedUpInRun.end(), Index) ==
+                             m_backedUpInRun.end();
+}
+
+void TXCConfig::noteBackedUp(int Index)
+{
+    if (m_savingAll)
+        m_backedUpInRun.push_back(Index);
 }

@@ -129,8 +129,10 @@ Result<void> TXCConfig::SaveFile(int Index, const QString &NewName, bool AsCopy,
                 }
             }
         }
-    } else if (WithBackup) {
+    } else if (backupDue(Index, WithBackup)) {
         written = SaveWithBackup(*editor, entry.FileName);
+        if (written)
+            noteBackedUp(Index);
     } else {
         written = editor->SaveToFile(entry.FileName, AsCopy);
     }
@@ -151,6 +153,8 @@ std::vector<RSaveFailure> TXCConfig::SaveAllFiles(bool WithBackup)
     std::vector<RSaveFailure> failures;
     if (!m_information || !m_editors)
         return failures;
+    m_savingAll = true;
+    m_backedUpInRun.clear();
     for (int i = 0; i < m_information->Count(); ++i) {
         const TEditor *editor = m_editors->Items(i);
         if (!editor || (m_information->Items[size_t(i)].Missing && !editor->Modified()))
@@ -161,6 +165,8 @@ std::vector<RSaveFailure> TXCConfig::SaveAllFiles(bool WithBackup)
         if (!written)
             failures.push_back({i, m_information->Items[size_t(i)].FileName, written.failure()});
     }
+    m_savingAll = false;
+    m_backedUpInRun.clear();
     return failures;
 }
 

@@ -93,4 +93,10 @@ private:
     std::unique_ptr<TEditors> m_editors;
     int m_sortType = 0;
     std::vector<RSaveFailure> m_dateFailures;
+    // During a save of all files each file is backed up once: the boot file, written again
+    // for every file's date, would otherwise end up with a backup of its own new text.
+    bool m_savingAll = false;
+    std::vector<int> m_backedUpInRun;
+    [[nodiscard]] bool backupDue(int Index, bool WithBackup) const;
+    void noteBackedUp(int Index);
 };

@@ -430,6 +430,26 @@ TEST_F(DateUpdateTest, CopiesSkipItAndBackupsCoverTheBootFileToo)
     EXPECT_TRUE(editor(0)->Modified());
 }
 
+TEST_F(DateUpdateTest, SaveAllWithBackupKeepsTheBootFilesPreviousText)
+{
+    const QByteArray boot = "{ \"date\": \"1\", \"a\": ${\"a.xc\":\"a\"}, \"b\": "
+                            "${\"sub/b.xc\":\"b\"} }\r\n";
+    startWithBoot(boot);
+    typeInto(1);
+    ASSERT_TRUE(trigger("aSaveAllWithRecovery"));
+    EXPECT_TRUE(m_boxes.errors.isEmpty());
+    EXPECT_EQ(readAll(m_boot + ".backup"), boot)
+        << "each file is backed up once, before the run wrote it";
+    EXPECT_EQ(readAll(path("a.xc.backup")), "{ \"a\": 1 }\r\n");
+    EXPECT_TRUE(readAll(m_boot).contains(today.toUtf8()));
+
+    // The next run backs up again: the text of the first run.
+    typeInto(2);
+    const QByteArray first = readAll(m_boot);
+    ASSERT_TRUE(trigger("aSaveAllWithRecovery"));
+    EXPECT_EQ(readAll(m_boot + ".backup"), first);
+}
+
 TEST_F(DateUpdateTest, ABootFileThatCannotBeWrittenIsReported)
 {
     startWithBoot("{ \"date\": \"1\", \"a\": ${\"a.xc\":\"a\"}, \"b\": ${\"sub/b.xc\":\"b\"} }");
