@@ -6,21 +6,13 @@
 #include "mainwindow/MainActions.h"
 #include "mainwindow/MainStatusBar.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/OpenFilesNodeDelegate.h"
 #include "settings/Language.h"
 #include "settings/Options.h"
 #include "settings/Themes.h"
 
-#include <QAction>
-#include <QActionGroup>
-#include <QApplication>
-#include <QClipboard>
-#include <QFontDialog>
-#include <QKeyEvent>
 #include <QMenu>
-#include <QMouseEvent>
-#include <QScopedValueRollback>
 #include <QSplitter>
-#include <QStyledItemDelegate>
 #include <QTreeWidget>
 
 #include <cmath>
@@ -29,8 +21,6 @@
 namespace {
 
 constexpr int fileIndexRole = Qt::UserRole;
-constexpr int minimumTreeWidth = 50;
-constexpr int minimumEditorAreaWidth = 500;
 constexpr int rowHeightForFollowing = 30;
 
 QColor themeColor(QStringView key, const QWidget *widget)
@@ -40,83 +30,7 @@ QColor themeColor(QStringView key, const QWidget *widget)
                             : QColor::fromRgb(color.rgb);
 }
 
-// Draws each node by its file's state and refuses ticks that the tree does not allow.
-class TNodeDelegate final : public QStyledItemDelegate
-{
-public:
-    TNodeDelegate(TOpenFilesTree *owner, QTreeWidget *tree)
-        : QStyledItemDelegate(tree), m_owner(owner), m_tree(tree)
-    {
-    }
-
-    bool editorEvent(QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option,
-                     const QModelIndex &index) override
-    {
-        const int file = index.data(fileIndexRole).toInt();
-        if (togglesTick(event, option, index) && !m_owner->tickAllowed(file))
-            return true;
-        const Qt::CheckState before = Qt::CheckState(index.data(Qt::CheckStateRole).toInt());
-        const bool handled = QStyledItemDelegate::editorEvent(event, model, option, index);
-        if (handled && Qt::CheckState(index.data(Qt::CheckStateRole).toInt()) != before) {
-            if (QTreeWidgetItem *item = m_tree->itemFromIndex(index))
-                m_owner->tickChangedByUser(item, event->type() == QEvent::MouseButtonRelease);
-        }
-        return handled;
-    }
-
-protected:
-    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
-    {
-        QStyledItemDelegate::initStyleOption(option, index);
-        const RNodeLook look = nodeLook(m_owner->nodeState(index.data(fileIndexRole).toInt()));
-        option->font.setBold(look.bold);
-        const QColor text = themeColor(look.colorKey, m_tree);
-        // The selection shows only through the active file's colour, never a highlight.
-        option->state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
-        option->palette.setColor(QPalette::Text, text);
-        option->palette.setColor(QPalette::HighlightedText, text);
-        option->backgroundBrush = themeColor(u"tvOpenFiles", m_tree);
-    }
-
-private:
-    bool togglesTick(QEvent *event, const QStyleOptionViewItem &option,
-                     const QModelIndex &index) const
-    {
-        if (!(index.flags() & Qt::ItemIsUserCheckable))
-            return false;
-        if (event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent *>(event)->key();
-            return key == Qt::Key_Space || key == Qt::Key_Select;
-        }
-        if (event->type() != QEvent::MouseButtonRelease &&
-            event->type() != QEvent::MouseButtonPress &&
-            event->type() != QEvent::MouseButtonDblClick)
-            return false;
-        QStyleOptionViewItem view(option);
-        QStyledItemDelegate::initStyleOption(&view, index);
-        const QWidget *widget = option.widget;
-        const QStyle *style = widget ? widget->style() : QApplication::style();
-        const QRect box =
-            style->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &view, widget);
-        return box.contains(static_cast<QMouseEvent *>(event)->position().toPoint());
-    }
-
-    TOpenFilesTree *m_owner;
-    QTreeWidget *m_tree;
-};
-
 } // namespace
-
-RNodeLook nodeLook(const RNodeState &state)
-{
-    RNodeLook look{QStringLiteral("tvOpenFilesFont"), state.modified};
-    if ((state.missing && !state.modified) || state.invalid)
-        look.colorKey = QStringLiteral("tvOpenFilesFontFileNotFound");
-    if (state.active)
-        look.colorKey = state.invalid ? QStringLiteral("tvOpenFilesFontFileNotValide")
-                                      : QStringLiteral("tvOpenFilesFontActiveFile");
-    return look;
-}
 
 TOpenFilesTree::TOpenFilesTree(TMain &window, TMainActions &actions, QTreeWidget *tree,
                                QSplitter *splitter)
@@ -215,40 +129,6 @@ void TOpenFilesTree::applyTheme()
     palette.setColor(QPalette::Base, themeColor(u"tvOpenFiles", m_tree));
     m_tree->setPalette(palette);
     m_tree->viewport()->update();
-}
-
-void TOpenFilesTree::applyLayout()
-{
-    const TOptions &o = options();
-    m_tree->setFont(QFont(o.filesListFont.name, o.filesListFont.size.toInt()));
-    const int wanted = o.filesListPosition == flpLeft ? 0 : 1;
-    if (m_splitter->indexOf(m_tree) != wanted)
-        m_splitter->insertWidget(wanted, m_tree);
-    const int total = m_splitter->width();
-    const int width = o.filesListVisible ? o.filesListWidth : 0;
-    m_splitter->setHandleWidth(o.filesListVisible ? 2 : 0);
-    m_tree->setVisible(o.filesListVisible);
-    QList<int> sizes{width, std::max(0, total - width)};
-    if (wanted == 1)
-        std::swap(sizes[0], sizes[1]);
-    m_splitter->setSizes(sizes);
-    m_acceptedWidth = width;
-}
-
-void TOpenFilesTree::splitterMoved()
-{
-    const int width = m_tree->width();
-    const int rest = m_splitter->width() - m_splitter->handleWidth() - width;
-    if (width < minimumTreeWidth || rest < minimumEditorAreaWidth) {
-        const bool left = m_splitter->indexOf(m_tree) == 0;
-        const int other =
-            std::max(0, m_splitter->width() - m_splitter->handleWidth() - m_acceptedWidth);
-        m_splitter->setSizes(left ? QList<int>{m_acceptedWidth, other}
-                                  : QList<int>{other, m_acceptedWidth});
-        return;
-    }
-    m_acceptedWidth = width;
-    options().filesListWidth = width;
 }
 
 void TOpenFilesTree::configLoaded()
@@ -364,125 +244,4 @@ void TOpenFilesTree::followActive(int index)
             m_tree->scrollToItem(first, QAbstractItemView::PositionAtTop);
     }
     m_tree->viewport()->update();
-}
-
-void TOpenFilesTree::setHeightAsMainWindow()
-{
-    TXCConfig *configuration = config();
-    const int index = selectedIndex();
-    if (!configuration || index < 0)
-        return;
-    TEditors *editors = configuration->Editors();
-    TEditor *editor = editors->Items(index);
-    if (!editor)
-        return;
-    const int area = editorAreaHeight();
-    TEditor *previous = editors->Items(m_previousIndex);
-    if (previous && previous != editor && previous->Shown() && editor->height() < area &&
-        editors->TotalShownHeight() > TEditors::InitialLayoutLimit)
-        editors->SetEditorHeight(previous, previous->height() - (area - editor->height()));
-    editors->SetEditorHeight(editor, area);
-    editors->ScrollToEditor(index);
-}
-
-void TOpenFilesTree::changeOrder(int order)
-{
-    if (options().filesListSorted == order)
-        return;
-    options().filesListSorted = order;
-    TXCConfig *configuration = config();
-    if (!configuration || configuration->Information()->Count() <= 2)
-        return;
-    const QString boot = configuration->Information()->BootFileName;
-    if (!m_window.CloseConfig())
-        return;
-    m_window.LoadConfigFile(boot, options().fileLinks);
-}
-
-void TOpenFilesTree::registerCommands(TMainActions &actions)
-{
-    const auto hasSelection = [this](QAction *) {
-        return m_tree->topLevelItemCount() > 0 && selectedIndex() >= 0;
-    };
-    const auto selectedEntry = [this]() -> const TXCFileInformation * {
-        const int index = selectedIndex();
-        return index >= 0 && index < config()->Information()->Count()
-                   ? &config()->Information()->Items[size_t(index)]
-                   : nullptr;
-    };
-    actions.setHandlers(
-        QStringLiteral("aGetItemName"),
-        [selectedEntry] {
-            if (const TXCFileInformation *entry = selectedEntry())
-                QApplication::clipboard()->setText(entry->ShortName);
-        },
-        hasSelection);
-    actions.setHandlers(
-        QStringLiteral("aGetFileName"),
-        [selectedEntry] {
-            if (const TXCFileInformation *entry = selectedEntry())
-                QApplication::clipboard()->setText(entry->FileName);
-        },
-        hasSelection);
-    actions.setHandlers(
-        QStringLiteral("aSetHeightAsMainWindow"), [this] { setHeightAsMainWindow(); },
-        [this](QAction *) {
-            const TEditor *editor =
-                config() ? config()->Editors()->Items(selectedIndex()) : nullptr;
-            return editor && editor->Shown() && config()->Editors()->ShownCount() > 1;
-        });
-
-    auto *orders = new QActionGroup(this);
-    const std::pair<const char *, int> orderIds[] = {{"aSortOpenFilesByDefault", flsDefault},
-                                                     {"aSortOpenFilesByName", flsByName},
-                                                     {"aSortOpenFilesByPathName", flsByPathName}};
-    for (const auto &[id, order] : orderIds) {
-        QAction *action = actions.action(QString::fromLatin1(id));
-        action->setCheckable(true);
-        orders->addAction(action);
-        actions.setHandlers(
-            QString::fromLatin1(id), [this, order = order] { changeOrder(order); },
-            [order = order](QAction *entry) {
-                entry->setChecked(options().filesListSorted == order);
-                return true;
-            });
-    }
-
-    actions.action(QStringLiteral("aFilesListVisible"))->setCheckable(true);
-    actions.setHandlers(
-        QStringLiteral("aFilesListVisible"),
-        [this] {
-            options().filesListVisible = !options().filesListVisible;
-            applyLayout();
-        },
-        [](QAction *action) {
-            action->setChecked(options().filesListVisible);
-            return true;
-        });
-    auto *sides = new QActionGroup(this);
-    const std::pair<const char *, int> sideIds[] = {{"aFilesListRight", flpRight},
-                                                    {"aFilesListLeft", flpLeft}};
-    for (const auto &[id, side] : sideIds) {
-        QAction *action = actions.action(QString::fromLatin1(id));
-        action->setCheckable(true);
-        sides->addAction(action);
-        actions.setHandlers(
-            QString::fromLatin1(id),
-            [this, side = side] {
-                options().filesListPosition = side;
-                applyLayout();
-            },
-            [side = side](QAction *entry) {
-                entry->setChecked(options().filesListPosition == side);
-                return true;
-            });
-    }
-    actions.setHandlers(QStringLiteral("aOpenFilesFont"), [this] {
-        bool chosen = false;
-        const QFont font = QFontDialog::getFont(&chosen, m_tree->font(), &m_window);
-        if (!chosen)
-            return;
-        options().filesListFont = {font.family(), QString::number(font.pointSize())};
-        m_tree->setFont(font);
-    });
 }

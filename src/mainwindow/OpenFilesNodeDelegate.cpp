@@ -1,0 +1,87 @@
+#include "mainwindow/OpenFilesNodeDelegate.h"
+
+#include "mainwindow/OpenFilesTree.h"
+#include "settings/Options.h"
+#include "settings/Themes.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTreeWidget>
+
+namespace {
+
+constexpr int fileIndexRole = Qt::UserRole;
+
+QColor themeColor(QStringView key, const QWidget *widget)
+{
+    const TThemeColor color = ThemeColor(key, options().theme);
+    return color.windowText ? widget->palette().color(QPalette::WindowText)
+                            : QColor::fromRgb(color.rgb);
+}
+
+} // namespace
+
+RNodeLook nodeLook(const RNodeState &state)
+{
+    RNodeLook look{QStringLiteral("tvOpenFilesFont"), state.modified};
+    if ((state.missing && !state.modified) || state.invalid)
+        look.colorKey = QStringLiteral("tvOpenFilesFontFileNotFound");
+    if (state.active)
+        look.colorKey = state.invalid ? QStringLiteral("tvOpenFilesFontFileNotValide")
+                                      : QStringLiteral("tvOpenFilesFontActiveFile");
+    return look;
+}
+
+TNodeDelegate::TNodeDelegate(TOpenFilesTree *owner, QTreeWidget *tree)
+    : QStyledItemDelegate(tree), m_owner(owner), m_tree(tree)
+{
+}
+
+bool TNodeDelegate::editorEvent(QEvent *event, QAbstractItemModel *model,
+                                const QStyleOptionViewItem &option, const QModelIndex &index)
+{
+    const int file = index.data(fileIndexRole).toInt();
+    if (togglesTick(event, option, index) && !m_owner->tickAllowed(file))
+        return true;
+    const Qt::CheckState before = Qt::CheckState(index.data(Qt::CheckStateRole).toInt());
+    const bool handled = QStyledItemDelegate::editorEvent(event, model, option, index);
+    if (handled && Qt::CheckState(index.data(Qt::CheckStateRole).toInt()) != before) {
+        if (QTreeWidgetItem *item = m_tree->itemFromIndex(index))
+            m_owner->tickChangedByUser(item, event->type() == QEvent::MouseButtonRelease);
+    }
+    return handled;
+}
+
+void TNodeDelegate::initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const
+{
+    QStyledItemDelegate::initStyleOption(option, index);
+    const RNodeLook look = nodeLook(m_owner->nodeState(index.data(fileIndexRole).toInt()));
+    option->font.setBold(look.bold);
+    const QColor text = themeColor(look.colorKey, m_tree);
+    // The selection shows only through the active file's colour, never a highlight.
+    option->state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+    option->palette.setColor(QPalette::Text, text);
+    option->palette.setColor(QPalette::HighlightedText, text);
+    option->backgroundBrush = themeColor(u"tvOpenFiles", m_tree);
+}
+
+bool TNodeDelegate::togglesTick(QEvent *event, const QStyleOptionViewItem &option,
+                                const QModelIndex &index) const
+{
+    if (!(index.flags() & Qt::ItemIsUserCheckable))
+        return false;
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        return key == Qt::Key_Space || key == Qt::Key_Select;
+    }
+    if (event->type() != QEvent::MouseButtonRelease && event->type() != QEvent::MouseButtonPress &&
+        event->type() != QEvent::MouseButtonDblClick)
+        return false;
+    QStyleOptionViewItem view(option);
+    QStyledItemDelegate::initStyleOption(&view, index);
+    const QWidget *widget = option.widget;
+    const QStyle *style = widget ? widget->style() : QApplication::style();
+    const QRect box = style->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &view, widget);
+    return box.contains(static_cast<QMouseEvent *>(event)->position().toPoint());
+}

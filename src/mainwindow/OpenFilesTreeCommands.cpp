@@ -1,0 +1,180 @@
+#include "mainwindow/OpenFilesTree.h"
+
+#include "editors/Editor.h"
+#include "editors/Editors.h"
+#include "editors/XCConfig.h"
+#include "mainwindow/MainActions.h"
+#include "mainwindow/MainWindow.h"
+#include "settings/Options.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QClipboard>
+#include <QFontDialog>
+#include <QSplitter>
+#include <QTreeWidget>
+
+// The tree's commands: its context menu, its order, and the View menu's size, side and font.
+
+namespace {
+
+constexpr int minimumTreeWidth = 50;
+constexpr int minimumEditorAreaWidth = 500;
+
+} // namespace
+
+void TOpenFilesTree::applyLayout()
+{
+    const TOptions &o = options();
+    m_tree->setFont(QFont(o.filesListFont.name, o.filesListFont.size.toInt()));
+    const int wanted = o.filesListPosition == flpLeft ? 0 : 1;
+    if (m_splitter->indexOf(m_tree) != wanted)
+        m_splitter->insertWidget(wanted, m_tree);
+    const int total = m_splitter->width();
+    const int width = o.filesListVisible ? o.filesListWidth : 0;
+    m_splitter->setHandleWidth(o.filesListVisible ? 2 : 0);
+    m_tree->setVisible(o.filesListVisible);
+    QList<int> sizes{width, std::max(0, total - width)};
+    if (wanted == 1)
+        std::swap(sizes[0], sizes[1]);
+    m_splitter->setSizes(sizes);
+    m_acceptedWidth = width;
+}
+
+void TOpenFilesTree::splitterMoved()
+{
+    const int width = m_tree->width();
+    const int rest = m_splitter->width() - m_splitter->handleWidth() - width;
+    if (width < minimumTreeWidth || rest < minimumEditorAreaWidth) {
+        const bool left = m_splitter->indexOf(m_tree) == 0;
+        const int other =
+            std::max(0, m_splitter->width() - m_splitter->handleWidth() - m_acceptedWidth);
+        m_splitter->setSizes(left ? QList<int>{m_acceptedWidth, other}
+                                  : QList<int>{other, m_acceptedWidth});
+        return;
+    }
+    m_acceptedWidth = width;
+    options().filesListWidth = width;
+}
+
+void TOpenFilesTree::setHeightAsMainWindow()
+{
+    TXCConfig *configuration = config();
+    const int index = selectedIndex();
+    if (!configuration || index < 0)
+        return;
+    TEditors *editors = configuration->Editors();
+    TEditor *editor = editors->Items(index);
+    if (!editor)
+        return;
+    const int area = editorAreaHeight();
+    TEditor *previous = editors->Items(m_previousIndex);
+    if (previous && previous != editor && previous->Shown() && editor->height() < area &&
+        editors->TotalShownHeight() > TEditors::InitialLayoutLimit)
+        editors->SetEditorHeight(previous, previous->height() - (area - editor->height()));
+    editors->SetEditorHeight(editor, area);
+    editors->ScrollToEditor(index);
+}
+
+void TOpenFilesTree::changeOrder(int order)
+{
+    if (options().filesListSorted == order)
+        return;
+    options().filesListSorted = order;
+    TXCConfig *configuration = config();
+    if (!configuration || configuration->Information()->Count() <= 2)
+        return;
+    const QString boot = configuration->Information()->BootFileName;
+    if (!m_window.CloseConfig())
+        return;
+    m_window.LoadConfigFile(boot, options().fileLinks);
+}
+
+void TOpenFilesTree::registerCommands(TMainActions &actions)
+{
+    const auto hasSelection = [this](QAction *) {
+        return m_tree->topLevelItemCount() > 0 && selectedIndex() >= 0;
+    };
+    const auto selectedEntry = [this]() -> const TXCFileInformation * {
+        const int index = selectedIndex();
+        return index >= 0 && index < config()->Information()->Count()
+                   ? &config()->Information()->Items[size_t(index)]
+                   : nullptr;
+    };
+    actions.setHandlers(
+        QStringLiteral("aGetItemName"),
+        [selectedEntry] {
+            if (const TXCFileInformation *entry = selectedEntry())
+                QApplication::clipboard()->setText(entry->ShortName);
+        },
+        hasSelection);
+    actions.setHandlers(
+        QStringLiteral("aGetFileName"),
+        [selectedEntry] {
+            if (const TXCFileInformation *entry = selectedEntry())
+                QApplication::clipboard()->setText(entry->FileName);
+        },
+        hasSelection);
+    actions.setHandlers(
+        QStringLiteral("aSetHeightAsMainWindow"), [this] { setHeightAsMainWindow(); },
+        [this](QAction *) {
+            const TEditor *editor =
+                config() ? config()->Editors()->Items(selectedIndex()) : nullptr;
+            return editor && editor->Shown() && config()->Editors()->ShownCount() > 1;
+        });
+
+    auto *orders = new QActionGroup(this);
+    const std::pair<const char *, int> orderIds[] = {{"aSortOpenFilesByDefault", flsDefault},
+                                                     {"aSortOpenFilesByName", flsByName},
+                                                     {"aSortOpenFilesByPathName", flsByPathName}};
+    for (const auto &[id, order] : orderIds) {
+        QAction *action = actions.action(QString::fromLatin1(id));
+        action->setCheckable(true);
+        orders->addAction(action);
+        actions.setHandlers(
+            QString::fromLatin1(id), [this, order = order] { changeOrder(order); },
+            [order = order](QAction *entry) {
+                entry->setChecked(options().filesListSorted == order);
+                return true;
+            });
+    }
+
+    actions.action(QStringLiteral("aFilesListVisible"))->setCheckable(true);
+    actions.setHandlers(
+        QStringLiteral("aFilesListVisible"),
+        [this] {
+            options().filesListVisible = !options().filesListVisible;
+            applyLayout();
+        },
+        [](QAction *action) {
+            action->setChecked(options().filesListVisible);
+            return true;
+        });
+    auto *sides = new QActionGroup(this);
+    const std::pair<const char *, int> sideIds[] = {{"aFilesListRight", flpRight},
+                                                    {"aFilesListLeft", flpLeft}};
+    for (const auto &[id, side] : sideIds) {
+        QAction *action = actions.action(QString::fromLatin1(id));
+        action->setCheckable(true);
+        sides->addAction(action);
+        actions.setHandlers(
+            QString::fromLatin1(id),
+            [this, side = side] {
+                options().filesListPosition = side;
+                applyLayout();
+            },
+            [side = side](QAction *entry) {
+                entry->setChecked(options().filesListPosition == side);
+                return true;
+            });
+    }
+    actions.setHandlers(QStringLiteral("aOpenFilesFont"), [this] {
+        bool chosen = false;
+        const QFont font = QFontDialog::getFont(&chosen, m_tree->font(), &m_window);
+        if (!chosen)
+            return;
+        options().filesListFont = {font.family(), QString::number(font.pointSize())};
+        m_tree->setFont(font);
+    });
+}
