@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QImage>
+#include <QMenu>
 #include <QSplitter>
 #include <QStyle>
 #include <QStyleOptionViewItem>
@@ -179,6 +180,25 @@ TEST_F(OpenFilesTreeTest, AClickShowsTheFilesFactsInTheStatusBar)
         EXPECT_TRUE(tree()->hasFocus());
     }
     EXPECT_EQ(behaviour()->previousIndex(), 2) << "the file selected before, its panel shown";
+}
+
+TEST_F(OpenFilesTreeTest, ARightClickSelectsTheNodeShowsItsFactsAndOpensTheMenu)
+{
+    start();
+    auto *menu = tree()->findChild<QMenu *>(QStringLiteral("pmOpenFiles"));
+    ASSERT_NE(menu, nullptr);
+    emit tree()->customContextMenuRequested(tree()->visualItemRect(node(2)).center());
+    EXPECT_EQ(tree()->currentItem(), node(2));
+    EXPECT_EQ(m_window->statusBarPanels()->panelText(TMainStatusBar::MessagePanel),
+              path("sub/b.xc"));
+    EXPECT_TRUE(menu->isVisible());
+    QStringList captions;
+    for (const QAction *action : menu->actions())
+        captions << action->text();
+    EXPECT_EQ(captions, (QStringList{"Copy name", "Copy full file name",
+                                     "Set height as main window", "Sorting", "", "Collapse editors",
+                                     "Expand editors", "Hide editors", "Show editors"}));
+    menu->hide();
 }
 
 TEST_F(OpenFilesTreeTest, CopyCommandsPutTheSelectedNamesOnTheClipboard)
