@@ -257,6 +257,8 @@ bool TEditor::LoadFromFile(const QString &FileName, TXCEncoding DefaultEncoding,
         m_edit->setCursorPosition(0, 0);
     clearUndo();
     SetModified(false);
+    // Loading is a change of the text like any other; the result follows the new text.
+    validateAfterChange();
     return loaded;
 }
 
@@ -324,6 +326,54 @@ void TEditor::onTextChanged()
     if (m_loading)
         return;
     SetModified(m_edit->isUndoAvailable());
+    validateAfterChange();
     if (m_owner)
         m_owner->editorTextChanged(this);
+}
+
+bool TEditor::ValidationFailed() const
+{
+    return m_validInfo.Enabled && m_validInfo.HasResult && m_validInfo.Result.Failed;
+}
+
+void TEditor::InitValidation(TXCFileKind Kind, bool OptionOn)
+{
+    m_fileKind = Kind;
+    if (OptionOn)
+        m_validInfo.Enabled = true;
+}
+
+void TEditor::SetValidation(bool Enabled)
+{
+    m_validInfo.Enabled = Enabled;
+    if (Enabled)
+        Validate();
+    else
+        m_validInfo.HasResult = false;
+}
+
+bool TEditor::Validate()
+{
+    const RValidInfo kept = m_validInfo;
+    const RValidationOptions options =
+        m_owner ? m_owner->validationOptions() : RValidationOptions{};
+    // One conversion of the control's text per check; the checkers read it in place.
+    const QString content = text();
+    m_validInfo.Result = ValidateText(content, options.checkKind(m_fileKind));
+    m_validInfo.Enabled = true;
+    m_validInfo.HasResult = true;
+    const RValidate &now = m_validInfo.Result;
+    // The kind and the character take part as well: a text emptied to blanks, or a different
+    // wrong character at the same place, changes the status text.
+    return !kept.HasResult || kept.Result.Failed != now.Failed ||
+           kept.Result.Offset != now.Offset || kept.Result.Kind != now.Kind ||
+           kept.Result.Str != now.Str;
+}
+
+void TEditor::validateAfterChange()
+{
+    if (!m_validInfo.Enabled)
+        return;
+    if (Validate() && m_owner)
+        m_owner->editorValidationChanged(this);
 }

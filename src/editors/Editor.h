@@ -1,8 +1,10 @@
 #pragma once
 
+#include "config/FileKind.h"
 #include "config/TextEncoding.h"
 #include "editors/EditorOptions.h"
 #include "system/Result.h"
+#include "validation/Validation.h"
 
 #include <QMenu>
 #include <QPointer>
@@ -57,6 +59,22 @@ public:
     void SetActive(bool Value);
     void SetHeader(const QString &Text);
     void applyOptions(const REditorOptions &options);
+
+    // The format check of the text, re-run after every change while it is switched on.
+    [[nodiscard]] const RValidInfo &ValidInfo() const { return m_validInfo; }
+    // Enabled, with a current result that found an error.
+    [[nodiscard]] bool ValidationFailed() const;
+    [[nodiscard]] TXCFileKind FileKind() const { return m_fileKind; }
+    void setFileKind(TXCFileKind kind) { m_fileKind = kind; }
+    // Takes the file's kind and switches checking on when that kind's option is on; it never
+    // switches it off.
+    void InitValidation(TXCFileKind Kind, bool OptionOn);
+    // On: checks the text now. Off: hides the result but keeps it.
+    void SetValidation(bool Enabled);
+    // Checks the text now, in the notation the stack's options choose. True when what the
+    // status bar or the tree show of the result changed.
+    bool Validate();
+
     void setHeaderColor(const QColor &color);
 
     // Stack bookkeeping; the stack alone calls these.
@@ -70,6 +88,7 @@ protected:
 
 private:
     void onTextChanged();
+    void validateAfterChange();
     void clearUndo();
     void createEdit();
     void applyEditOptions();
@@ -91,4 +110,6 @@ private:
     int m_savedHeight = 0;
     TXCEncoding m_encoding = xeANSI;
     QString m_lineBreak = QStringLiteral("\r\n");
+    TXCFileKind m_fileKind = fkOther;
+    RValidInfo m_validInfo;
 };

@@ -243,6 +243,11 @@ void TEditors::editorTextChanged(TEditor *Editor)
     emit textChanged(Editor);
 }
 
+void TEditors::editorValidationChanged(TEditor *Editor)
+{
+    emit validationChanged(Editor);
+}
+
 void TEditors::activate(TEditor *Editor, bool Value)
 {
     for (const auto &editor : m_items) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editors/EditorOptions.h"
+#include "validation/Validation.h"
 
 #include <QColor>
 #include <QObject>
@@ -52,6 +53,8 @@ public:
     [[nodiscard]] const TThesaurus *Thesaurus() const { return m_thesaurus; }
     void setThesaurus(const TThesaurus *thesaurus) { m_thesaurus = thesaurus; }
     void setHeaderColors(const QColor &inactive, const QColor &active);
+    [[nodiscard]] const RValidationOptions &validationOptions() const { return m_validation; }
+    void setValidationOptions(const RValidationOptions &options) { m_validation = options; }
 
     TEditor *AddSingleEditor(int Index, const QString &HeaderText);
     TEditor *AddStackedEditor(int Index, const QString &HeaderText, bool Shown);
@@ -94,6 +97,7 @@ public:
     bool EditorWheel(TEditor *Editor, QWheelEvent *event);
     void editorModifiedChanged(TEditor *Editor);
     void editorTextChanged(TEditor *Editor);
+    void editorValidationChanged(TEditor *Editor);
     void editCreated(TEditor *Editor);
     void activate(TEditor *Editor, bool Value);
     void setTreeTick(int Index, bool Ticked);
@@ -104,6 +108,8 @@ signals:
     // The caret, the selection or the insert mode of a panel changed.
     void statusChanged(TEditor *Editor);
     void activeChanged(int Index);
+    // What the status bar and the tree show of a panel's check result changed.
+    void validationChanged(TEditor *Editor);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -127,6 +133,7 @@ private:
     QPointer<QWidget> m_scrollBox;
     REditorOptions m_options;
     const TThesaurus *m_thesaurus = nullptr;
+    RValidationOptions m_validation;
     std::vector<std::unique_ptr<TEditor>> m_items;
     int m_shownCount = 0;
     bool m_anyModified = false;

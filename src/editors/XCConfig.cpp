@@ -37,7 +37,8 @@ QString TXCConfig::headerText(const TXCFileInformation &entry)
 void TXCConfig::loadText(TEditor *editor, const TXCFileInformation &entry,
                          const RLoadOptions &options)
 {
-    // Format validation by the entry's kind joins here once the checkers are wired in.
+    // Before the text arrives, so that loading it gives the first result.
+    editor->InitValidation(entry.Kind, options.Validation.optionOf(entry.Kind));
     editor->LoadFromFile(entry.FileName, options.DefaultEncoding, options.AutoDetect);
 }
 
@@ -49,12 +50,14 @@ void TXCConfig::LoadConfig(const QString &BootFileName, int SortType, bool Follo
     m_information->BuildFileList(m_sortType);
     m_editors = std::make_unique<TEditors>(widgets.PopupMenu, widgets.ScrollBar, widgets.TreeView,
                                            widgets.ScrollBox, options.Editor);
+    m_editors->setValidationOptions(options.Validation);
     if (m_information->Count() == 0)
         return;
     const auto &items = m_information->Items;
     if (m_information->ExistingCount() < 2) {
         const TXCFileInformation &boot = items[0];
         TEditor *editor = m_editors->AddSingleEditor(0, boot.ShortName);
+        editor->setFileKind(boot.Kind);
         if (!boot.Missing)
             loadText(editor, boot, options);
         m_editors->AddRootNode(boot.ShortName);
@@ -63,6 +66,7 @@ void TXCConfig::LoadConfig(const QString &BootFileName, int SortType, bool Follo
     for (int i = 0; i < m_information->Count(); ++i) {
         const TXCFileInformation &entry = items[size_t(i)];
         TEditor *editor = m_editors->AddStackedEditor(i, headerText(entry), !entry.Missing);
+        editor->setFileKind(entry.Kind);
         if (editor->Shown())
             loadText(editor, entry, options);
         if (i == 0)
@@ -116,6 +120,8 @@ Result<void> TXCConfig::SaveFile(int Index, const QString &NewName, bool AsCopy,
             BackupFile(Index, true);
         written = editor->SaveToFile(NewName, AsCopy);
         if (written && !AsCopy && m_information->RenameFile(Index, NewName)) {
+            // Checked by its new kind from the next change on; a save itself checks nothing.
+            editor->setFileKind(entry.Kind);
             editor->SetHeader(Index == 0 && m_editors->ShownCount() == 1 && m_editors->Count() == 1
                                   ? entry.ShortName
                                   : headerText(entry));
@@ -179,4 +185,48 @@ bool TXCConfig::BackupAllFiles()
             return false;
     }
     return true;
+}
+
+void TXCConfig::SetKindValidation(TXCFileKind Kind, bool On)
+{
+    if (!m_editors)
+        return;
+    RValidationOptions validation = m_editors->validationOptions();
+    switch (Kind) {
+    case fkConfig:
+        validation.JSON = On;
+        break;
+    case fkXML:
+        validation.XML = On;
+        break;
+    case fkINI:
+        validation.INI = On;
+        break;
+    default:
+        return;
+    }
+    m_editors->setValidationOptions(validation);
+    for (int i = 0; i < m_information->Count(); ++i) {
+        const TXCFileInformation &entry = m_information->Items[size_t(i)];
+        TEditor *editor = m_editors->Items(i);
+        // A missing file nobody has typed into has no text to check yet.
+        if (!editor || entry.Kind != Kind || (entry.Missing && !editor->Modified()))
+            continue;
+        editor->SetValidation(On);
+    }
+}
+
+void TXCConfig::SetJSONNotation(bool Extended)
+{
+    if (!m_editors)
+        return;
+    RValidationOptions validation = m_editors->validationOptions();
+    validation.ExtendedJSON = Extended;
+    m_editors->setValidationOptions(validation);
+    for (int i = 0; i < m_information->Count(); ++i) {
+        TEditor *editor = m_editors->Items(i);
+        if (editor && m_information->Items[size_t(i)].Kind == fkConfig &&
+            editor->ValidInfo().Enabled)
+            editor->Validate();
+    }
 }

@@ -4,6 +4,7 @@
 #include "config/TextEncoding.h"
 #include "editors/EditorOptions.h"
 #include "system/Result.h"
+#include "validation/Validation.h"
 
 #include <QString>
 
@@ -34,6 +35,8 @@ struct RLoadOptions
     TXCEncoding DefaultEncoding = xeUTF8;
     bool AutoDetect = true;
     REditorOptions Editor;
+    // Which files' panels check their text after every change.
+    RValidationOptions Validation;
     // The dictionary the panels' completion draws from; may be null.
     const TThesaurus *Thesaurus = nullptr;
     // Called after each panel is made, so that a long load can show progress and let the
@@ -74,6 +77,11 @@ public:
     // Saves every file that exists or was typed into; the failures, in list order.
     [[nodiscard]] std::vector<RSaveFailure> SaveAllFiles(bool WithBackup);
     bool BackupAllFiles();
+    // Switches the checking of one kind (fkConfig, fkXML or fkINI) on or off in every panel of
+    // that kind whose file exists or was typed into; switching on checks the text at once.
+    void SetKindValidation(TXCFileKind Kind, bool On);
+    // Chooses the notation of .xc files and checks again every .xc panel whose checking is on.
+    void SetJSONNotation(bool Extended);
     // Writes today's date into the mod's boot file when that option is on, and saves the boot
     // file unless it is the file being saved (Skip for a copy).
     void UpdateDateInConfig(int Index, bool WithBackup, bool Skip);

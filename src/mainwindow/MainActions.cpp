@@ -69,6 +69,13 @@ constexpr RActionSpec actionSpecs[] = {
     {"aSearch", TextId::aSearch, ""},
     {"aView", TextId::aView, ""},
     {"aAnalysis", TextId::aAnalysis, ""},
+    {"aXCValidation", TextId::aXCValidation, ""},
+    {"aJSONValidate", TextId::aJSONValidate, ""},
+    {"aXMLValidate", TextId::aXMLValidate, ""},
+    {"aINIValidate", TextId::aINIValidate, ""},
+    {"aJSONFormatUsed", TextId::aJSONFormatUsed, ""},
+    {"aJSONCanonicalFormat", TextId::aJSONCanonicalFormat, ""},
+    {"aJSONExtendedFormat", TextId::aJSONExtendedFormat, ""},
     {"aScripts", TextId::aScripts, ""},
     {"aSettings", TextId::aSettings, ""},
     {"aWindow", TextId::aWindow, ""},
@@ -124,7 +131,10 @@ const std::vector<RMenuSpec> &menuSpecs()
         {"aEdit", {"aUndo", "aRedo"}},
         {"aSearch", {}},
         {"aView", {"aFilesTree"}},
-        {"aAnalysis", {}},
+        {"aAnalysis", {"aXCValidation"}},
+        {"aXCValidation",
+         {"aJSONValidate", "aXMLValidate", "aINIValidate", "-", "aJSONFormatUsed"}},
+        {"aJSONFormatUsed", {"aJSONCanonicalFormat", "aJSONExtendedFormat"}},
         {"aScripts", {"aUpdateDateInConfig"}},
         {"aSettings", {}},
         {"aWindow",
@@ -252,8 +262,8 @@ void TMainActions::fillMenu(QMenu *menu, const std::vector<const char *> &ids)
 
 void TMainActions::buildMenuBar(QMenuBar *menuBar)
 {
-    for (const char *top : {"aFile", "aEdit", "aSearch", "aView", "aCodePage", "aAnalysis", "aScripts",
-                            "aSettings", "aWindow", "aHelp"}) {
+    for (const char *top : {"aFile", "aEdit", "aSearch", "aView", "aCodePage", "aAnalysis",
+                            "aScripts", "aSettings", "aWindow", "aHelp"}) {
         const QString id = QString::fromLatin1(top);
         m_topLevel.push_back(id);
         auto *menu = new QMenu(menuBar);

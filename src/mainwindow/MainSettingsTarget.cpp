@@ -239,3 +239,13 @@ REditorOptions editorOptionsFrom(const TOptions &options)
     editor.alignHeightAsMain = options.alignHeightAsMain;
     return editor;
 }
+
+RValidationOptions validationOptionsFrom(const TOptions &options)
+{
+    RValidationOptions validation;
+    validation.JSON = options.validateJSON;
+    validation.XML = options.validateXML;
+    validation.INI = options.validateINI;
+    validation.ExtendedJSON = options.jsonFormat == jfExtended;
+    return validation;
+}

@@ -2,6 +2,7 @@
 
 #include "editors/EditorOptions.h"
 #include "settings/SettingsTarget.h"
+#include "validation/Validation.h"
 
 #include <functional>
 
@@ -31,3 +32,6 @@ private:
 
 // The option values the panels and the stack read, taken from the options set.
 [[nodiscard]] REditorOptions editorOptionsFrom(const TOptions &options);
+
+// Which files the panels check, and the notation of .xc files, from the options set.
+[[nodiscard]] RValidationOptions validationOptionsFrom(const TOptions &options);

@@ -29,8 +29,10 @@ TMainStatusBar::TMainStatusBar(QWidget *parent) : QStatusBar(parent)
         m_panels[size_t(i)] = new TStatusPanel(widths[i], this);
         m_panels[size_t(i)]->setObjectName(QStringLiteral("SBarPanel%1").arg(i));
         m_panels[size_t(i)]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        m_tags[size_t(i)] = -1;
         addWidget(m_panels[size_t(i)], i == MessagePanel ? 1 : 0);
     }
+    m_panels[ValidationPanel]->setAlignment(Qt::AlignCenter);
 }
 
 QLabel *TMainStatusBar::panel(int index) const
@@ -42,6 +44,17 @@ void TMainStatusBar::setPanelText(int index, const QString &text)
 {
     if (QLabel *label = panel(index))
         label->setText(text);
+}
+
+void TMainStatusBar::setPanelTag(int index, int tag)
+{
+    if (panel(index))
+        m_tags[size_t(index)] = tag;
+}
+
+int TMainStatusBar::panelTag(int index) const
+{
+    return panel(index) ? m_tags[size_t(index)] : -1;
 }
 
 QString TMainStatusBar::panelText(int index) const
@@ -60,4 +73,5 @@ void TMainStatusBar::clearPanels()
 {
     for (QLabel *label : m_panels)
         label->clear();
+    m_tags.fill(-1);
 }

@@ -24,10 +24,15 @@ public:
     void setPanelText(int index, const QString &text);
     [[nodiscard]] QString panelText(int index) const;
     [[nodiscard]] QLabel *panel(int index) const;
+    // A number a panel remembers with its text: the validation panel the index of the panel
+    // whose result it shows. -1 when it remembers nothing.
+    void setPanelTag(int index, int tag);
+    [[nodiscard]] int panelTag(int index) const;
     // Writes a message and lets pending events run, so that it is drawn during long steps.
     void showProgress(const QString &text);
     void clearPanels();
 
 private:
     std::array<QLabel *, PanelCount> m_panels{};
+    std::array<int, PanelCount> m_tags{};
 };

@@ -14,6 +14,7 @@
 #include "mainwindow/StackCommands.h"
 #include "mainwindow/TolvaneApplication.h"
 #include "mainwindow/UiTexts.h"
+#include "mainwindow/ValidationCommands.h"
 #include "platform/DataFolder.h"
 #include "settings/Language.h"
 #include "settings/Options.h"
@@ -139,6 +140,7 @@ void TMain::registerCommands()
     m_fileCommands = std::make_unique<TFileCommands>(*m_actions, *this);
     m_encodingCommands = std::make_unique<TEncodingCommands>(*this, *m_actions);
     m_openFilesTree = new TOpenFilesTree(*this, *m_actions, m_tree, m_splitter);
+    m_validation = new TValidationCommands(*this, *m_actions);
     m_stackCommands = std::make_unique<TStackCommands>(
         *m_actions, [this] { return m_config.get(); }, [this] { return m_scrollBox->height(); });
 }
@@ -270,6 +272,7 @@ void TMain::LoadConfigFile(const QString &FileName, bool FollowReferences)
         load.DefaultEncoding = TXCEncoding(options().codePageDefault);
         load.AutoDetect = options().autoDetectCodePage;
         load.Editor = editorOptionsFrom(options());
+        load.Validation = validationOptionsFrom(options());
         load.Thesaurus = m_thesaurus.get();
         load.Progress = [this](int done, int total) {
             if (done % 50 == 0)

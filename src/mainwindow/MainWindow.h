@@ -16,6 +16,7 @@ class TMainActions;
 class TOpenFilesTree;
 class TMainStatusBar;
 class TStackCommands;
+class TValidationCommands;
 class TSettings;
 class TThesaurus;
 class TXCConfig;
@@ -42,6 +43,7 @@ public:
     [[nodiscard]] TXCConfig *Config() const { return m_config.get(); }
     [[nodiscard]] TMainActions *actions() const { return m_actions; }
     [[nodiscard]] TMainStatusBar *statusBarPanels() const { return m_statusBar; }
+    [[nodiscard]] TValidationCommands *validation() const { return m_validation; }
     [[nodiscard]] QWidget *editorArea() const { return m_editorArea; }
     [[nodiscard]] QWidget *scrollBox() const { return m_scrollBox; }
     [[nodiscard]] QTreeWidget *openFilesTree() const { return m_tree; }
@@ -80,6 +82,7 @@ private:
     std::unique_ptr<TStackCommands> m_stackCommands;
     std::unique_ptr<TEncodingCommands> m_encodingCommands;
     TOpenFilesTree *m_openFilesTree = nullptr;
+    TValidationCommands *m_validation = nullptr;
     TMainStatusBar *m_statusBar = nullptr;
     QSplitter *m_splitter = nullptr;
     QTreeWidget *m_tree = nullptr;

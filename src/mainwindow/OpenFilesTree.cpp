@@ -7,6 +7,7 @@
 #include "mainwindow/MainStatusBar.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/OpenFilesNodeDelegate.h"
+#include "mainwindow/ValidationCommands.h"
 #include "settings/Language.h"
 #include "settings/Options.h"
 #include "settings/Themes.h"
@@ -113,7 +114,7 @@ RNodeState TOpenFilesTree::nodeState(int index) const
     state.missing = configuration->Information()->Items[size_t(index)].Missing;
     state.modified = editor && editor->Modified();
     state.active = editor && editor->Active();
-    // The check result of each panel marks its node here once the checks run on every edit.
+    state.invalid = editor && editor->ValidationFailed();
     return state;
 }
 
@@ -160,8 +161,8 @@ void TOpenFilesTree::showFacts(int index)
     else if (entry.Missing)
         state = localized(TextId::StatusFileNotFound);
     bar->setPanelText(TMainStatusBar::ModifiedPanel, state);
-    // The panel's last check result joins here with the checks.
-    bar->setPanelText(TMainStatusBar::ValidationPanel, QString());
+    if (TValidationCommands *validation = m_window.validation())
+        validation->ShowValidation(editor);
 }
 
 void TOpenFilesTree::alignHeights(int index)
@@ -198,8 +199,11 @@ void TOpenFilesTree::nodeDoubleClicked(QTreeWidgetItem *item)
         const int index = item->data(0, fileIndexRole).toInt();
         TEditor *editor = configuration->Editors()->Items(index);
         if (editor && !tickAllowed(index)) {
-            // Saving then creates the file.
+            // Saving then creates the file; its text is checked from its first edit on.
             editor->SetModified(true);
+            const TXCFileKind kind = configuration->Information()->Items[size_t(index)].Kind;
+            editor->InitValidation(kind,
+                                   configuration->Editors()->validationOptions().optionOf(kind));
             item->setCheckState(0, Qt::Checked);
             configuration->Editors()->SetShown(editor, true);
             alignHeights(index);

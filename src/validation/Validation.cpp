@@ -14,6 +14,27 @@ bool isBlankText(QStringView text)
 }
 } // namespace
 
+bool RValidationOptions::optionOf(TXCFileKind kind) const
+{
+    switch (kind) {
+    case fkConfig:
+        return JSON;
+    case fkXML:
+        return XML;
+    case fkINI:
+        return INI;
+    default:
+        return false;
+    }
+}
+
+TXCFileKind RValidationOptions::checkKind(TXCFileKind fileKind) const
+{
+    if (fileKind == fkConfig)
+        return ExtendedJSON ? fkJSONExtended : fkJSON;
+    return fileKind;
+}
+
 RValidate ValidateText(QStringView text, TXCFileKind kind)
 {
     RValidate result;

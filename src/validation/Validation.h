@@ -16,6 +16,28 @@ struct RValidate
     QString Str;
 };
 
+// The check state that every editor panel keeps of its text.
+struct RValidInfo
+{
+    bool Enabled = false;   // the file's kind is checked
+    bool HasResult = false; // Result holds a current check; false again when checking stops
+    RValidate Result;
+};
+
+// Which kinds of file are checked, and the notation .xc files are read in.
+struct RValidationOptions
+{
+    bool JSON = true;
+    bool XML = true;
+    bool INI = true;
+    bool ExtendedJSON = true;
+
+    // Whether a file of this kind is checked; only .xc, XML and INI files have a switch.
+    [[nodiscard]] bool optionOf(TXCFileKind kind) const;
+    // The kind a file's text is checked as: .xc files in the chosen notation.
+    [[nodiscard]] TXCFileKind checkKind(TXCFileKind fileKind) const;
+};
+
 // Checks a text by its kind. A text of nothing but control characters and spaces is not
 // examined (Kind fkEmpty). fkConfig and fkJSON are checked in the canonical notation and come
 // back as fkJSON, fkJSONExtended in the extended one; fkXML and fkINI by their checkers; any
