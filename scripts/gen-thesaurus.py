@@ -92,7 +92,7 @@ def main():
     folder, target = sys.argv[1], sys.argv[2]
     files = read_config(folder)
     layout = blocks.PROPERTY_BLOCKS
-    includes = {name: spec.get('include', []) for name, spec in layout}
+    includes = {name: layout_entry.get('include', []) for name, layout_entry in layout}
 
     def includers(block):
         direct = [n for n, inc in includes.items() if block in inc]
@@ -103,11 +103,11 @@ def main():
 
     # An auxiliary block keeps only the names that every file including it really has.
     aux_keys = {}
-    for name, spec in layout:
+    for name, layout_entry in layout:
         if not name.startswith('#'):
             continue
         users = [u for u in includers(name) if u in files]
-        keys = [k for k in spec['keys']
+        keys = [k for k in layout_entry['keys']
                 if all(k in reachable_keys(files, u) for u in users)]
         aux_keys[name] = keys
 
@@ -121,17 +121,17 @@ def main():
 
     own = {}
     common = blocks.FOR_ALL
-    for name, spec in layout:
+    for name, layout_entry in layout:
         if name.startswith('#'):
             own[name] = aux_keys[name]
         elif name == '$for_all':
             own[name] = list(common)
         elif name == '$for_other':
-            own[name] = list(spec['keys'])
+            own[name] = list(layout_entry['keys'])
         else:
             real = files[name][1]
-            skip = set(resolved(name)) | set(common) | set(spec.get('skip', []))
-            own[name] = [k for k in real if k not in skip][:spec.get('limit', 10**6)]
+            skip = set(resolved(name)) | set(common) | set(layout_entry.get('skip', []))
+            own[name] = [k for k in real if k not in skip][:layout_entry.get('limit', 10**6)]
 
     total = sum(len(v) for v in own.values())
     links = sum(len(v) for v in includes.values())
@@ -144,7 +144,7 @@ def main():
         sys.exit(1)
 
     property_files = []
-    for name, spec in layout:
+    for name, layout_entry in layout:
         body = {}
         if includes[name]:
             body['include'] = includes[name]

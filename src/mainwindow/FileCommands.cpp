@@ -120,7 +120,7 @@ QString TFileCommands::failureReason(const RSaveFailure &failure, const QString 
         reason.textKey.isEmpty() ? reason.detail : uiText(reason.textKey).arg(reason.detail);
     if (reason.position >= 0 && (reason.textKey == QLatin1String("msgAnsiCannotHold") ||
                                  reason.textKey == QLatin1String("msgUndecodableBytes")))
-        text += uiText(u"msgAtLine").arg(lineOfPosition(editorText, reason.position));
+        text += localized(TextId::MsgAtLine).arg(lineOfPosition(editorText, reason.position));
     return text;
 }
 
@@ -131,7 +131,7 @@ void TFileCommands::reportSaveFailures(const std::vector<RSaveFailure> &failures
     QStringList lines;
     for (const RSaveFailure &failure : failures) {
         const TEditor *editor = config() ? config()->Editors()->Items(failure.Index) : nullptr;
-        lines << uiText(u"msgFileNotSaved")
+        lines << localized(TextId::MsgFileNotSaved)
                      .arg(failure.FileName,
                           failureReason(failure, editor ? editor->text() : QString()));
     }
@@ -181,7 +181,7 @@ void TFileCommands::saveUnderNewName(bool asCopy)
     }
     // Another file of the configuration would be overwritten behind its own panel's back.
     if (!ownName && configuration->Information()->HasFile(target)) {
-        messageBoxes().ShowError(&m_window, uiText(u"msgNameInConfig").arg(target));
+        messageBoxes().ShowError(&m_window, localized(TextId::MsgNameInConfig).arg(target));
         return;
     }
     const Result<void> written = configuration->SaveActive(target, asCopy, false);

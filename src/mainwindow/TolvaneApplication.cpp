@@ -2,6 +2,7 @@
 
 #include "mainwindow/MessageBoxes.h"
 #include "mainwindow/UiTexts.h"
+#include "settings/Language.h"
 
 #include <cstdio>
 #include <exception>
@@ -26,5 +27,6 @@ bool TolvaneApplication::notify(QObject *receiver, QEvent *event)
 void reportUnhandledException(const QString &what)
 {
     std::fprintf(stderr, "tolvane: %s\n", qPrintable(what));
-    messageBoxes().ShowError(QApplication::activeWindow(), uiText(u"msgUnexpectedError").arg(what));
+    messageBoxes().ShowError(QApplication::activeWindow(),
+                             localized(TextId::MsgUnexpectedError).arg(what));
 }

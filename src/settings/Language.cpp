@@ -443,6 +443,27 @@ constexpr TextPair Table[] = {
      u"вступили в силу возможно потребуется перезагрузка операционной системы.",
      u"Changes successfully entered into the system registry!\r\n\r\nNote: In order for the "
      u"changes to take effect, you may need to restart the operating system."},
+    {TextId::MsgAnsiCannotHold, TextGroup::ProgramMessage,
+     u"кодовая страница ANSI не может сохранить символ %1",
+     u"the ANSI code page cannot hold the character %1"},
+    {TextId::MsgAtLine, TextGroup::ProgramMessage, u", строка %1", u", line %1"},
+    {TextId::MsgBackupIsFolder, TextGroup::ProgramMessage, u"на месте бэкапа стоит папка %1",
+     u"a folder stands in place of the backup %1"},
+    {TextId::MsgFileNotSaved, TextGroup::ProgramMessage, u"Не удалось записать файл \"%1\": %2",
+     u"The file \"%1\" could not be written: %2"},
+    {TextId::MsgNameInConfig, TextGroup::ProgramMessage,
+     u"Файл \"%1\" уже открыт в этом конфиге, выберите другое имя.",
+     u"The file \"%1\" is already open in this config, please select a different name."},
+    {TextId::MsgCannotCreateFolder, TextGroup::ProgramMessage, u"не удалось создать папку %1",
+     u"cannot create the folder %1"},
+    {TextId::MsgFilesNotSaved, TextGroup::ProgramMessage,
+     u"Не удалось записать следующие файлы, конфиг остаётся открытым:\r\n\r\n%1",
+     u"The following files could not be written, the config stays open:\r\n\r\n%1"},
+    {TextId::MsgUndecodableBytes, TextGroup::ProgramMessage,
+     u"файл содержит байты, которые нельзя прочитать как %1; загрузите его в его кодировке",
+     u"the file holds bytes that cannot be read as %1; load it in its own encoding"},
+    {TextId::MsgUnexpectedError, TextGroup::ProgramMessage, u"Непредвиденная ошибка: %1",
+     u"Unexpected error: %1"},
 };
 
 constexpr bool tableFollowsIds()

@@ -291,6 +291,17 @@ enum class TextId : int
     MsgUnsupportedSystem,
     MsgRegistryChanged,
 
+    // The program's own messages about failed saves and unexpected errors.
+    MsgAnsiCannotHold,
+    MsgAtLine,
+    MsgBackupIsFolder,
+    MsgFileNotSaved,
+    MsgNameInConfig,
+    MsgCannotCreateFolder,
+    MsgFilesNotSaved,
+    MsgUndecodableBytes,
+    MsgUnexpectedError,
+
     Count
 };
 
@@ -302,6 +313,7 @@ enum class TextGroup
     Menu,
     Dialog,
     Message,
+    ProgramMessage, // messages the program adds for failures it reports
 };
 
 struct TextPair
