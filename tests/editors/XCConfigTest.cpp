@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
@@ -39,9 +40,11 @@ protected:
         m_window.show();
     }
 
-    void load(const QString &boot)
+    void load(const QString &boot, const RValidationOptions &validation = {})
     {
-        m_config.LoadConfig(boot, 0, true, {nullptr, m_bar, &m_tree, m_box}, {});
+        RLoadOptions options;
+        options.Validation = validation;
+        m_config.LoadConfig(boot, 0, true, {nullptr, m_bar, &m_tree, m_box}, options);
         m_config.Editors()->ShowStack();
     }
 
@@ -213,6 +216,77 @@ TEST_F(XCConfigTest, SaveAsRenamesTheEntryAndItsHeader)
     ASSERT_TRUE(m_config.SaveAllFiles(false).empty());
     EXPECT_TRUE(QFile::exists(typed)) << "a missing file that was typed into is created";
     EXPECT_FALSE(m_config.Information()->Items[3].Missing);
+}
+
+TEST_F(XCConfigTest, LoadChecksTheFilesWhoseKindIsSwitchedOn)
+{
+    writeFile(m_folder.path(), QStringLiteral("x.xml"), "<a></b>\r\n");
+    writeFile(m_folder.path(), QStringLiteral("a.xc"), "{ ] }\r\n");
+    const QString boot = writeFile(m_folder.path(), QStringLiteral("@xvm.xc"),
+                                   "{ \"x\": ${\"x.xml\":\"x\"}, \"a\": ${\"a.xc\":\"a\"} }\r\n");
+    RValidationOptions validation;
+    validation.XML = false;
+    load(boot, validation);
+    ASSERT_EQ(m_config.Editors()->Count(), 3);
+    const TEditor *xml = m_config.Editors()->Items(1);
+    const TEditor *xc = m_config.Editors()->Items(2);
+    EXPECT_FALSE(xml->ValidInfo().Enabled);
+    EXPECT_FALSE(xml->ValidInfo().HasResult);
+    EXPECT_TRUE(xc->ValidationFailed()) << "the loaded text is checked at once";
+    EXPECT_EQ(xc->ValidInfo().Result.Kind, fkJSONExtended);
+
+    m_config.SetKindValidation(fkXML, true);
+    EXPECT_TRUE(xml->ValidationFailed());
+    EXPECT_EQ(xml->ValidInfo().Result.Kind, fkXML);
+    // Switching off hides the result but keeps it for the record.
+    m_config.SetKindValidation(fkXML, false);
+    EXPECT_FALSE(xml->ValidationFailed());
+    EXPECT_TRUE(xml->ValidInfo().Result.Failed);
+}
+
+TEST_F(XCConfigTest, OnlyAChangedResultIsReported)
+{
+    load(writeSample());
+    TEditor *editor = m_config.Editors()->Items(1);
+    QSignalSpy changes(m_config.Editors(), &TEditors::validationChanged);
+    struct Step
+    {
+        const char *name;
+        int line;
+        int index;
+        const char *typed;
+        int reports;
+    };
+    // "{ \"a\": 1 }" in turn: valid edits, an error, an edit after the error, a fix.
+    const Step steps[] = {
+        {"space inside a valid text", 0, 1, " ", 0},
+        {"digit inside a valid value", 0, 8, "2", 0},
+        {"error", 0, 0, "}", 1},
+        {"edit after the error", 0, 5, " ", 0},
+        {"a different wrong character at the same place", 0, 0, "]", 1},
+    };
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.name);
+        changes.clear();
+        editor->Edit()->insertAt(QString::fromLatin1(step.typed), step.line, step.index);
+        EXPECT_EQ(changes.count(), step.reports);
+    }
+}
+
+TEST_F(XCConfigTest, SaveAsChecksByTheNewKindFromTheNextEdit)
+{
+    RValidationOptions canonical;
+    canonical.ExtendedJSON = false;
+    load(writeSample(), canonical);
+    TEditor *editor = m_config.Editors()->Items(1);
+    editor->Edit()->setDocumentText(QStringLiteral("[section]\r\nkey=1\r\n"));
+    ASSERT_TRUE(editor->ValidationFailed());
+    const QString newName = m_folder.filePath(QStringLiteral("a.ini"));
+    ASSERT_TRUE(m_config.SaveFile(1, newName, false, false).ok());
+    EXPECT_TRUE(editor->ValidationFailed()) << "saving checks nothing";
+    editor->Edit()->insertAt(QStringLiteral(";\r\n"), 0, 0);
+    EXPECT_FALSE(editor->ValidationFailed());
+    EXPECT_EQ(editor->ValidInfo().Result.Kind, fkINI);
 }
 
 } // namespace
