@@ -240,4 +240,25 @@ TEST_F(ValidationTest, ReloadChecksTheTextFromDisk)
     EXPECT_FALSE(drawnInvalid(1));
 }
 
+TEST_F(ValidationTest, TreeClickShowsTheFilesResultAndAHiddenPanelIsNotEntered)
+{
+    startEnglish();
+    activate(1);
+    editor(2)->Edit()->insertAt(QStringLiteral("}"), 0, 0);
+    auto *behaviour = m_window->openFilesTree()->findChild<TOpenFilesTree *>();
+    behaviour->nodeClicked(behaviour->nodeOf(2));
+    EXPECT_EQ(shown(), QStringLiteral("JSON: <}> (1:1)"));
+    EXPECT_EQ(shownIndex(), 2);
+
+    // The missing file has no check: its click empties the panel.
+    behaviour->nodeClicked(behaviour->nodeOf(3));
+    EXPECT_EQ(shown(), QString());
+    EXPECT_EQ(shownIndex(), -1);
+
+    behaviour->nodeClicked(behaviour->nodeOf(2));
+    m_window->Config()->Editors()->SetShown(editor(2), false);
+    clickStatusPanel();
+    EXPECT_EQ(m_window->Config()->Editors()->ActiveIndex(), 1);
+}
+
 } // namespace
