@@ -42,7 +42,7 @@ HIT_LOG_KEYS = [
     'ally-dmg', 'enemy-dmg', 'player', 'gold-shell', 'silver-shell', 'formatHistory', 'log',
     'logAlt', 'logBackground', 'logAltBackground', 'moveInBattle']
 
-# (name, spec): spec has 'keys' for auxiliary blocks and "$for_other", 'include', and for file
+# (name, layout entry): the entry has 'keys' for auxiliary blocks and "$for_other", 'include', and for file
 # blocks optional 'skip' (names not worth offering) and 'limit'.
 PROPERTY_BLOCKS = [
     ('$for_all', {}),

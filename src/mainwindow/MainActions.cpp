@@ -11,7 +11,7 @@
 
 namespace {
 
-struct RActionSpec
+struct RActionDefinition
 {
     const char *id;
     TextId caption;
@@ -19,7 +19,7 @@ struct RActionSpec
 };
 
 // The order of this table is the order of the menus.
-constexpr RActionSpec actionSpecs[] = {
+constexpr RActionDefinition actionDefinitions[] = {
     {"aFile", TextId::aFile, ""},
     {"aOpen", TextId::aOpen, "Ctrl+O"},
     {"aSave", TextId::aSave, "Ctrl+S"},
@@ -101,16 +101,16 @@ constexpr RActionSpec actionSpecs[] = {
     {"aHelp", TextId::aHelp, ""},
 };
 
-struct RMenuSpec
+struct RMenuDefinition
 {
     const char *id;
     std::vector<const char *> items; // ids; "-" is a separator; an id with its own entry here
                                      // is a submenu
 };
 
-const std::vector<RMenuSpec> &menuSpecs()
+const std::vector<RMenuDefinition> &menuDefinitions()
 {
-    static const std::vector<RMenuSpec> specs = {
+    static const std::vector<RMenuDefinition> definitions = {
         {"aFile",
          {"aOpen", "-", "aSave", "aSaveWithRecovery", "aSaveAs", "aMakeCopy", "-", "aReOpen",
           "aRecovery", "-", "aSaveAll", "aSaveAllWithRecovery", "aCloseAll", "-", "aBackupAll",
@@ -149,14 +149,14 @@ const std::vector<RMenuSpec> &menuSpecs()
         {"aShowEditors", {"aShowAllEditors", "aShowAboveActiveEditor", "aShowBelowActiveEditor"}},
         {"aAlignHeightEditors", {"aSetHeightAsActiveEditor", "aSetHeightAsMain"}},
     };
-    return specs;
+    return definitions;
 }
 
-const RMenuSpec *findMenuSpec(const QString &id)
+const RMenuDefinition *findMenuDefinition(const QString &id)
 {
-    for (const RMenuSpec &spec : menuSpecs()) {
-        if (id == QLatin1String(spec.id))
-            return &spec;
+    for (const RMenuDefinition &definition : menuDefinitions()) {
+        if (id == QLatin1String(definition.id))
+            return &definition;
     }
     return nullptr;
 }
@@ -165,15 +165,15 @@ const RMenuSpec *findMenuSpec(const QString &id)
 
 TMainActions::TMainActions(QWidget *window) : QObject(window), m_window(window)
 {
-    for (const RActionSpec &spec : actionSpecs) {
-        const QString id = QString::fromLatin1(spec.id);
+    for (const RActionDefinition &definition : actionDefinitions) {
+        const QString id = QString::fromLatin1(definition.id);
         auto *action = new QAction(this);
         action->setObjectName(id);
-        if (*spec.keys)
-            action->setShortcut(QKeySequence(QString::fromLatin1(spec.keys)));
+        if (*definition.keys)
+            action->setShortcut(QKeySequence(QString::fromLatin1(definition.keys)));
         action->setShortcutContext(Qt::WindowShortcut);
         m_actions.insert(id, action);
-        m_captions.insert(id, spec.caption);
+        m_captions.insert(id, definition.caption);
         window->addAction(action);
     }
     if (QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance(thread()))
@@ -250,7 +250,7 @@ void TMainActions::fillMenu(QMenu *menu, const std::vector<const char *> &ids)
         }
         QAction *entry = action(id);
         // A submenu shared by two menus is built once.
-        if (const RMenuSpec *sub = findMenuSpec(id); sub && !entry->menu()) {
+        if (const RMenuDefinition *sub = findMenuDefinition(id); sub && !entry->menu()) {
             auto *submenu = new QMenu(menu);
             submenu->setObjectName(id + QStringLiteral("Menu"));
             entry->setMenu(submenu);
@@ -270,13 +270,13 @@ void TMainActions::buildMenuBar(QMenuBar *menuBar)
         menu->setObjectName(id + QStringLiteral("Menu"));
         QAction *entry = action(id);
         entry->setMenu(menu);
-        fillMenu(menu, findMenuSpec(id)->items);
+        fillMenu(menu, findMenuDefinition(id)->items);
         menuBar->addAction(entry);
     }
 }
 
 void TMainActions::buildMenu(QMenu *menu, const QString &id)
 {
-    if (const RMenuSpec *spec = findMenuSpec(id))
-        fillMenu(menu, spec->items);
+    if (const RMenuDefinition *definition = findMenuDefinition(id))
+        fillMenu(menu, definition->items);
 }
