@@ -2,7 +2,7 @@
 
 #include "config/ConfigFileText.h"
 #include "config/ConfigReferences.h"
-#include "config/PathCaseResolver.h"
+#include "platform/PathCaseResolver.h"
 
 #include <QFileInfo>
 #include <QSet>

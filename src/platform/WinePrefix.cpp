@@ -1,5 +1,7 @@
 #include "platform/WinePrefix.h"
 
+#include "platform/PathCaseResolver.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,27 +17,6 @@ const QString classesKey = QStringLiteral("Software\\Classes\\");
 QString joinPath(const QString &base, const QString &name)
 {
     return base.endsWith(u'/') ? base + name : base + u'/' + name;
-}
-
-// Windows names are not case-sensitive: a component whose exact spelling does not exist is
-// matched against the folder's entries without regard to case.
-QString resolveCaseInsensitively(QString base, const QStringList &parts)
-{
-    for (const QString &part : parts) {
-        QString next = joinPath(base, part);
-        if (!QFileInfo::exists(next)) {
-            const QStringList entries = QDir(base).entryList(QDir::AllEntries | QDir::Hidden |
-                                                             QDir::System | QDir::NoDotAndDotDot);
-            for (const QString &entry : entries) {
-                if (entry.compare(part, Qt::CaseInsensitive) == 0) {
-                    next = joinPath(base, entry);
-                    break;
-                }
-            }
-        }
-        base = next;
-    }
-    return base;
 }
 
 bool isFolder(const QString &path)
@@ -241,7 +222,8 @@ QString WinePrefix::nativePath(const QString &windowsPath) const
             parts.append(part.toString());
         }
     }
-    QString result = resolveCaseInsensitively(drive, parts);
+    // Windows names are not case-sensitive.
+    QString result = PathCaseResolver().resolve(joinPath(drive, parts.join(u'/')));
     if ((path.endsWith(u'\\') || parts.isEmpty()) && !result.endsWith(u'/'))
         result += u'/';
     return result;

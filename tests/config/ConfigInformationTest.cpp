@@ -1,5 +1,5 @@
-#include "config/BackupFile.h"
 #include "config/ConfigInformation.h"
+#include "config/BackupFile.h"
 #include "support/TestFolders.h"
 
 #include <QDir>
@@ -39,7 +39,8 @@ protected:
 
 TEST_F(ConfigWalk, CyclesAndRepeatsGiveEachFileOnce)
 {
-    write("@xvm.xc", R"({ "a": ${"common.xc":"a"}, "b": ${"common.xc":"b"}, "c": ${"battle.xc":"c"} })");
+    write("@xvm.xc",
+          R"({ "a": ${"common.xc":"a"}, "b": ${"common.xc":"b"}, "c": ${"battle.xc":"c"} })");
     write("common.xc", "{}");
     write("battle.xc", R"({ "x": ${"common.xc":"x"}, "boot": ${"@xvm.xc":"y"} })");
     const TXCConfigInformation information = walk();
@@ -51,14 +52,14 @@ TEST_F(ConfigWalk, CyclesAndRepeatsGiveEachFileOnce)
 TEST_F(ConfigWalk, BreadthFirstWithFoldersAndRelativeNames)
 {
     write("cfg/@xvm.xc", R"({ "a": ${"sub/a.xc":"a"}, "b": ${"b.xc"} })");
-    write("cfg/sub/a.xc", R"({ "c": ${"c.xc":"c"}, "d": ${"./d.xc":"d"}, "o": ${"../../other/o.xc":"o"} })");
+    write("cfg/sub/a.xc",
+          R"({ "c": ${"c.xc":"c"}, "d": ${"./d.xc":"d"}, "o": ${"../../other/o.xc":"o"} })");
     write("cfg/b.xc", R"({ "$ref": { "file": "sub/deep/e.xc", "path": "e" } })");
     for (const char *name : {"cfg/sub/c.xc", "cfg/d.xc", "other/o.xc", "cfg/sub/deep/e.xc"})
         write(name, "{}");
     const TXCConfigInformation information = walk("cfg/@xvm.xc");
-    EXPECT_EQ(relativeNames(information),
-              (QStringList{"@xvm.xc", "sub/a.xc", "b.xc", "sub/c.xc", "d.xc", "../other/o.xc",
-                           "sub/deep/e.xc"}));
+    EXPECT_EQ(relativeNames(information), (QStringList{"@xvm.xc", "sub/a.xc", "b.xc", "sub/c.xc",
+                                                       "d.xc", "../other/o.xc", "sub/deep/e.xc"}));
     for (const TXCFileInformation &entry : information.Items) {
         SCOPED_TRACE(qPrintable(entry.RelativeName));
         EXPECT_FALSE(entry.Missing);
@@ -68,12 +69,24 @@ TEST_F(ConfigWalk, BreadthFirstWithFoldersAndRelativeNames)
 
 TEST_F(ConfigWalk, CaseVariantsResolveToTheFileOnDisk)
 {
-    write("@xvm.xc", R"({ "a": ${"sub/a.xc":"a"}, "b": ${"SUB\\A.XC":"b"}, "c": ${"Sub/B.xc":"c"} })");
+    write("@xvm.xc",
+          R"({ "a": ${"sub/a.xc":"a"}, "b": ${"SUB\\A.XC":"b"}, "c": ${"Sub/B.xc":"c"} })");
     write("sub/a.xc", "{}");
     write("sub/b.xc", "{}");
     const TXCConfigInformation information = walk();
     EXPECT_EQ(relativeNames(information), (QStringList{"@xvm.xc", "sub/a.xc", "sub/b.xc"}));
     EXPECT_FALSE(information.Items[2].Missing);
+}
+
+TEST_F(ConfigWalk, MissingFileKeepsTheFoldersThatExist)
+{
+    // Saving the file later must create it in the existing folder, not in a new "SUB".
+    write("@xvm.xc", R"({ "a": ${"SUB/New.xc":"a"}, "b": ${"sub/a.xc":"b"} })");
+    write("sub/a.xc", "{}");
+    const TXCConfigInformation information = walk();
+    ASSERT_EQ(information.Count(), 3);
+    EXPECT_TRUE(information.Items[1].Missing);
+    EXPECT_EQ(information.Items[1].RelativeName, "sub/New.xc");
 }
 
 TEST_F(ConfigWalk, MissingFilesStayListedAndReferencesInCommentsAreIgnored)
