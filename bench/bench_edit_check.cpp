@@ -6,7 +6,6 @@
 #include "editors/XCConfig.h"
 #include "editors/XCSynEditor.h"
 
-#include <QApplication>
 #include <QScrollBar>
 #include <QWidget>
 
@@ -49,14 +48,3 @@ void BM_TypeIntoLargestFile(benchmark::State &state)
 BENCHMARK(BM_TypeIntoLargestFile)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
