@@ -97,6 +97,34 @@ bool entryList(const TSuperObject &body, const QString &name, const TSuperObject
     return list == nullptr || list->isArray();
 }
 
+// Reads the blocks of one section in order. A block whose name was seen before ends the
+// section; the include lists are resolved once every block is read. `readBody` fills the block
+// that `makeBlock` appended last and returns false when the section is malformed.
+template <typename Block, typename Member, typename MakeBlock, typename ReadBody>
+bool readSectionBlocks(const TSuperObject &files, std::vector<Block> &blocks, Member entries,
+                       MakeBlock makeBlock, ReadBody readBody)
+{
+    std::vector<QStringList> includes;
+    for (const TSuperObject &element : files.items()) {
+        BlockHeader header;
+        if (!readBlockHeader(element, header))
+            return false;
+        if (hasBlockNamed(blocks, header.name))
+            break;
+        blocks.push_back(makeBlock(header.name));
+        includes.push_back(header.includes);
+        if (!readBody(header))
+            return false;
+    }
+    resolveBlockLinks(blocks, std::move(includes), entries);
+    return true;
+}
+
+TSFilesItem stringsBlock(const QString &name)
+{
+    return {blockKindOf(name), name, {}};
+}
+
 } // namespace
 
 bool TThesaurus::readPropertySection(const TSuperObject &root, int language)
@@ -104,36 +132,28 @@ bool TThesaurus::readPropertySection(const TSuperObject &root, int language)
     const TSuperObject *files = sectionBlocks(root, QStringLiteral("property"));
     if (files == nullptr)
         return false;
-    std::vector<QStringList> includes;
-    for (const TSuperObject &element : files->items()) {
-        BlockHeader header;
-        if (!readBlockHeader(element, header))
-            return false;
-        if (hasBlockNamed(m_propertyBlocks, header.name))
-            break;
-        m_propertyBlocks.push_back({blockKindOf(header.name), header.name, {}});
-        includes.push_back(header.includes);
-        const QString blockName = displayName(root, header.name, language);
-        const TSuperObject *words = nullptr;
-        if (!entryList(*header.body, QStringLiteral("words"), words))
-            return false;
-        if (words == nullptr)
-            continue;
-        for (const TSuperObject &word : words->items()) {
-            if (!isSingleMember(word))
-                return false;
-            RStringsItem item;
-            item.ItemKind = RStringsItem::Property;
-            item.Text = word.keys().first();
-            item.BlockName = blockName;
-            if (!readPair(word.at(0), item.Descriptions))
-                return false;
-            m_propertyBlocks.back().Items.push_back(item);
-            addToAllWords(item);
-        }
-    }
-    resolveBlockLinks(m_propertyBlocks, std::move(includes), &TSFilesItem::Items);
-    return true;
+    return readSectionBlocks(*files, m_propertyBlocks, &TSFilesItem::Items, stringsBlock,
+                             [&](const BlockHeader &header) {
+                                 const QString blockName = displayName(root, header.name, language);
+                                 const TSuperObject *words = nullptr;
+                                 if (!entryList(*header.body, QStringLiteral("words"), words))
+                                     return false;
+                                 if (words == nullptr)
+                                     return true;
+                                 for (const TSuperObject &word : words->items()) {
+                                     if (!isSingleMember(word))
+                                         return false;
+                                     RStringsItem item;
+                                     item.ItemKind = RStringsItem::Property;
+                                     item.Text = word.keys().first();
+                                     item.BlockName = blockName;
+                                     if (!readPair(word.at(0), item.Descriptions))
+                                         return false;
+                                     m_propertyBlocks.back().Items.push_back(item);
+                                     addToAllWords(item);
+                                 }
+                                 return true;
+                             });
 }
 
 bool TThesaurus::readMacroSection(const TSuperObject &root, int language)
@@ -157,31 +177,23 @@ bool TThesaurus::readMacroSection(const TSuperObject &root, int language)
             return false;
         descriptions.insert(name, pair);
     }
-    std::vector<QStringList> includes;
-    for (const TSuperObject &element : files->items()) {
-        BlockHeader header;
-        if (!readBlockHeader(element, header))
-            return false;
-        if (hasBlockNamed(m_macroBlocks, header.name))
-            break;
-        m_macroBlocks.push_back({blockKindOf(header.name), header.name, {}});
-        includes.push_back(header.includes);
-        const QString blockName = displayName(root, header.name, language);
-        QStringList names;
-        if (!readTextList(header.body->member(QStringLiteral("list")), names))
-            return false;
-        for (const QString &name : std::as_const(names)) {
-            RStringsItem item;
-            item.ItemKind = RStringsItem::Macro;
-            item.Text = name;
-            item.BlockName = blockName;
-            item.Descriptions = descriptions.value(name.toLower());
-            m_macroBlocks.back().Items.push_back(item);
-            addToAllWords(item);
-        }
-    }
-    resolveBlockLinks(m_macroBlocks, std::move(includes), &TSFilesItem::Items);
-    return true;
+    return readSectionBlocks(
+        *files, m_macroBlocks, &TSFilesItem::Items, stringsBlock, [&](const BlockHeader &header) {
+            const QString blockName = displayName(root, header.name, language);
+            QStringList names;
+            if (!readTextList(header.body->member(QStringLiteral("list")), names))
+                return false;
+            for (const QString &name : std::as_const(names)) {
+                RStringsItem item;
+                item.ItemKind = RStringsItem::Macro;
+                item.Text = name;
+                item.BlockName = blockName;
+                item.Descriptions = descriptions.value(name.toLower());
+                m_macroBlocks.back().Items.push_back(item);
+                addToAllWords(item);
+            }
+            return true;
+        });
 }
 
 bool TThesaurus::readCodeSection(const TSuperObject &root, int language)
@@ -192,54 +204,46 @@ bool TThesaurus::readCodeSection(const TSuperObject &root, int language)
     const TSuperObject *cursor = root.find(u"code.autosubstitution.symbolofcursorposition");
     if (cursor != nullptr && cursor->isString())
         m_cursorSymbol = cursor->asString();
-    std::vector<QStringList> includes;
-    for (const TSuperObject &element : files->items()) {
-        BlockHeader header;
-        if (!readBlockHeader(element, header))
-            return false;
-        if (hasBlockNamed(m_codeBlocks, header.name))
-            break;
-        m_codeBlocks.push_back({blockKindOf(header.name), header.name, {}});
-        includes.push_back(header.includes);
-        const QString blockName = displayName(root, header.name, language);
-        const TSuperObject *codes = nullptr;
-        if (!entryList(*header.body, QStringLiteral("codes"), codes))
-            return false;
-        if (codes == nullptr)
-            continue;
-        for (const TSuperObject &code : codes->items()) {
-            if (!code.isObject())
+    return readSectionBlocks(
+        *files, m_codeBlocks, &TSFilesItem::Items, stringsBlock, [&](const BlockHeader &header) {
+            const QString blockName = displayName(root, header.name, language);
+            const TSuperObject *codes = nullptr;
+            if (!entryList(*header.body, QStringLiteral("codes"), codes))
                 return false;
-            RStringsItem item;
-            item.ItemKind = RStringsItem::Code;
-            item.BlockName = blockName;
-            for (qsizetype i = 0; i < code.count(); ++i) {
-                const QString &name = code.keys().at(i);
-                const TSuperObject &value = code.at(i);
-                if (name == QLatin1String("key")) {
-                    if (!value.isString())
-                        return false;
-                    item.Key = value.asString();
-                } else if (name == QLatin1String("showin")) {
-                    const TSuperObject *insertList = value.member(QStringLiteral("insertlist"));
-                    const TSuperObject *popupMenu = value.member(QStringLiteral("popupmenu"));
-                    if (insertList == nullptr || popupMenu == nullptr || !insertList->isBoolean() ||
-                        !popupMenu->isBoolean())
-                        return false;
-                    item.InInsertList = insertList->asBoolean();
-                    item.InPopupMenu = popupMenu->asBoolean();
-                } else {
-                    item.Text = name;
-                    if (!readPair(value, item.Descriptions))
-                        return false;
+            if (codes == nullptr)
+                return true;
+            for (const TSuperObject &code : codes->items()) {
+                if (!code.isObject())
+                    return false;
+                RStringsItem item;
+                item.ItemKind = RStringsItem::Code;
+                item.BlockName = blockName;
+                for (qsizetype i = 0; i < code.count(); ++i) {
+                    const QString &name = code.keys().at(i);
+                    const TSuperObject &value = code.at(i);
+                    if (name == QLatin1String("key")) {
+                        if (!value.isString())
+                            return false;
+                        item.Key = value.asString();
+                    } else if (name == QLatin1String("showin")) {
+                        const TSuperObject *insertList = value.member(QStringLiteral("insertlist"));
+                        const TSuperObject *popupMenu = value.member(QStringLiteral("popupmenu"));
+                        if (insertList == nullptr || popupMenu == nullptr ||
+                            !insertList->isBoolean() || !popupMenu->isBoolean())
+                            return false;
+                        item.InInsertList = insertList->asBoolean();
+                        item.InPopupMenu = popupMenu->asBoolean();
+                    } else {
+                        item.Text = name;
+                        if (!readPair(value, item.Descriptions))
+                            return false;
+                    }
                 }
+                m_codeBlocks.back().Items.push_back(item);
+                addToAllCodes(item);
             }
-            m_codeBlocks.back().Items.push_back(item);
-            addToAllCodes(item);
-        }
-    }
-    resolveBlockLinks(m_codeBlocks, std::move(includes), &TSFilesItem::Items);
-    return true;
+            return true;
+        });
 }
 
 bool TThesaurus::readInsertWordSection(const TSuperObject &root)
@@ -247,39 +251,33 @@ bool TThesaurus::readInsertWordSection(const TSuperObject &root)
     const TSuperObject *files = sectionBlocks(root, QStringLiteral("insertwords"));
     if (files == nullptr)
         return false;
-    std::vector<QStringList> includes;
-    for (const TSuperObject &element : files->items()) {
-        BlockHeader header;
-        if (!readBlockHeader(element, header))
-            return false;
-        if (hasBlockNamed(m_insertWordBlocks, header.name))
-            break;
-        m_insertWordBlocks.push_back({header.name, {}});
-        includes.push_back(header.includes);
-        const TSuperObject *groups = nullptr;
-        if (!entryList(*header.body, QStringLiteral("insertlist"), groups))
-            return false;
-        if (groups == nullptr)
-            continue;
-        for (const TSuperObject &group : groups->items()) {
-            if (!group.isObject())
+    const auto makeBlock = [](const QString &name) { return TICFilesItem{name, {}}; };
+    return readSectionBlocks(
+        *files, m_insertWordBlocks, &TICFilesItem::Groups, makeBlock,
+        [&](const BlockHeader &header) {
+            const TSuperObject *groups = nullptr;
+            if (!entryList(*header.body, QStringLiteral("insertlist"), groups))
                 return false;
-            RInterChangeablyItem item;
-            if (!readTextList(group.member(QStringLiteral("words")), item.Words))
-                return false;
-            if (item.Words.isEmpty())
-                continue;
-            item.Count = qint32(item.Words.size());
-            const TSuperObject *names = group.member(QStringLiteral("name"));
-            if (names != nullptr && !readPair(*names, item.Names))
-                return false;
-            const TSuperObject *fastReplace = group.member(QStringLiteral("fastreplace"));
-            if (fastReplace == nullptr || !fastReplace->isBoolean())
-                return false;
-            item.FastReplace = fastReplace->asBoolean();
-            m_insertWordBlocks.back().Groups.push_back(item);
-        }
-    }
-    resolveBlockLinks(m_insertWordBlocks, std::move(includes), &TICFilesItem::Groups);
-    return true;
+            if (groups == nullptr)
+                return true;
+            for (const TSuperObject &group : groups->items()) {
+                if (!group.isObject())
+                    return false;
+                RInterChangeablyItem item;
+                if (!readTextList(group.member(QStringLiteral("words")), item.Words))
+                    return false;
+                if (item.Words.isEmpty())
+                    continue;
+                item.Count = qint32(item.Words.size());
+                const TSuperObject *names = group.member(QStringLiteral("name"));
+                if (names != nullptr && !readPair(*names, item.Names))
+                    return false;
+                const TSuperObject *fastReplace = group.member(QStringLiteral("fastreplace"));
+                if (fastReplace == nullptr || !fastReplace->isBoolean())
+                    return false;
+                item.FastReplace = fastReplace->asBoolean();
+                m_insertWordBlocks.back().Groups.push_back(item);
+            }
+            return true;
+        });
 }
