@@ -2,7 +2,7 @@
 // real default configuration and on a generated 50 MB document, the re-check of the largest
 // real file after an edit, and the whole `tolvane check` process against a plain program.
 #include "config/ConfigFileText.h"
-#include "validation/JsonReader.h"
+#include "json/JsonReader.h"
 
 #include <QDir>
 #include <QFile>

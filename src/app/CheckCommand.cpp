@@ -1,6 +1,6 @@
 #include "config/ConfigInformation.h"
 #include "settings/Language.h"
-#include "validation/Validation.h"
+#include "settings/ValidationText.h"
 
 #include <QFileInfo>
 #include <QHash>

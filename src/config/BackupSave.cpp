@@ -9,7 +9,7 @@ namespace {
 
 Failure moveFailure(const QString &from, const QString &to, const QFile &file)
 {
-    return Failure{3, QStringLiteral("msgCannotMove"),
+    return Failure{TextId::MsgCannotMove,
                    from + QStringLiteral(" -> ") + to + QStringLiteral(": ") + file.errorString()};
 }
 
@@ -42,7 +42,7 @@ Result<void> replaceKeepingBackup(const QString &fileName, const QString &newFil
 
     if (QFileInfo(backup).isDir()) {
         QFile::remove(newFile);
-        return Failure{3, QStringLiteral("msgBackupIsFolder"), backup};
+        return Failure{TextId::MsgBackupIsFolder, backup};
     }
     // An older backup steps aside first, so that it can come back if a later move fails.
     QString previousBackup;

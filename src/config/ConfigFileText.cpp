@@ -7,10 +7,10 @@ Result<QString> readConfigFileText(const QString &fileName)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
-        return Failure{1, QStringLiteral("read"), file.errorString()};
+        return Failure{TextId::MsgSystemReason, file.errorString()};
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        return Failure{1, QStringLiteral("read"), file.errorString()};
+        return Failure{TextId::MsgSystemReason, file.errorString()};
 
     const QByteArrayView view(bytes);
     if (view.startsWith("\xFF\xFE") || view.startsWith("\xFE\xFF")) {

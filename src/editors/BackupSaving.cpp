@@ -10,7 +10,7 @@ Result<void> SaveWithBackup(TEditor &editor, const QString &fileName)
 {
     const QString fresh = freshSiblingName(fileName, QStringLiteral(".saving"));
     if (fresh.isEmpty())
-        return Failure{3, QStringLiteral("msgCannotWrite"), fileName};
+        return Failure{TextId::MsgSystemReason, fileName};
     if (const Result<void> written = editor.SaveToFile(fresh, true); !written) {
         QFile::remove(fresh);
         return written;

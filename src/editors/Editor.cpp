@@ -270,19 +270,19 @@ Result<void> TEditor::SaveToFile(const QString &FileName, bool AsCopy)
     if (m_undecodable) {
         const qsizetype position = text().indexOf(QChar::ReplacementCharacter);
         if (position >= 0)
-            return Failure{4, QStringLiteral("msgUndecodableBytes"), EncodingName(), position};
+            return Failure{TextId::MsgUndecodableBytes, EncodingName(), position};
     }
     const Result<QByteArray> bytes = encodeText(text(), m_encoding);
     if (!bytes)
         return bytes.failure();
     const QString folder = QFileInfo(FileName).absolutePath();
     if (!QDir().mkpath(folder))
-        return Failure{2, QStringLiteral("msgCannotCreateFolder"), folder};
+        return Failure{TextId::MsgCannotCreateFolder, folder};
     QSaveFile file(FileName);
     if (!file.open(QIODevice::WriteOnly))
-        return Failure{3, QStringLiteral("msgCannotWrite"), file.errorString()};
+        return Failure{TextId::MsgSystemReason, file.errorString()};
     if (file.write(bytes.value()) != bytes.value().size() || !file.commit())
-        return Failure{3, QStringLiteral("msgCannotWrite"), file.errorString()};
+        return Failure{TextId::MsgSystemReason, file.errorString()};
     if (!AsCopy) {
         clearUndo();
         SetModified(false);

@@ -13,9 +13,9 @@ const QByteArray utf16Mark("\xFF\xFE", 2);
 const QByteArray utf16BigEndianMark("\xFE\xFF", 2);
 const QByteArray utf8Mark("\xEF\xBB\xBF", 3);
 
-Failure codecFailure(const QString &textKey, const QString &detail, qint64 position = -1)
+Failure codecFailure(TextId text, const QString &detail, qint64 position = -1)
 {
-    return Failure{1, textKey, detail, position};
+    return Failure{text, detail, position};
 }
 
 } // namespace
@@ -78,7 +78,7 @@ Result<QByteArray> encodeText(const QString &text, TXCEncoding encoding)
     QByteArray bytes;
     qsizetype position = -1;
     if (!encodeAnsi(text, bytes, &position))
-        return codecFailure(QStringLiteral("msgAnsiCannotHold"),
+        return codecFailure(TextId::MsgAnsiCannotHold,
                             QString(text.mid(position, 1)) + QStringLiteral(" (") +
                                 QString::fromLatin1(ansiCodePageName()) + QLatin1Char(')'),
                             position);

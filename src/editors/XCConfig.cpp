@@ -109,7 +109,7 @@ bool TXCConfig::ReloadActive(bool FromBackup)
 Result<void> TXCConfig::SaveFile(int Index, const QString &NewName, bool AsCopy, bool WithBackup)
 {
     if (!validIndex(Index) || !m_editors->Items(Index))
-        return Failure{1, QStringLiteral("msgNoSuchFile"), {}};
+        return Failure{TextId::MsgNoSuchEntry, {}};
     TEditor *editor = m_editors->Items(Index);
     TXCFileInformation &entry = m_information->Items[size_t(Index)];
     UpdateDateInConfig(Index, WithBackup, AsCopy);
@@ -150,7 +150,7 @@ Result<void> TXCConfig::SaveFile(int Index, const QString &NewName, bool AsCopy,
 Result<void> TXCConfig::SaveActive(const QString &NewName, bool AsCopy, bool WithBackup)
 {
     if (!m_editors || m_editors->ActiveIndex() < 0)
-        return Failure{1, QStringLiteral("msgNoActiveEditor"), {}};
+        return Failure{TextId::MsgNoSuchEntry, {}};
     return SaveFile(m_editors->ActiveIndex(), NewName, AsCopy, WithBackup);
 }
 

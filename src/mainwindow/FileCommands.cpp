@@ -11,6 +11,7 @@
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/MessageBoxes.h"
 #include "mainwindow/UiTexts.h"
+#include "settings/FailureText.h"
 #include "settings/Language.h"
 #include "settings/Options.h"
 
@@ -116,10 +117,9 @@ void TFileCommands::registerAll(TMainActions &actions)
 QString TFileCommands::failureReason(const RSaveFailure &failure, const QString &editorText)
 {
     const Failure &reason = failure.Reason;
-    QString text =
-        reason.textKey.isEmpty() ? reason.detail : uiText(reason.textKey).arg(reason.detail);
-    if (reason.position >= 0 && (reason.textKey == QLatin1String("msgAnsiCannotHold") ||
-                                 reason.textKey == QLatin1String("msgUndecodableBytes")))
+    QString text = failureText(reason);
+    if (reason.position >= 0 &&
+        (reason.text == TextId::MsgAnsiCannotHold || reason.text == TextId::MsgUndecodableBytes))
         text += localized(TextId::MsgAtLine).arg(lineOfPosition(editorText, reason.position));
     return text;
 }

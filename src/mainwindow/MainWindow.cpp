@@ -16,6 +16,7 @@
 #include "mainwindow/UiTexts.h"
 #include "mainwindow/ValidationCommands.h"
 #include "platform/DataFolder.h"
+#include "settings/FailureText.h"
 #include "settings/Language.h"
 #include "settings/Options.h"
 #include "settings/Settings.h"
@@ -377,7 +378,7 @@ void TMain::closeEvent(QCloseEvent *event)
     }
     if (m_settings) {
         if (const Result<void> saved = m_settings->Save(); !saved)
-            messageBoxes().ShowError(this, saved.failure().detail);
+            messageBoxes().ShowError(this, failureText(saved.failure()));
     }
     event->accept();
 }

@@ -9,7 +9,7 @@
 #include "mainwindow/MainWindow.h"
 #include "settings/Language.h"
 #include "settings/Options.h"
-#include "validation/Validation.h"
+#include "settings/ValidationText.h"
 
 #include <QAction>
 #include <QActionGroup>

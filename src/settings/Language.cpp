@@ -464,6 +464,14 @@ constexpr TextPair Table[] = {
      u"the file holds bytes that cannot be read as %1; load it in its own encoding"},
     {TextId::MsgUnexpectedError, TextGroup::ProgramMessage, u"Непредвиденная ошибка: %1",
      u"Unexpected error: %1"},
+    {TextId::MsgSystemReason, TextGroup::ProgramMessage, u"%1", u"%1"},
+    {TextId::MsgCannotMove, TextGroup::ProgramMessage, u"не удалось переименовать %1",
+     u"cannot rename %1"},
+    {TextId::MsgNotRead, TextGroup::ProgramMessage,
+     u"файл не удалось прочитать (%1); он не будет записан, пока не будет прочитан",
+     u"the file could not be read (%1); it is not written until it has been read"},
+    {TextId::MsgNoSuchEntry, TextGroup::ProgramMessage, u"в конфиге нет такого файла",
+     u"the config has no such file"},
 };
 
 constexpr bool tableFollowsIds()

@@ -3,7 +3,7 @@
 #include "platform/DataFolder.h"
 #include "settings/Language.h"
 #include "settings/SettingsSchema.h"
-#include "validation/JsonReader.h"
+#include "json/JsonReader.h"
 
 #include <QDir>
 #include <QFile>
@@ -162,10 +162,10 @@ Result<void> TSettings::Save()
     m_current = buildSettingsDocument(m_options, languageIndex());
     const QString folder = QFileInfo(m_filePath).absolutePath();
     if (!QDir().mkpath(folder))
-        return Failure{1, QString(), QStringLiteral("cannot create folder ") + folder};
+        return Failure{TextId::MsgCannotCreateFolder, folder};
     QSaveFile file(m_filePath);
     const QByteArray bytes = serializeSettingsDocument(m_current);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return Failure{2, QString(), file.errorString()};
+        return Failure{TextId::MsgSystemReason, file.errorString()};
     return {};
 }

@@ -1,22 +1,23 @@
 #pragma once
 
+#include "settings/TextId.h"
+
 #include <QString>
 
 #include <optional>
 #include <utility>
 #include <variant>
 
-// Failures that cross a module border travel as values, never as exceptions.
+// Failures that cross a module border travel as values, never as exceptions. The message is a
+// text of the language table whose "%1" the detail fills.
 struct Failure
 {
-    int code = 0;
-    QString textKey;      // key into the language table, or empty
+    TextId text = TextId::MsgSystemReason;
     QString detail;       // system reason or other free text for the user
     qint64 position = -1; // UTF-16 offset into the text concerned, when there is one
 };
 
-template <typename T>
-class [[nodiscard]] Result
+template <typename T> class [[nodiscard]] Result
 {
 public:
     Result(T value) : m_state(std::move(value)) {}
@@ -35,8 +36,7 @@ private:
 };
 
 // A result that carries no value on success.
-template <>
-class [[nodiscard]] Result<void>
+template <> class [[nodiscard]] Result<void>
 {
 public:
     Result() = default;

@@ -2,7 +2,7 @@
 
 #include "settings/Language.h"
 #include "thesaurus/ThesaurusItems.h"
-#include "validation/JsonReader.h"
+#include "json/JsonReader.h"
 
 #include <QByteArray>
 #include <QSet>

@@ -1,6 +1,6 @@
 #include "validation/IniChecker.h"
 
-#include "validation/TextPosition.h"
+#include "json/TextPosition.h"
 
 #include <new>
 

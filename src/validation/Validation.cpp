@@ -1,9 +1,8 @@
 #include "validation/Validation.h"
 
-#include "settings/Language.h"
 #include "validation/IniChecker.h"
-#include "validation/JsonReader.h"
 #include "validation/XmlChecker.h"
+#include "json/JsonReader.h"
 
 #include <algorithm>
 
@@ -67,25 +66,4 @@ RValidate ValidateText(QStringView text, TXCFileKind kind)
     result.Offset = error.Offset;
     result.Str = error.Str;
     return result;
-}
-
-QString ValidationText(const RValidate &result, int languageIndex)
-{
-    const QString format = fileKindShortName(result.Kind);
-    if (!result.Failed)
-        return format + QStringLiteral(": ") + localized(TextId::StatusVerified, languageIndex);
-    RSOError error;
-    error.Failed = true;
-    error.Line = result.Line;
-    error.Column = result.Column;
-    error.Offset = result.Offset;
-    error.Str = result.Str;
-    QString textTemplate = QStringLiteral("%Format: <%Str> (%Line:%Column)");
-    textTemplate.replace(QStringLiteral("%Format"), format);
-    return ErrorToText(error, textTemplate);
-}
-
-QString ValidationText(const RValidate &result)
-{
-    return ValidationText(result, languageIndex());
 }

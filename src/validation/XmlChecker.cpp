@@ -1,6 +1,6 @@
 #include "validation/XmlChecker.h"
 
-#include "validation/TextPosition.h"
+#include "json/TextPosition.h"
 
 #include <new>
 #include <vector>

@@ -5,7 +5,7 @@
 #include "settings/Language.h"
 #include "settings/SettingsSchema.h"
 #include "support/TestFolders.h"
-#include "validation/JsonReader.h"
+#include "json/JsonReader.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,7 +3,7 @@
 
 #include "config/ConfigReferences.h"
 #include "support/TestFolders.h"
-#include "validation/JsonReader.h"
+#include "json/JsonReader.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "validation/JsonReader.h"
+#include "json/JsonReader.h"
 
 #include <gtest/gtest.h>
 

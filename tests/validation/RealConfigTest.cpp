@@ -1,4 +1,4 @@
-#include "validation/JsonReader.h"
+#include "json/JsonReader.h"
 
 #include "support/TestFolders.h"
 

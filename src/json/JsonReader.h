@@ -1,6 +1,6 @@
 #pragma once
 
-#include "validation/SuperObject.h"
+#include "json/SuperObject.h"
 
 #include <QString>
 #include <QStringView>

@@ -1,6 +1,6 @@
-#include "validation/JsonReader.h"
+#include "json/JsonReader.h"
 
-#include "validation/TextPosition.h"
+#include "json/TextPosition.h"
 
 #include <bit>
 #include <limits>

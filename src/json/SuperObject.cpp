@@ -1,4 +1,4 @@
-#include "validation/SuperObject.h"
+#include "json/SuperObject.h"
 
 #include <QLocale>
 

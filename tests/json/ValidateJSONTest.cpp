@@ -1,6 +1,6 @@
-#include "validation/JsonReader.h"
+#include "json/JsonReader.h"
 
-#include "CheckVerdict.h"
+#include "validation/CheckVerdict.h"
 
 #include <gtest/gtest.h>
 

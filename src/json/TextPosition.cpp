@@ -1,4 +1,4 @@
-#include "validation/TextPosition.h"
+#include "json/TextPosition.h"
 
 #include <algorithm>
 

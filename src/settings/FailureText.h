@@ -1,0 +1,8 @@
+#pragma once
+
+#include "system/Result.h"
+
+#include <QString>
+
+// Why something failed, in the current interface language: the failure's text with its detail.
+[[nodiscard]] QString failureText(const Failure &failure);

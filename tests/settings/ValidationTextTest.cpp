@@ -1,0 +1,33 @@
+#include "settings/ValidationText.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+constexpr int Russian = 0;
+constexpr int English = 1;
+} // namespace
+
+TEST(ValidationText, MessagesInBothLanguages)
+{
+    const RValidate blank = ValidateText(u"\r\n\r\n", fkConfig);
+    EXPECT_EQ(ValidationText(blank, English), u"EMPT: Verified"_qs);
+    EXPECT_EQ(ValidationText(blank, Russian), u"EMPT: Проверен"_qs);
+
+    const RValidate verified = ValidateText(u"[s]", fkINI);
+    EXPECT_EQ(ValidationText(verified, English), u"INI: Verified"_qs);
+
+    const RValidate comment = ValidateText(u"/* c */ {}", fkJSON);
+    EXPECT_EQ(ValidationText(comment, English), u"JSON: </> (1:1)"_qs);
+    EXPECT_EQ(ValidationText(comment, Russian), u"JSON: </> (1:1)"_qs);
+
+    const RValidate xml = ValidateText(u"<a>\n  <b></c>", fkXML);
+    EXPECT_EQ(ValidationText(xml, English), u"XML: <c> (2:8)"_qs);
+}
+
+TEST(ValidationText, FailureWithoutPositionIsEmpty)
+{
+    RValidate result;
+    result.Failed = true;
+    result.Kind = fkJSON;
+    EXPECT_TRUE(ValidationText(result, English).isEmpty());
+}
