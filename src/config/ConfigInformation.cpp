@@ -1,9 +1,9 @@
 #include "config/ConfigInformation.h"
 
-#include "config/ConfigFileText.h"
 #include "config/ConfigReferences.h"
 #include "platform/PathCaseResolver.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QSet>
 
@@ -37,7 +37,8 @@ int normalizedSortType(int sortType)
 }
 
 TXCConfigInformation::TXCConfigInformation(const QString &bootFileName, bool followReferences)
-    : BootFileName(bootFileName), FollowReferences(followReferences)
+    : BootFileName(bootFileName), FollowReferences(followReferences),
+      m_bootFolder(folderOf(bootFileName))
 {
 }
 
@@ -56,7 +57,7 @@ int TXCConfigInformation::AddFile(const QString &FileName)
 
 QString TXCConfigInformation::BootFolder() const
 {
-    return folderOf(BootFileName);
+    return m_bootFolder;
 }
 
 void TXCConfigInformation::BuildFileList(int SortType)
@@ -69,37 +70,40 @@ void TXCConfigInformation::BuildFileList(int SortType)
     // The boot file is read even when references are not followed, so that an unreadable
     // boot file is reported the same way in both cases.
     if (!Items[boot].Missing) {
-        Result<QString> text = readConfigFileText(BootFileName);
-        if (!text) {
-            Items[boot].Unreadable = true;
-            Items[boot].ReadError = text.failure().detail;
+        QString text;
+        if (!readEntry(boot, text)) {
             BootFileUnreadable = true;
             return;
         }
-        if (m_textVisitor)
-            m_textVisitor(Items[boot], text.value());
         if (FollowReferences)
-            addReferencesOf(boot, text.value(), bootFolder, resolver);
+            addReferencesOf(boot, text, bootFolder, resolver);
     }
     if (!FollowReferences || Count() < 2)
         return;
 
     // Entries appended while walking are walked too: breadth first, in order of discovery.
+    // One unreadable file must not hide the files that come after it.
     for (int i = 1; i < Count(); ++i) {
-        if (Items[i].Missing)
-            continue;
-        Result<QString> text = readConfigFileText(Items[i].FileName);
-        if (!text) {
-            // One unreadable file must not hide the files that come after it.
-            Items[i].Unreadable = true;
-            Items[i].ReadError = text.failure().detail;
-            continue;
-        }
-        if (m_textVisitor)
-            m_textVisitor(Items[i], text.value());
-        addReferencesOf(i, text.value(), folderOf(Items[i].FileName), resolver);
+        QString text;
+        if (!Items[i].Missing && readEntry(i, text))
+            addReferencesOf(i, text, folderOf(Items[i].FileName), resolver);
     }
     SortFiles(SortType);
+}
+
+bool TXCConfigInformation::readEntry(int index, QString &text)
+{
+    TXCFileInformation &entry = Items[size_t(index)];
+    const Result<DecodedText> decoded = readTextFile(entry.FileName, m_readOptions);
+    if (!decoded) {
+        entry.Unreadable = true;
+        entry.ReadError = decoded.failure().detail;
+        return false;
+    }
+    if (m_textVisitor)
+        m_textVisitor(entry, decoded.value());
+    text = decoded.value().text;
+    return true;
 }
 
 void TXCConfigInformation::addReferencesOf(int index, const QString &text,
@@ -112,8 +116,10 @@ void TXCConfigInformation::addReferencesOf(int index, const QString &text,
     QStringList references;
     QSet<QString> seen;
     for (const QString &reference : GetFileReferences(text)) {
-        const QString resolved =
-            resolver.resolve(ResolveReference(bootFolder, referringFolder, reference));
+        // "sub/../a.xc" and "sub//a.xc" name the files "a.xc" and "sub/a.xc": the names are
+        // cleaned before they are compared, so that one file is one entry.
+        const QString written = ResolveReference(bootFolder, referringFolder, reference);
+        const QString resolved = written.isEmpty() ? written : resolver.resolve(QDir::cleanPath(written));
         if (resolved.isEmpty())
             continue;
         if (!seen.contains(resolved.toCaseFolded())) {
@@ -176,10 +182,14 @@ bool TXCConfigInformation::RenameFile(int Index, const QString &NewFileName)
     entry.FileName = NewFileName;
     entry.ShortName = shortNameOf(NewFileName);
     entry.Kind = GetFileKind(NewFileName);
-    if (Index > 0)
+    // The boot file's relative name is its short name wherever it goes; the others stay
+    // relative to the folder the configuration was loaded from.
+    if (Index > 0) {
         entry.RelativeName = GetRelativeName(BootFolder(), NewFileName);
-    else
+    } else {
+        entry.RelativeName = entry.ShortName;
         BootFileName = NewFileName;
+    }
     m_indexByName.insert(NewFileName.toCaseFolded(), Index);
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "config/FileKind.h"
+#include "document/TextCodec.h"
 
 #include <QHash>
 #include <QString>
@@ -36,9 +37,12 @@ public:
     int AddFile(const QString &FileName);
     // Walks the references from the boot file and sorts the result (0, 1 or 2).
     void BuildFileList(int SortType);
-    // Called by the walk with each text it reads, so that a caller needing the texts too (a
-    // check of every file) does not read and decode every file a second time.
-    using TextVisitor = std::function<void(const TXCFileInformation &entry, const QString &text)>;
+    // How the walk decodes the files it reads.
+    void setReadOptions(const TextReadOptions &options) { m_readOptions = options; }
+    // Called by the walk with each text it reads, so that the documents of the configuration
+    // take the texts as they are and no file is read and decoded a second time.
+    using TextVisitor =
+        std::function<void(const TXCFileInformation &entry, const DecodedText &decoded)>;
     void setTextVisitor(TextVisitor visitor) { m_textVisitor = std::move(visitor); }
     void SortFiles(int SortType);
 
@@ -48,7 +52,8 @@ public:
     // The first entry whose full name contains `Part`, without regard to case; -1 when none.
     [[nodiscard]] int FindFile(const QString &Part) const;
 
-    // The boot file's folder with its trailing "/".
+    // The folder of the boot file the list was built from, with its trailing "/"; a later
+    // new name of the boot file does not move it.
     [[nodiscard]] QString BootFolder() const;
     // Gives an entry a new full name, as saving it under another name does. Returns false
     // when the index is outside the list or another entry already has that name.
@@ -65,7 +70,11 @@ private:
                          PathCaseResolver &resolver);
     void rebuildIndex();
 
+    [[nodiscard]] bool readEntry(int index, QString &text);
+
+    QString m_bootFolder;
     QHash<QString, int> m_indexByName; // case-folded full name -> position
+    TextReadOptions m_readOptions;
     TextVisitor m_textVisitor;
 };
 

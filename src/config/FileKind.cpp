@@ -64,7 +64,7 @@ TXCFileKind GetFileKind(const QString &FileName)
     return fkOther;
 }
 
-TXCEncoding GetConfigEncoding(const QString &FileName)
+TXCEncoding GetConfigEncoding(QStringView FileName)
 {
     return isJsonLike(fileExtension(FileName)) ? xeUTF8 : xeDetect;
 }

@@ -26,4 +26,4 @@ enum TXCFileKind : quint8 {
 [[nodiscard]] TXCFileKind GetFileKind(const QString &FileName);
 
 // UTF-8 for the JSON-like extensions, whose encoding the name fixes; xeDetect otherwise.
-[[nodiscard]] TXCEncoding GetConfigEncoding(const QString &FileName);
+[[nodiscard]] TXCEncoding GetConfigEncoding(QStringView FileName);

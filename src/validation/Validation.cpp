@@ -60,10 +60,6 @@ RValidate ValidateText(QStringView text, TXCFileKind kind)
     default:
         return result;
     }
-    result.Failed = error.Failed;
-    result.Line = error.Line;
-    result.Column = error.Column;
-    result.Offset = error.Offset;
-    result.Str = error.Str;
+    static_cast<RSOError &>(result) = std::move(error);
     return result;
 }

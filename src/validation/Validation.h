@@ -1,19 +1,15 @@
 #pragma once
 
 #include "config/FileKind.h"
+#include "json/JsonReader.h"
 
 #include <QString>
 #include <QStringView>
 
-// The result of one check: where it failed, and the kind the text was checked as.
-struct RValidate
+// The result of one check: the checker's error position, and the kind the text was checked as.
+struct RValidate : RSOError
 {
-    bool Failed = false;
     TXCFileKind Kind = fkOther;
-    qint32 Line = -1;
-    qint32 Column = -1;
-    qint32 Offset = -1;
-    QString Str;
 };
 
 // The check state that every editor panel keeps of its text.

@@ -1,0 +1,243 @@
+#include "document/FileDocument.h"
+
+#include "system/AtomicFile.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+
+FileDocument::FileDocument(const QString &fileName, QObject *parent)
+    : QObject(parent), m_fileName(fileName), m_kind(GetFileKind(fileName))
+{
+}
+
+void FileDocument::setFileName(const QString &fileName)
+{
+    if (fileName == m_fileName)
+        return;
+    m_fileName = fileName;
+    m_kind = GetFileKind(fileName);
+    emit fileNameChanged();
+}
+
+void FileDocument::setState(State state)
+{
+    if (state == m_state)
+        return;
+    m_state = state;
+    emit stateChanged();
+}
+
+void FileDocument::setEncoding(TXCEncoding encoding)
+{
+    if (encoding == m_encoding)
+        return;
+    m_encoding = encoding;
+    emit encodingChanged();
+}
+
+void FileDocument::setRead(const DecodedText &decoded)
+{
+    m_text = decoded.text;
+    m_diskText = m_text;
+    m_undecodable = decoded.undecodable;
+    m_lineBreak = decoded.lineBreak.isEmpty() ? QStringLiteral("\r\n") : decoded.lineBreak;
+    m_readError.clear();
+    setEncoding(decoded.encoding);
+    setState(State::Read);
+    emit textReset();
+    updateModified();
+    emit saved();
+    checkAfterChange();
+}
+
+void FileDocument::setMissing()
+{
+    m_text.clear();
+    m_diskText.reset();
+    m_undecodable = false;
+    m_readError.clear();
+    setState(State::Missing);
+    emit textReset();
+    // Nobody asked for the file yet, so there is nothing to save.
+    if (m_modified) {
+        m_modified = false;
+        emit modifiedChanged(false);
+    }
+}
+
+void FileDocument::setUnreadable(const QString &reason)
+{
+    m_text.clear();
+    m_diskText.reset();
+    m_undecodable = false;
+    m_readError = reason;
+    setState(State::Unreadable);
+    emit textReset();
+    if (m_modified) {
+        m_modified = false;
+        emit modifiedChanged(false);
+    }
+}
+
+Result<void> FileDocument::load(const TextReadOptions &options)
+{
+    if (!QFileInfo::exists(m_fileName)) {
+        if (m_state == State::NotRead) {
+            // The encoding a file will be created in: the name's own, else the default.
+            setEncoding(options.autoDetect && GetConfigEncoding(m_fileName) == xeUTF8
+                            ? xeUTF8
+                            : options.defaultEncoding);
+            setMissing();
+        }
+        return Failure{TextId::MsgSystemReason, QStringLiteral("No such file")};
+    }
+    const Result<QByteArray> bytes = readFileBytes(m_fileName);
+    if (!bytes) {
+        if (m_state != State::Read)
+            setUnreadable(bytes.failure().detail);
+        return bytes.failure();
+    }
+    setRead(decodeText(bytes.value(), decideEncoding(bytes.value(), m_fileName, options)));
+    return {};
+}
+
+Result<void> FileDocument::loadFrom(const QString &otherFile)
+{
+    const Result<QByteArray> bytes = readFileBytes(otherFile);
+    if (!bytes)
+        return bytes.failure();
+    setRead(decodeText(bytes.value(), m_encoding));
+    setModified(true);
+    return {};
+}
+
+void FileDocument::replace(qsizetype position, qsizetype removed, QStringView inserted)
+{
+    if (!isEditable())
+        return;
+    position = std::clamp<qsizetype>(position, 0, m_text.size());
+    removed = std::clamp<qsizetype>(removed, 0, m_text.size() - position);
+    if (removed == 0 && inserted.isEmpty())
+        return;
+    m_text.replace(position, removed, inserted.data(), inserted.size());
+    emit contentsChanged(position, removed, inserted.size());
+    updateModified();
+    checkAfterChange();
+}
+
+void FileDocument::replaceAll(const QString &text)
+{
+    const qsizetype shorter = std::min(m_text.size(), text.size());
+    qsizetype head = 0;
+    while (head < shorter && m_text[head] == text[head])
+        ++head;
+    qsizetype tail = 0;
+    while (tail < shorter - head && m_text[m_text.size() - 1 - tail] == text[text.size() - 1 - tail])
+        ++tail;
+    replace(head, m_text.size() - head - tail,
+            QStringView(text).sliced(head, text.size() - head - tail));
+}
+
+void FileDocument::updateModified()
+{
+    const bool modified = !m_diskText || *m_diskText != m_text;
+    if (modified == m_modified)
+        return;
+    m_modified = modified;
+    emit modifiedChanged(modified);
+}
+
+void FileDocument::setModified(bool modified)
+{
+    if (modified)
+        m_diskText.reset();
+    else
+        m_diskText = m_text;
+    if (modified == m_modified)
+        return;
+    m_modified = modified;
+    emit modifiedChanged(modified);
+}
+
+Result<QByteArray> FileDocument::bytesToSave() const
+{
+    if (m_state == State::Unreadable)
+        return Failure{TextId::MsgNotRead, m_readError};
+    // Bytes that did not decode show as replacement characters; writing those back would
+    // destroy the original bytes, so the user has to reload in the right encoding or remove
+    // them first.
+    if (m_undecodable) {
+        const qsizetype position = m_text.indexOf(QChar::ReplacementCharacter);
+        if (position >= 0)
+            return Failure{TextId::MsgUndecodableBytes, encodingName(m_encoding), position};
+    }
+    return encodeText(m_text, m_encoding);
+}
+
+Result<void> FileDocument::save(const QString &fileName, bool asCopy)
+{
+    const Result<QByteArray> bytes = bytesToSave();
+    if (!bytes)
+        return bytes.failure();
+    const QString folder = QFileInfo(fileName).absolutePath();
+    if (!QDir().mkpath(folder))
+        return Failure{TextId::MsgCannotCreateFolder, folder};
+    if (const Result<void> written = writeFileAtomically(fileName, bytes.value()); !written)
+        return written;
+    if (!asCopy)
+        markSaved();
+    return {};
+}
+
+void FileDocument::markSaved()
+{
+    setState(State::Read);
+    setModified(false);
+    emit saved();
+}
+
+bool FileDocument::validationFailed() const
+{
+    return m_validInfo.Enabled && m_validInfo.HasResult && m_validInfo.Result.Failed;
+}
+
+bool FileDocument::check()
+{
+    const RValidInfo kept = m_validInfo;
+    m_validInfo.Result = ValidateText(m_text, m_checkKind);
+    m_validInfo.Enabled = true;
+    m_validInfo.HasResult = true;
+    const RValidate &now = m_validInfo.Result;
+    // The kind and the character take part as well: a text emptied to blanks, or a different
+    // wrong character at the same place, changes the status text.
+    return !kept.HasResult || kept.Result.Failed != now.Failed ||
+           kept.Result.Offset != now.Offset || kept.Result.Kind != now.Kind ||
+           kept.Result.Str != now.Str;
+}
+
+void FileDocument::checkAfterChange()
+{
+    if (m_validInfo.Enabled && check())
+        emit validationChanged();
+}
+
+void FileDocument::setCheckEnabled(bool enabled)
+{
+    if (enabled) {
+        check();
+        emit validationChanged();
+        return;
+    }
+    const bool shown = m_validInfo.Enabled && m_validInfo.HasResult;
+    m_validInfo.Enabled = false;
+    m_validInfo.HasResult = false;
+    if (shown)
+        emit validationChanged();
+}
+
+void FileDocument::recheck()
+{
+    checkAfterChange();
+}

@@ -1,0 +1,139 @@
+#pragma once
+
+#include "config/FileKind.h"
+#include "config/TextEncoding.h"
+#include "document/TextCodec.h"
+#include "system/Result.h"
+#include "validation/Validation.h"
+
+#include <QObject>
+#include <QString>
+
+#include <optional>
+
+// One file of a configuration as the program holds it: its text, the encoding it is read and
+// written in, its line break, whether it differs from the file on disk, and the check of its
+// text. Every change of the text goes through here; the editor panel that shows the document is
+// a view of it and keeps its edit control in step through the change signals.
+class FileDocument : public QObject
+{
+    Q_OBJECT
+
+public:
+    // What is known of the file on disk.
+    enum class State
+    {
+        NotRead,    // nothing was read yet
+        Missing,    // the file did not exist
+        Unreadable, // it exists but could not be read; the document is empty and read-only
+        Read,       // the text came from the file (or has been written to it)
+    };
+
+    explicit FileDocument(const QString &fileName, QObject *parent = nullptr);
+
+    [[nodiscard]] const QString &fileName() const { return m_fileName; }
+    // The kind of the file by its name.
+    [[nodiscard]] TXCFileKind kind() const { return m_kind; }
+    // The file takes another name (a save under a new name); the text stays.
+    void setFileName(const QString &fileName);
+
+    [[nodiscard]] State state() const { return m_state; }
+    // Why the file could not be read, when it is Unreadable.
+    [[nodiscard]] const QString &readError() const { return m_readError; }
+    // Whether the text may change: not while a file that exists is unread.
+    [[nodiscard]] bool isEditable() const { return m_state != State::Unreadable; }
+
+    [[nodiscard]] const QString &text() const { return m_text; }
+    // The encoding the text is written in by the next save.
+    [[nodiscard]] TXCEncoding encoding() const { return m_encoding; }
+    void setEncoding(TXCEncoding encoding);
+    // The line break typed line breaks use: the file's own, CR LF for a file without one.
+    [[nodiscard]] const QString &lineBreak() const { return m_lineBreak; }
+    // The file held bytes its encoding could not decode; they show as replacement characters.
+    [[nodiscard]] bool hasUndecodableBytes() const { return m_undecodable; }
+
+    // Takes the text read from the file (by the configuration's walk or by load()).
+    void setRead(const DecodedText &decoded);
+    // Records that the file does not exist: the text is empty and nothing is on disk.
+    void setMissing();
+    // Records that the file exists but could not be read, and why.
+    void setUnreadable(const QString &reason);
+    // Reads the file. A file that was read before keeps its text when reading fails now.
+    Result<void> load(const TextReadOptions &options);
+    // Takes the text of another file (a backup) in the document's own encoding; the document
+    // is then modified, since the file itself still holds its own text.
+    Result<void> loadFrom(const QString &otherFile);
+
+    // Replaces `removed` characters at `position` by `inserted`. Nothing happens to a document
+    // that is not editable.
+    void replace(qsizetype position, qsizetype removed, QStringView inserted);
+    // Replaces the text by `text`, changing only the part that differs, so that a view keeps
+    // its caret, scroll position and the undo history of the rest.
+    void replaceAll(const QString &text);
+
+    // Whether the text differs from the file on disk; a file that is not on disk differs from
+    // any text once someone has typed into it or asked for it to be created.
+    [[nodiscard]] bool isModified() const { return m_modified; }
+    // True: the text is to be written, whatever the file holds. False: the text is what the
+    // file holds.
+    void setModified(bool modified);
+
+    // The bytes a save writes: refused for a file that was never read (it would replace what
+    // the user has not seen), for a text with bytes that did not decode, and for a text the
+    // encoding cannot hold.
+    [[nodiscard]] Result<QByteArray> bytesToSave() const;
+    // Writes the text to `fileName` atomically. Unless `asCopy`, the document then holds what
+    // the file holds. A failure leaves the old file whole and the document as it was.
+    Result<void> save(const QString &fileName, bool asCopy);
+    // The text has been written to the document's file by other means.
+    void markSaved();
+
+    // The check of the text by its kind, re-run after every change while it is on.
+    [[nodiscard]] const RValidInfo &validInfo() const { return m_validInfo; }
+    // On, with a current result that found an error.
+    [[nodiscard]] bool validationFailed() const;
+    // The kind the text is checked as (fkJSON or fkJSONExtended for .xc files).
+    void setCheckKind(TXCFileKind kind) { m_checkKind = kind; }
+    // Switches checking on without checking now; the text that arrives next is checked.
+    void enableCheckOnLoad() { m_validInfo.Enabled = true; }
+    // On: checks the text now. Off: hides the result but keeps it.
+    void setCheckEnabled(bool enabled);
+    // Checks the text again when checking is on (a change of notation).
+    void recheck();
+
+signals:
+    void fileNameChanged();
+    void stateChanged();
+    // The whole text was replaced by a read; a view starts over with it.
+    void textReset();
+    // `added` characters at `position` took the place of `removed` ones.
+    void contentsChanged(qsizetype position, qsizetype removed, qsizetype added);
+    void modifiedChanged(bool modified);
+    // The text is now what the file holds: a save or a read.
+    void saved();
+    void encodingChanged();
+    // What the status bar or the tree show of the check result changed.
+    void validationChanged();
+
+private:
+    void setState(State state);
+    void updateModified();
+    void checkAfterChange();
+    // Checks the text; true when the shown result changed.
+    bool check();
+
+    QString m_fileName;
+    TXCFileKind m_kind;
+    State m_state = State::NotRead;
+    QString m_readError;
+    QString m_text;
+    // The text as the file holds it; none when the file is not on disk or the text is to be
+    // written whatever it holds.
+    std::optional<QString> m_diskText;
+    bool m_modified = false;
+    TXCEncoding m_encoding = xeANSI;
+    QString m_lineBreak = QStringLiteral("\r\n");
+    bool m_undecodable = false;
+    TXCFileKind m_checkKind = fkOther;
+    RValidInfo m_validInfo;
+};

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "config/TextEncoding.h"
+#include "system/Result.h"
+
+#include <QByteArray>
+#include <QString>
+
+// The one place where the bytes of a configuration file become text and back. The reference
+// walk, `tolvane check` and the editor all read through here, so they always agree on what a
+// file holds. The text in memory is always Unicode; only the bytes on disk carry the encoding.
+
+// How the encoding of a file that is read is chosen.
+struct TextReadOptions
+{
+    TXCEncoding defaultEncoding = xeANSI;
+    bool autoDetect = true;
+};
+
+// A file's bytes as text.
+struct DecodedText
+{
+    QString text;
+    TXCEncoding encoding = xeANSI;
+    // Some bytes were not valid in the encoding (a cut-off last character included); they show
+    // as replacement characters.
+    bool undecodable = false;
+    // The first line break of the text: "\r\n", "\n" or "\r"; empty when it has none.
+    QString lineBreak;
+};
+
+// The encoding of a file with these bytes. Without detection it is the default. With it, a
+// byte-order mark decides first (FF FE Unicode, EF BB BF UTF-8; big-endian UTF-16, not one of
+// ours, is taken as ANSI); then a JSON-like name means UTF-8; an empty file is ANSI; anything
+// else takes the default.
+[[nodiscard]] TXCEncoding decideEncoding(QByteArrayView bytes, QStringView fileName,
+                                         const TextReadOptions &options);
+
+// Decodes file bytes. UTF-16 and UTF-8 lose one leading byte-order mark of their own kind; ANSI
+// keeps every byte as a character.
+[[nodiscard]] DecodedText decodeText(QByteArrayView bytes, TXCEncoding encoding);
+
+// Encodes text with the encoding's byte-order mark in front. Fails, naming the first character,
+// when ANSI cannot hold the text.
+[[nodiscard]] Result<QByteArray> encodeText(QStringView text, TXCEncoding encoding);
+
+// The whole file, or the system's reason why it could not be read.
+[[nodiscard]] Result<QByteArray> readFileBytes(const QString &fileName);
+
+// Reads and decodes a file, its encoding decided from its bytes and name.
+[[nodiscard]] Result<DecodedText> readTextFile(const QString &fileName,
+                                               const TextReadOptions &options);
+
+// The line break a text uses first: "\r\n", "\n" or "\r"; empty when it has none.
+[[nodiscard]] QString firstLineBreak(QStringView text);
+
+// "ANSI", "Unicode", "UTF-8"; "Unknown" for anything else.
+[[nodiscard]] QString encodingName(TXCEncoding encoding);

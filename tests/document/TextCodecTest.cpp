@@ -1,0 +1,126 @@
+#include "document/TextCodec.h"
+
+#include "support/TestFolders.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QByteArray utf8Mark("\xEF\xBB\xBF", 3);
+const QByteArray utf16Mark("\xFF\xFE", 2);
+
+QByteArray utf16(const QString &text)
+{
+    return QByteArray(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
+}
+
+TEST(TextCodec, TheMarkDecidesFirstThenTheNameThenTheDefault)
+{
+    const QString cyrillic = QStringLiteral("Привет");
+    struct Row
+    {
+        const char *name;
+        const char *fileName;
+        QByteArray bytes;
+        TextReadOptions options;
+        TXCEncoding expected;
+    };
+    const Row rows[] = {
+        {"a UTF-16 mark wins over a JSON-like name", "battle.xc", utf16Mark + utf16(u"{}"_qs),
+         {xeANSI, true}, xeUnicode},
+        {"a UTF-16 mark in any file", "readme.txt", utf16Mark + utf16(cyrillic), {xeANSI, true},
+         xeUnicode},
+        {"a UTF-8 mark", "mark.txt", utf8Mark + cyrillic.toUtf8(), {xeANSI, true}, xeUTF8},
+        {"big-endian UTF-16 is not ours and reads as ANSI", "be.xc", QByteArray("\xFE\xFF\0a", 4),
+         {xeUTF8, true}, xeANSI},
+        {"a JSON-like name without mark is UTF-8", "plain.xc", cyrillic.toUtf8(), {xeANSI, true},
+         xeUTF8},
+        {"an empty JSON-like file is UTF-8", "empty.xc", {}, {xeANSI, true}, xeUTF8},
+        {"an empty other file is ANSI", "empty.txt", {}, {xeUTF8, true}, xeANSI},
+        {"no mark takes the default", "plain.txt", cyrillic.toUtf8(), {xeUnicode, true}, xeUnicode},
+        {"without detection the default holds", "off.xc", utf16Mark + utf16(cyrillic),
+         {xeUTF8, false}, xeUTF8},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(decideEncoding(row.bytes, QString::fromLatin1(row.fileName), row.options),
+                  row.expected);
+    }
+}
+
+TEST(TextCodec, EncodeThenDecodeGivesTheTextBack)
+{
+    const QString text = QStringLiteral("// Привет\r\n{ \"a\": \"\U0001F600\" }\r\n");
+    for (TXCEncoding encoding : {xeUTF8, xeUnicode}) {
+        SCOPED_TRACE(int(encoding));
+        const Result<QByteArray> bytes = encodeText(text, encoding);
+        ASSERT_TRUE(bytes.ok());
+        const DecodedText decoded = decodeText(bytes.value(), encoding);
+        EXPECT_EQ(decoded.text, text);
+        EXPECT_EQ(decoded.encoding, encoding);
+        EXPECT_FALSE(decoded.undecodable);
+        EXPECT_EQ(decoded.lineBreak, u"\r\n"_qs);
+    }
+    const DecodedText ansi = decodeText(QByteArray("caf\xE9\nx"), xeANSI);
+    EXPECT_EQ(ansi.text, u"caf\u00E9\nx"_qs);
+    EXPECT_EQ(ansi.lineBreak, u"\n"_qs);
+    ASSERT_TRUE(encodeText(ansi.text, xeANSI).ok());
+    EXPECT_EQ(encodeText(ansi.text, xeANSI).value(), QByteArray("caf\xE9\nx"));
+}
+
+TEST(TextCodec, BytesThatDoNotDecodeAreNamedEvenAtTheVeryEnd)
+{
+    struct Row
+    {
+        const char *name;
+        QByteArray bytes;
+        TXCEncoding encoding;
+        bool undecodable;
+    };
+    const Row rows[] = {
+        {"UTF-8 cut off inside its last character", QByteArray("{\"a\": \"\xE2\x82"), xeUTF8,
+         true},
+        {"UTF-8 with an invalid byte inside", QByteArray("a\xFFz"), xeUTF8, true},
+        {"UTF-16 with an odd last byte", utf16Mark + utf16(u"ab"_qs) + 'c', xeUnicode, true},
+        {"a whole UTF-8 character at the end", QByteArray("\xE2\x82\xAC"), xeUTF8, false},
+        {"a second mark is text, not an error", utf8Mark + utf8Mark + "a", xeUTF8, false},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        const DecodedText decoded = decodeText(row.bytes, row.encoding);
+        EXPECT_EQ(decoded.undecodable, row.undecodable);
+        if (row.undecodable) {
+            EXPECT_TRUE(decoded.text.contains(QChar::ReplacementCharacter))
+                << "the bytes show, so that they are not lost unseen";
+        }
+    }
+    EXPECT_EQ(decodeText(utf8Mark + utf8Mark + "a", xeUTF8).text, u"\uFEFFa"_qs);
+}
+
+TEST(TextCodec, AnsiRefusesWhatItCannotHoldAndNamesWhere)
+{
+    const Result<QByteArray> bytes = encodeText(u"ab\u4E2Dc"_qs, xeANSI);
+    ASSERT_FALSE(bytes.ok());
+    EXPECT_EQ(bytes.failure().text, TextId::MsgAnsiCannotHold);
+    EXPECT_EQ(bytes.failure().position, 2);
+}
+
+TEST(TextCodec, ReadingAFileGivesItsTextOrTheSystemsReason)
+{
+    QTemporaryDir folder;
+    const QString saved = writeFile(folder.path(), u"unicode.xc"_qs,
+                                    utf16Mark + utf16(u"{ \"Ж\": 1 }\r\n"_qs));
+    const Result<DecodedText> read = readTextFile(saved, {});
+    ASSERT_TRUE(read.ok());
+    EXPECT_EQ(read.value().encoding, xeUnicode);
+    EXPECT_EQ(read.value().text, u"{ \"Ж\": 1 }\r\n"_qs);
+
+    const Result<DecodedText> folderRead = readTextFile(folder.path(), {});
+    ASSERT_FALSE(folderRead.ok());
+    EXPECT_FALSE(folderRead.failure().detail.isEmpty());
+    EXPECT_FALSE(readTextFile(folder.filePath(u"gone.xc"_qs), {}).ok());
+}
+
+} // namespace
