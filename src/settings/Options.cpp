@@ -1,7 +1,81 @@
 #include "settings/Options.h"
 
-TOptions &options()
+#include "settings/Language.h"
+
+#include <tuple>
+
+namespace {
+
+struct RGroupMembers
 {
-    static TOptions instance;
+    OptionGroup group;
+    bool (*same)(const TOptions &, const TOptions &);
+    void (*take)(TOptions &, const TOptions &);
+};
+
+template <auto... Members> constexpr RGroupMembers members(OptionGroup group)
+{
+    return {group,
+            [](const TOptions &a, const TOptions &b) { return ((a.*Members == b.*Members) && ...); },
+            [](TOptions &to, const TOptions &from) { ((to.*Members = from.*Members), ...); }};
+}
+
+// Which option belongs to which group; an option listed nowhere is in OptionGroup::Other.
+constexpr RGroupMembers groups[] = {
+    members<&TOptions::language>(OptionGroup::Language),
+    members<&TOptions::headersFont, &TOptions::editorsFont, &TOptions::gutterVisible,
+            &TOptions::gutterNumber, &TOptions::gutterWWGlyph, &TOptions::gutterLineModified,
+            &TOptions::gutterFont, &TOptions::gutterFontStyle, &TOptions::wordWrap,
+            &TOptions::freeCaretMovement, &TOptions::caretVerticalLine, &TOptions::tabToSpaces,
+            &TOptions::leftIndents, &TOptions::specialCharacters, &TOptions::codeFolding,
+            &TOptions::groupOperations>(OptionGroup::Editors),
+    members<&TOptions::mainScrollBarVisible, &TOptions::mainScrollActivation>(
+        OptionGroup::MainScroll),
+    members<&TOptions::filesListVisible, &TOptions::filesListPosition, &TOptions::filesListWidth,
+            &TOptions::filesListFont, &TOptions::filesListSorted>(OptionGroup::FilesTree),
+    members<&TOptions::theme, &TOptions::syntaxScheme>(OptionGroup::Theme),
+    members<&TOptions::validateJSON, &TOptions::validateXML, &TOptions::validateINI,
+            &TOptions::jsonFormat>(OptionGroup::Validation),
+    members<&TOptions::updateDateInConfig>(OptionGroup::Scripts),
+};
+
+} // namespace
+
+OptionGroups differingGroups(const TOptions &before, const TOptions &after)
+{
+    OptionGroups differing;
+    TOptions rest = after;
+    for (const RGroupMembers &members : groups) {
+        if (!members.same(before, after))
+            differing |= members.group;
+        members.take(rest, before);
+    }
+    if (!(rest == before))
+        differing |= OptionGroup::Other;
+    return differing;
+}
+
+void TOptionsSet::update(const std::function<void(TOptions &)> &change)
+{
+    TOptions values = m_values;
+    change(values);
+    assign(values);
+}
+
+void TOptionsSet::assign(const TOptions &values)
+{
+    const OptionGroups differing = differingGroups(m_values, values);
+    if (!differing)
+        return;
+    m_values = values;
+    // Texts are looked up by the language index, also where no options set is at hand.
+    if (differing & OptionGroup::Language)
+        setLanguageIndex(m_values.language);
+    emit changed(differing);
+}
+
+TOptionsSet &optionsSet()
+{
+    static TOptionsSet instance;
     return instance;
 }

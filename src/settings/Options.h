@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QFlags>
+#include <QObject>
 #include <QString>
+
+#include <functional>
 
 // The process-wide option values. A command writes its option first; check marks and widgets
 // only mirror it. The defaults below are those of a fresh installation.
@@ -100,6 +104,9 @@ struct TDropDownListOptions
 
 struct TOptions
 {
+    // interface.view.language: 0 Russian, 1 English. Start-up chooses the system's first.
+    int language = 0;
+
     // system.options
     bool debugMod = false;
     bool autoCheckUpdate = true;
@@ -182,6 +189,55 @@ struct TOptions
     friend bool operator==(const TOptions &, const TOptions &) = default;
 };
 
-// The one options set of the process. The interface language is not held here: it is the
-// language index (settings/Language.h), which the settings file stores with the options.
-[[nodiscard]] TOptions &options();
+// The options that are applied together when one of them changes.
+enum class OptionGroup : quint32
+{
+    Language = 1u << 0,
+    Editors = 1u << 1,    // every panel: fonts, gutter, wrap, caret, tabs, marks, folding, undo
+    MainScroll = 1u << 2, // the stack's scroll bar and what hands the wheel to it
+    FilesTree = 1u << 3,
+    Theme = 1u << 4,
+    Validation = 1u << 5,
+    Scripts = 1u << 6,
+    Other = 1u << 7, // options that nothing applies while they change
+};
+Q_DECLARE_FLAGS(OptionGroups, OptionGroup)
+Q_DECLARE_OPERATORS_FOR_FLAGS(OptionGroups)
+
+// The groups in which two sets of values differ.
+[[nodiscard]] OptionGroups differingGroups(const TOptions &before, const TOptions &after);
+
+// The options of the process. Every change goes through here and is announced once, with the
+// groups it touched; whoever shows an option applies it when its group changes, and reads the
+// current values when it is made.
+class TOptionsSet : public QObject
+{
+    Q_OBJECT
+
+public:
+    [[nodiscard]] const TOptions &values() const { return m_values; }
+
+    template <typename T> void set(T TOptions::*member, const T &value)
+    {
+        update([&](TOptions &o) { o.*member = value; });
+    }
+    // Runs `change` on the values and announces what it changed.
+    void update(const std::function<void(TOptions &)> &change);
+    // Takes all values at once (settings read, defaults restored).
+    void assign(const TOptions &values);
+
+signals:
+    void changed(OptionGroups groups);
+
+private:
+    TOptions m_values;
+};
+
+// The one options set of the process.
+[[nodiscard]] TOptionsSet &optionsSet();
+
+// Its current values.
+[[nodiscard]] inline const TOptions &options()
+{
+    return optionsSet().values();
+}

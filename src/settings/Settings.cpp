@@ -62,9 +62,9 @@ QString TSettings::defaultSettingsFilePath()
     return dataFilePath(QStringLiteral("settings.tolvane"));
 }
 
-TSettings::TSettings(QString filePath, TOptions &options)
+TSettings::TSettings(QString filePath, TOptionsSet &options)
     : m_filePath(std::move(filePath)), m_options(options),
-      m_defaults(buildSettingsDocument(options, languageIndex()))
+      m_defaults(buildSettingsDocument(options.values()))
 {
 }
 
@@ -154,12 +154,14 @@ void TSettings::RestoreDefaults(TSettingsTarget &target)
 
 void TSettings::Apply(const TSettingsDocument &document, TSettingsTarget &target)
 {
-    applySettingsDocument(document, m_defaults, m_options, target);
+    TOptions values = m_options.values();
+    applySettingsDocument(document, m_defaults, values, target);
+    m_options.assign(values);
 }
 
 Result<void> TSettings::Save()
 {
-    m_current = buildSettingsDocument(m_options, languageIndex());
+    m_current = buildSettingsDocument(m_options.values());
     const QString folder = QFileInfo(m_filePath).absolutePath();
     if (!QDir().mkpath(folder))
         return Failure{TextId::MsgCannotCreateFolder, folder};

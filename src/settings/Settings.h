@@ -12,10 +12,10 @@
 class TSettings
 {
 public:
-    // Builds the default document from the option values and the interface language as they
-    // are now, which start-up guarantees to be the built-in defaults and the system language.
+    // Builds the default document from the option values as they are now, which start-up
+    // guarantees to be the built-in defaults in the system's language.
     explicit TSettings(QString filePath = defaultSettingsFilePath(),
-                       TOptions &options = ::options());
+                       TOptionsSet &options = optionsSet());
 
     // Reads the file and applies it; a missing, unreadable or foreign file applies the
     // defaults. Never fails: a file that cannot be used is kept beside it as
@@ -28,7 +28,8 @@ public:
     // Rebuilds the current document from the option values and writes the whole file.
     [[nodiscard]] Result<void> Save();
 
-    // Applies every key of the document, each missing one taken from the defaults.
+    // Applies every key of the document, each missing one taken from the defaults. The options
+    // set takes the result at once, so each changed group is announced once.
     void Apply(const TSettingsDocument &document, TSettingsTarget &target);
 
     // After Load: true when there was no usable settings file of this version. Read by start-up
@@ -47,7 +48,7 @@ private:
                           TSettingsTarget &target) const;
 
     QString m_filePath;
-    TOptions &m_options;
+    TOptionsSet &m_options;
     TSettingsDocument m_defaults;
     TSettingsDocument m_current;
     bool m_newSettings = true;

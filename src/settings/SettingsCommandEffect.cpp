@@ -54,10 +54,10 @@ void applyCommandToOptions(TSettingsCommand command, TOptions &o)
         flip(o.groupOperations);
         break;
     case C::aRUSLang:
-        setLanguageIndex(liRussian);
+        o.language = liRussian;
         break;
     case C::aENGLang:
-        setLanguageIndex(liEnglish);
+        o.language = liEnglish;
         break;
     case C::aGutterVisible:
         flip(o.gutterVisible);

@@ -271,12 +271,12 @@ void runChoice(const Entry &entry, std::optional<qint64> value, TOptions &option
         return;
     if (entry.lastIfUnchecked && index == entry.choiceCount - 1 && entry.number(options) == index)
         return;
-    target.runCommand(entry.choices[static_cast<std::size_t>(index)]);
+    target.runCommand(entry.choices[static_cast<std::size_t>(index)], options);
 }
 
 } // namespace
 
-TSettingsDocument buildSettingsDocument(const TOptions &source, int language)
+TSettingsDocument buildSettingsDocument(const TOptions &source)
 {
     TOptions options = source; // the accessors of the schema hand out references
     TSettingsDocument document;
@@ -302,7 +302,7 @@ TSettingsDocument buildSettingsDocument(const TOptions &source, int language)
             document.set(path, qint64(entry.number(options)));
             break;
         case Kind::Language:
-            document.set(path, qint64(language));
+            document.set(path, qint64(options.language));
             break;
         case Kind::Text:
         case Kind::FontName:
@@ -328,7 +328,7 @@ void applySettingsDocument(const TSettingsDocument &document, const TSettingsDoc
             const auto value =
                 pick(document.boolean(path), defaults.boolean(path), [](bool) { return true; });
             if (value && *value != entry.flag(options))
-                target.runCommand(entry.command);
+                target.runCommand(entry.command, options);
             break;
         }
         case Kind::SearchOption:
@@ -354,9 +354,9 @@ void applySettingsDocument(const TSettingsDocument &document, const TSettingsDoc
             const auto value =
                 pick(document.integer(path), defaults.integer(path), [](qint64) { return true; });
             if (value == liRussian)
-                target.runCommand(C::aRUSLang);
+                target.runCommand(C::aRUSLang, options);
             else if (value == liEnglish)
-                target.runCommand(C::aENGLang);
+                target.runCommand(C::aENGLang, options);
             break;
         }
         case Kind::Size:

@@ -12,10 +12,9 @@
 inline constexpr QStringView SettingsFileVersion = u"1.9";
 inline constexpr QStringView SettingsFileVersionPath = u"system.settingsfile.version";
 
-// A document holding every key of the settings file, filled from the option values and the
-// interface language. It serves both the default document and saving, so the two always have
-// the same layout.
-[[nodiscard]] TSettingsDocument buildSettingsDocument(const TOptions &options, int language);
+// A document holding every key of the settings file, filled from the option values. It serves
+// both the default document and saving, so the two always have the same layout.
+[[nodiscard]] TSettingsDocument buildSettingsDocument(const TOptions &options);
 
 // Applies every key of a document in the order that matters where one option governs another.
 // A key missing from the document, or holding a value of the wrong type or out of its range, is

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringView>
 
+struct TOptions;
+
 // The commands that applying a settings document runs, named after the main window's actions.
 enum class TSettingsCommand
 {
@@ -83,8 +85,8 @@ class TSettingsTarget
 public:
     virtual ~TSettingsTarget() = default;
 
-    // Runs a command once, exactly as a click on it does.
-    virtual void runCommand(TSettingsCommand command) = 0;
+    // Runs a command once on the values being applied, exactly as a click on it does.
+    virtual void runCommand(TSettingsCommand command, TOptions &options) = 0;
 
     // A value without a command has just been written into the options set.
     virtual void valueSet(QStringView path) = 0;

@@ -4,10 +4,10 @@
 
 #include <iterator>
 
-void RecordingTarget::runCommand(TSettingsCommand command)
+void RecordingTarget::runCommand(TSettingsCommand command, TOptions &options)
 {
     calls << QStringLiteral("run ") + commandName(command);
-    applyCommandToOptions(command, m_options);
+    applyCommandToOptions(command, options);
 }
 
 void RecordingTarget::applyFont(TFontTarget target)

@@ -11,13 +11,11 @@
 class RecordingTarget : public TSettingsTarget
 {
 public:
-    explicit RecordingTarget(TOptions &options) : m_options(options) {}
-
     QStringList calls;
     QStringList errors;
     QStringList logLines;
 
-    void runCommand(TSettingsCommand command) override;
+    void runCommand(TSettingsCommand command, TOptions &options) override;
     void valueSet(QStringView path) override { calls << QStringLiteral("set ") + path.toString(); }
     void applyFont(TFontTarget target) override;
     void setFilesTreeWidth(int width) override { calls << QStringLiteral("width %1").arg(width); }
@@ -26,9 +24,6 @@ public:
 
     // The calls that ran commands, without the values set and fonts applied.
     [[nodiscard]] QStringList commands() const { return calls.filter(QStringLiteral("run ")); }
-
-private:
-    TOptions &m_options;
 };
 
 [[nodiscard]] QString commandName(TSettingsCommand command);

@@ -167,3 +167,10 @@ TOptions optionsUnlikeDefaults()
     o.dropDownListsFont = {QStringLiteral("Courier 10 Pitch"), QStringLiteral("16")};
     return o;
 }
+
+TOptions defaultsIn(int language)
+{
+    TOptions options;
+    options.language = language;
+    return options;
+}

@@ -17,7 +17,7 @@ protected:
     void SetUp() override { m_savedLanguage = languageIndex(); }
     void TearDown() override { setLanguageIndex(m_savedLanguage); }
 
-    const TSettingsDocument defaults = buildSettingsDocument(TOptions{}, liEnglish);
+    const TSettingsDocument defaults = buildSettingsDocument(defaultsIn(liEnglish));
 
 private:
     int m_savedLanguage = liRussian;
@@ -45,7 +45,7 @@ TEST_F(SettingsSchema, DocumentHoldsExactlyTheKeysOfTheFile)
 TEST_F(SettingsSchema, DefaultsApplyInTheirOrder)
 {
     TOptions options;
-    RecordingTarget target(options);
+    RecordingTarget target;
     applySettingsDocument(defaults, defaults, options, target);
 
     const QStringList expected = {
@@ -95,27 +95,27 @@ TEST_F(SettingsSchema, DefaultsApplyInTheirOrder)
         "font DropDownLists",
     };
     EXPECT_EQ(target.calls, expected);
-    EXPECT_EQ(options, TOptions{});
+    EXPECT_EQ(options, defaultsIn(liEnglish));
 }
 
 TEST_F(SettingsSchema, EveryOptionSurvivesBuildAndApply)
 {
-    const TOptions changed = optionsUnlikeDefaults();
+    TOptions changed = optionsUnlikeDefaults();
+    changed.language = liRussian;
     ASSERT_NE(changed, TOptions{});
-    const TSettingsDocument document = buildSettingsDocument(changed, liRussian);
+    const TSettingsDocument document = buildSettingsDocument(changed);
 
-    setLanguageIndex(liEnglish);
-    TOptions options;
-    RecordingTarget target(options);
+    TOptions options = defaultsIn(liEnglish);
+    RecordingTarget target;
     applySettingsDocument(document, defaults, options, target);
     EXPECT_EQ(options, changed);
-    EXPECT_EQ(languageIndex(), liRussian);
+    EXPECT_EQ(target.commands().count(QStringLiteral("run aRUSLang")), 1);
     // Switches that differed ran their command once, and only those.
     EXPECT_EQ(target.commands().count(QStringLiteral("run aWordWrap")), 1);
     EXPECT_EQ(target.commands().count(QStringLiteral("run aDebugMod")), 1);
 
     // Applying the same document again runs no switch: every check mark already agrees.
-    RecordingTarget again(options);
+    RecordingTarget again;
     applySettingsDocument(document, defaults, options, again);
     EXPECT_EQ(options, changed);
     EXPECT_FALSE(again.commands().contains(QStringLiteral("run aWordWrap")));
@@ -306,7 +306,7 @@ TEST_F(SettingsSchema, RulesOfSwitchesChoicesAndDependentKeys)
         TSettingsDocument document;
         TOptions options;
         c.setup(document, options);
-        RecordingTarget target(options);
+        RecordingTarget target;
         applySettingsDocument(document, defaults, options, target);
         for (const QString &call : c.mustRun)
             EXPECT_TRUE(target.calls.contains(call)) << call.toStdString();

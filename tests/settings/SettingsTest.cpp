@@ -44,13 +44,15 @@ protected:
     // One run of the program: fresh options, settings built, loaded; returns what it applied.
     struct Run
     {
-        TOptions options;
-        RecordingTarget target{options};
+        TOptionsSet options;
+        RecordingTarget target;
         std::unique_ptr<TSettings> settings;
     };
     std::unique_ptr<Run> start() const
     {
         auto run = std::make_unique<Run>();
+        // The system's language, as start-up chooses it before the file is read.
+        run->options.set(&TOptions::language, languageIndex());
         run->settings = std::make_unique<TSettings>(settingsPath(), run->options);
         run->settings->Load(run->target);
         return run;
@@ -69,7 +71,7 @@ TEST_F(SettingsFile, FirstRunAppliesDefaultsAndWritesACompleteFile)
     auto run = start();
     EXPECT_TRUE(run->settings->NewSettings());
     EXPECT_TRUE(run->target.errors.isEmpty());
-    EXPECT_EQ(run->options, TOptions{});
+    EXPECT_EQ(run->options.values(), defaultsIn(liEnglish));
     EXPECT_FALSE(QFile::exists(settingsPath()));
 
     ASSERT_TRUE(run->settings->Save().ok());
@@ -94,10 +96,11 @@ TEST_F(SettingsFile, FirstRunAppliesDefaultsAndWritesACompleteFile)
 
 TEST_F(SettingsFile, OptionsSurviveRepeatedCloseAndStart)
 {
-    const TOptions changed = optionsUnlikeDefaults();
+    TOptions changed = optionsUnlikeDefaults();
+    changed.language = liRussian;
     {
-        TOptions options = changed;
-        setLanguageIndex(liRussian);
+        TOptionsSet options;
+        options.assign(changed);
         TSettings settings(settingsPath(), options);
         ASSERT_TRUE(settings.Save().ok());
     }
@@ -107,8 +110,8 @@ TEST_F(SettingsFile, OptionsSurviveRepeatedCloseAndStart)
         auto run = start();
         EXPECT_FALSE(run->settings->NewSettings());
         EXPECT_TRUE(run->target.errors.isEmpty());
-        EXPECT_EQ(run->options, changed);
-        EXPECT_EQ(run->options.findText, changed.findText);
+        EXPECT_EQ(run->options.values(), changed);
+        EXPECT_EQ(run->options.values().findText, changed.findText);
         EXPECT_EQ(languageIndex(), liRussian);
         ASSERT_TRUE(run->settings->Save().ok());
     }
@@ -195,7 +198,7 @@ TEST_F(SettingsFile, BrokenAndForeignFilesNeverStopStartUpNorGetLost)
 
         auto run = start();
         EXPECT_EQ(run->settings->NewSettings(), c.newSettings);
-        EXPECT_EQ(run->options.theme, c.theme);
+        EXPECT_EQ(run->options.values().theme, c.theme);
         if (c.error.isEmpty()) {
             EXPECT_TRUE(run->target.errors.isEmpty());
         } else {
@@ -210,10 +213,10 @@ TEST_F(SettingsFile, BrokenAndForeignFilesNeverStopStartUpNorGetLost)
             EXPECT_TRUE(run->target.logLines.back().contains(kept));
         }
         // Whatever the file held, the run goes on with a full set of options and saves.
-        EXPECT_EQ(run->options.filesListWidth, 240);
-        EXPECT_TRUE(run->options.filesListVisible);
-        EXPECT_FALSE(run->options.debugMod);
-        EXPECT_EQ(run->options.dropDownListsFont, (TFontOption{"Courier New", "10"}));
+        EXPECT_EQ(run->options.values().filesListWidth, 240);
+        EXPECT_TRUE(run->options.values().filesListVisible);
+        EXPECT_FALSE(run->options.values().debugMod);
+        EXPECT_EQ(run->options.values().dropDownListsFont, (TFontOption{"Courier New", "10"}));
         EXPECT_EQ(languageIndex(), liEnglish);
         ASSERT_TRUE(run->settings->Save().ok());
         EXPECT_EQ(start()->settings->NewSettings(), false);
@@ -231,12 +234,12 @@ TEST_F(SettingsFile, RestoreDefaultsAppliesTheBuiltInValuesNotTheFile)
                                          "editors": {"wordwrap": true}}}})");
     const QByteArray before = readAll(settingsPath());
     auto run = start();
-    ASSERT_EQ(run->options.theme, thBlack);
-    ASSERT_TRUE(run->options.wordWrap);
+    ASSERT_EQ(run->options.values().theme, thBlack);
+    ASSERT_TRUE(run->options.values().wordWrap);
     ASSERT_EQ(languageIndex(), liRussian);
 
     run->settings->RestoreDefaults(run->target);
-    EXPECT_EQ(run->options, TOptions{});
+    EXPECT_EQ(run->options.values(), defaultsIn(liEnglish));
     EXPECT_EQ(languageIndex(), liEnglish); // the system's choice when the settings were built
     EXPECT_EQ(readAll(settingsPath()), before);
 }
@@ -244,7 +247,7 @@ TEST_F(SettingsFile, RestoreDefaultsAppliesTheBuiltInValuesNotTheFile)
 TEST_F(SettingsFile, SaveReportsAFolderThatCannotBeMade)
 {
     writeFile(m_folder.path(), QStringLiteral("plainfile"), "x");
-    TOptions options;
+    TOptionsSet options;
     TSettings settings(m_folder.filePath(QStringLiteral("plainfile/sub/settings.tolvane")),
                        options);
     EXPECT_FALSE(settings.Save().ok());
@@ -265,7 +268,7 @@ TEST_F(SettingsFile, AFileThatCannotBeOpenedShowsTheMessageAndStartUpGoesOn)
     EXPECT_FALSE(run->settings->NewSettings());
     ASSERT_EQ(run->target.errors.size(), 1);
     EXPECT_TRUE(run->target.errors.front().startsWith(localized(TextId::MsgSettingsUnreadable)));
-    EXPECT_EQ(run->options, TOptions{});
+    EXPECT_EQ(run->options.values(), defaultsIn(liEnglish));
     EXPECT_FALSE(run->target.logLines.isEmpty());
     EXPECT_FALSE(run->settings->Save().ok());
 }
