@@ -1,9 +1,10 @@
-#include "config/ConfigInformation.h"
+#include "config/XCConfig.h"
+#include "document/FileDocument.h"
 #include "settings/Language.h"
+#include "settings/Options.h"
 #include "settings/ValidationText.h"
 
 #include <QFileInfo>
-#include <QHash>
 #include <QStringList>
 
 #include <algorithm>
@@ -103,42 +104,23 @@ int parseOptions(const QStringList &arguments, Options &options)
     return 0;
 }
 
-// The kind a file is checked as, or fkOther when its kind is not checked.
-TXCFileKind checkedKind(TXCFileKind kind, bool canonical)
-{
-    switch (kind) {
-    case fkConfig:
-        return canonical ? fkJSON : fkJSONExtended;
-    case fkXML:
-    case fkINI:
-        return kind;
-    default:
-        return fkOther;
-    }
-}
-
-Outcome checkEntry(const TXCFileInformation &entry, const Options &options,
-                   const QHash<QString, RValidate> &results, QString &message)
+Outcome checkEntry(const TXCFileInformation &entry, const FileDocument &document, int language,
+                   QString &message)
 {
     if (entry.Missing) {
-        message = localized(TextId::StatusFileNotFound, options.language);
+        message = localized(TextId::StatusFileNotFound, language);
         return Outcome::Failed;
     }
-    const TXCFileKind kind = checkedKind(entry.Kind, options.canonical);
-    if (kind == fkOther) {
+    if (document.state() == FileDocument::State::Unreadable) {
+        message = unreadableText + QStringLiteral(" (") + document.readError() + u')';
+        return Outcome::Failed;
+    }
+    const RValidInfo &check = document.validInfo();
+    if (!check.Enabled || !check.HasResult) {
         message = skippedText;
         return Outcome::Skipped;
     }
-    const auto checked = results.constFind(entry.FileName);
-    if (entry.Unreadable || checked == results.cend()) {
-        message = unreadableText;
-        return Outcome::Failed;
-    }
-    const RValidate &result = *checked;
-    message = ValidationText(result, options.language);
-    if (message.isEmpty())
-        message = fileKindShortName(result.Kind) + QStringLiteral(": ") + errorText;
-    return result.Failed ? Outcome::Failed : Outcome::Passed;
+    return check.Result.Failed ? Outcome::Failed : Outcome::Passed;
 }
 
 // Checks one configuration; returns its exit status (0, 1 or 2).
@@ -149,15 +131,15 @@ int checkConfiguration(const QString &file, const Options &options)
         std::fprintf(stderr, "tolvane check: %s: no such file\n", qPrintable(file));
         return 2;
     }
-    TXCConfigInformation information(info.absoluteFilePath(), options.follow);
-    // Check each text as the walk reads it, so every file is read once.
-    QHash<QString, RValidate> results;
-    information.setTextVisitor([&](const TXCFileInformation &entry, const QString &text) {
-        const TXCFileKind kind = checkedKind(entry.Kind, options.canonical);
-        if (kind != fkOther)
-            results.insert(entry.FileName, ValidateText(text, kind));
-    });
-    information.BuildFileList(0);
+    // The editor's own reading and checking, with the options of a fresh installation but for
+    // the notation, every kind of file checked.
+    const TOptions defaults;
+    RConfigLoadOptions load;
+    load.read = {TXCEncoding(defaults.codePageDefault), defaults.autoDetectCodePage};
+    load.validation = {true, true, true, !options.canonical};
+    TXCConfig config;
+    config.LoadConfig(info.absoluteFilePath(), 0, options.follow, load);
+    const TXCConfigInformation &information = *config.Information();
     if (information.BootFileUnreadable) {
         std::fprintf(stderr, "tolvane check: %s: cannot read: %s\n", qPrintable(file),
                      qPrintable(information.Items.front().ReadError));
@@ -165,10 +147,19 @@ int checkConfiguration(const QString &file, const Options &options)
     }
     int status = 0;
     QString lines;
-    for (const TXCFileInformation &entry : information.Items) {
+    for (int i = 0; i < config.Count(); ++i) {
+        const TXCFileInformation &entry = information.Items[size_t(i)];
+        const FileDocument &document = *config.Document(i);
         QString message;
-        if (checkEntry(entry, options, results, message) == Outcome::Failed)
+        const Outcome outcome = checkEntry(entry, document, options.language, message);
+        if (outcome == Outcome::Failed)
             status = 1;
+        if (outcome != Outcome::Skipped && message.isEmpty()) {
+            message = ValidationText(document.validInfo().Result, options.language);
+            if (message.isEmpty())
+                message = fileKindShortName(document.validInfo().Result.Kind) +
+                          QStringLiteral(": ") + errorText;
+        }
         QString name = entry.RelativeName;
         name.replace(u'\\', u'/');
         lines += name + QStringLiteral(": ") + oneLine(message) + u'\n';

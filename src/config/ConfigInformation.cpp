@@ -162,6 +162,11 @@ bool TXCConfigInformation::HasFile(const QString &FileName) const
     return m_indexByName.contains(FileName.toCaseFolded());
 }
 
+int TXCConfigInformation::IndexOf(const QString &FileName) const
+{
+    return m_indexByName.value(FileName.toCaseFolded(), -1);
+}
+
 int TXCConfigInformation::FindFile(const QString &Part) const
 {
     for (int i = 0; i < Count(); ++i)

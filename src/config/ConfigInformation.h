@@ -49,6 +49,8 @@ public:
     [[nodiscard]] int Count() const { return int(Items.size()); }
     [[nodiscard]] int ExistingCount() const;
     [[nodiscard]] bool HasFile(const QString &FileName) const;
+    // The entry whose full name is FileName without regard to case; -1 when none.
+    [[nodiscard]] int IndexOf(const QString &FileName) const;
     // The first entry whose full name contains `Part`, without regard to case; -1 when none.
     [[nodiscard]] int FindFile(const QString &Part) const;
 

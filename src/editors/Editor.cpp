@@ -1,15 +1,12 @@
 #include "editors/Editor.h"
 
+#include "document/FileDocument.h"
 #include "editors/Editors.h"
-#include "editors/TextCodec.h"
 #include "editors/XCSynEditor.h"
+#include "settings/Language.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
-#include <QSaveFile>
 #include <QToolButton>
 
 #include <algorithm>
@@ -19,6 +16,8 @@ namespace {
 constexpr int initialPanelHeight = 502;
 constexpr int modifiedLineMargin = 1;
 constexpr int modifiedLineMarker = 0;
+// The gutter holds at least three digits, and grows with the largest line number.
+constexpr int minimumGutterDigits = 3;
 
 QsciScintilla::EolMode eolModeFor(const QString &lineBreak)
 {
@@ -29,16 +28,26 @@ QsciScintilla::EolMode eolModeFor(const QString &lineBreak)
     return QsciScintilla::EolWindows;
 }
 
+int digitsOf(int number)
+{
+    int digits = 1;
+    while (number >= 10) {
+        number /= 10;
+        ++digits;
+    }
+    return digits;
+}
+
 } // namespace
 
-TEditor::TEditor(TEditors *Owner, bool Shown, const QString &HeaderText, int Index,
-                 QMenu *PopupMenu, QWidget *ScrollBox, const REditorOptions &options)
-    : QWidget(ScrollBox), m_owner(Owner), m_index(Index), m_header(new QLabel(this)),
-      m_collapseButton(new QToolButton(this)), m_popupMenu(PopupMenu), m_options(options),
-      m_shown(Shown)
+TEditor::TEditor(TEditors *Owner, FileDocument *Document, bool Shown, const QString &HeaderText,
+                 int Index, QMenu *PopupMenu, const TOptions &options)
+    : QWidget(Owner), m_owner(Owner), m_document(Document), m_index(Index),
+      m_header(new QLabel(this)), m_collapseButton(new QToolButton(this)),
+      m_readError(new QLabel(this)), m_popupMenu(PopupMenu), m_shown(Shown)
 {
     setObjectName(QStringLiteral("pPanel%1").arg(Index));
-    resize(ScrollBox ? ScrollBox->width() : 0, initialPanelHeight);
+    resize(Owner ? Owner->width() : 0, initialPanelHeight);
 
     m_header->setObjectName(QStringLiteral("lHeader%1").arg(Index));
     m_header->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -51,10 +60,27 @@ TEditor::TEditor(TEditors *Owner, bool Shown, const QString &HeaderText, int Ind
     m_collapseButton->setProperty("tag", Index);
     m_collapseButton->setFocusPolicy(Qt::NoFocus);
 
+    m_readError->setObjectName(QStringLiteral("lReadError%1").arg(Index));
+    m_readError->setTextFormat(Qt::PlainText);
+    m_readError->setWordWrap(true);
+    m_readError->setAutoFillBackground(true);
+    m_readError->setContentsMargins(6, 3, 6, 3);
+    m_readError->hide();
+
+    if (m_document) {
+        connect(m_document, &FileDocument::textReset, this, &TEditor::showDocumentText);
+        connect(m_document, &FileDocument::contentsChanged, this, &TEditor::documentChanged);
+        connect(m_document, &FileDocument::modifiedChanged, this, &TEditor::showModified);
+        connect(m_document, &FileDocument::saved, this, &TEditor::documentSaved);
+        connect(m_document, &FileDocument::stateChanged, this, &TEditor::showDocumentState);
+    }
     applyOptions(options);
     SetHeader(HeaderText);
+    showDocumentState();
     setVisible(false);
 }
+
+TEditor::~TEditor() = default;
 
 TXCSynEditor *TEditor::Edit()
 {
@@ -69,8 +95,8 @@ void TEditor::ensureEdit()
 }
 
 // The edit control costs far more memory than its text, so a panel makes it only when it is
-// first needed: scrolled into view, focused, or used by a command. Until then the text waits
-// in m_pendingText.
+// first needed: scrolled into view, focused, or used by a command. Until then the text is the
+// document's alone.
 void TEditor::createEdit()
 {
     m_edit = new TXCSynEditor(this, this);
@@ -78,6 +104,10 @@ void TEditor::createEdit()
     m_edit->setProperty("tag", m_index);
     m_edit->setFrameStyle(QFrame::NoFrame);
     m_edit->setUtf8(true);
+    // Positions of the document count UTF-16 units; this index makes turning the control's
+    // byte positions into them cost a line, not the whole text.
+    m_edit->SendScintilla(QsciScintilla::SCI_ALLOCATELINECHARACTERINDEX,
+                          QsciScintilla::SC_LINECHARACTERINDEX_UTF16);
     m_edit->setCaretLineVisible(true);
     // The white theme's active-line colour, until the theme is applied to the panels.
     m_edit->setCaretLineBackgroundColor(QColor(0xF0, 0xF0, 0xF0));
@@ -98,76 +128,187 @@ void TEditor::createEdit()
     m_edit->setMarkerBackgroundColor(QColor(0x00, 0xFF, 0x00), modifiedLineMarker);
     applyEditOptions();
 
-    m_loading = true;
-    m_edit->setEolMode(eolModeFor(m_lineBreak));
-    m_edit->setDocumentText(m_pendingText);
-    m_pendingText.clear();
-    m_loading = false;
-    m_edit->setCursorPosition(0, 0);
-    m_edit->SendScintilla(QsciScintilla::SCI_EMPTYUNDOBUFFER);
-    m_edit->setModified(false);
-
-    connect(m_edit, &QsciScintilla::textChanged, this, &TEditor::onTextChanged);
+    showDocumentText();
+    showDocumentState();
     connect(m_edit, &QsciScintillaBase::SCN_MODIFIED, this,
-            [this](int position, int type, const char *, int, int linesAdded) {
-                if (m_loading ||
-                    !(type & (QsciScintilla::SC_MOD_INSERTTEXT | QsciScintilla::SC_MOD_DELETETEXT)))
-                    return;
-                const int first =
-                    int(m_edit->SendScintilla(QsciScintilla::SCI_LINEFROMPOSITION, position));
-                for (int line = first; line <= first + std::max(linesAdded, 0); ++line)
-                    m_edit->markerAdd(line, modifiedLineMarker);
+            [this](int position, int type, const char *text, int length, int linesAdded) {
+                controlModified(position, type, text, length, linesAdded);
             });
-    resizeEvent(nullptr);
+    layoutChildren();
     m_edit->setVisible(true);
     if (m_owner)
         m_owner->editCreated(this);
 }
 
-TEditor::~TEditor() = default;
-
-void TEditor::applyOptions(const REditorOptions &options)
+void TEditor::applyOptions(const TOptions &options)
 {
     m_options = options;
-    QFont headerFont(options.headerFontName, options.headerFontSize);
-    headerFont.setBold(m_modified);
+    QFont headerFont(options.headersFont.name, options.headersFont.size.toInt());
+    headerFont.setBold(m_document && m_document->isModified());
     m_header->setFont(headerFont);
     const int height = m_header->sizeHint().height();
     m_header->setFixedHeight(height);
     m_collapseButton->setFixedSize(height + 1, height);
     if (m_edit)
         applyEditOptions();
-    resizeEvent(nullptr);
+    layoutChildren();
 }
 
 void TEditor::applyEditOptions()
 {
-    const REditorOptions &options = m_options;
-    const QFont font(options.fontName, options.fontSize);
-    m_edit->setFont(font);
-    QFont gutterFont(options.fontName, options.gutterFontSize);
-    gutterFont.setBold(options.gutterFontBold);
+    const TOptions &options = m_options;
+    m_edit->setFont(QFont(options.editorsFont.name, options.editorsFont.size.toInt()));
+    QFont gutterFont(options.editorsFont.name, options.gutterFont.size.toInt());
+    gutterFont.setBold(options.gutterFontStyle.bold);
+    gutterFont.setItalic(options.gutterFontStyle.italic);
+    gutterFont.setUnderline(options.gutterFontStyle.underline);
     m_edit->setMarginsFont(gutterFont);
-    m_edit->setMarginLineNumbers(0, options.lineNumbers);
-    m_edit->setMarginWidth(0, options.gutterVisible ? QStringLiteral("0000") : QString());
+    m_edit->setMarginLineNumbers(0, options.gutterNumber);
+    m_gutterDigits = 0;
+    sizeGutter();
     m_edit->setMarginWidth(modifiedLineMargin,
-                           options.gutterVisible && options.lineModificationMarks ? 4 : 0);
+                           options.gutterVisible && options.gutterLineModified ? 4 : 0);
     m_edit->setFolding(options.codeFolding ? QsciScintilla::BoxedTreeFoldStyle
                                            : QsciScintilla::NoFoldStyle);
     m_edit->setWrapMode(options.wordWrap ? QsciScintilla::WrapWord : QsciScintilla::WrapNone);
-    m_edit->setWrapVisualFlags(options.wordWrapGlyph ? QsciScintilla::WrapFlagByText
+    m_edit->setWrapVisualFlags(options.gutterWWGlyph ? QsciScintilla::WrapFlagByText
                                                      : QsciScintilla::WrapFlagNone);
     m_edit->setHorizontalScrollBarPolicy(options.wordWrap ? Qt::ScrollBarAlwaysOff
                                                           : Qt::ScrollBarAsNeeded);
-    m_edit->setIndentationsUseTabs(!options.tabsToSpaces);
-    m_edit->setIndentationGuides(options.indentGuides);
+    m_edit->setIndentationsUseTabs(!options.tabToSpaces);
+    m_edit->setIndentationGuides(options.leftIndents);
     m_edit->setWhitespaceVisibility(options.specialCharacters ? QsciScintilla::WsVisible
                                                               : QsciScintilla::WsInvisible);
     m_edit->setEolVisibility(options.specialCharacters);
     m_edit->SendScintilla(QsciScintilla::SCI_SETVIRTUALSPACEOPTIONS,
-                          options.caretPastEndOfLine ? QsciScintilla::SCVS_USERACCESSIBLE
-                                                     : QsciScintilla::SCVS_NONE);
-    m_edit->setCaretWidth(options.caretLine ? 1 : 2);
+                          options.freeCaretMovement ? QsciScintilla::SCVS_USERACCESSIBLE
+                                                    : QsciScintilla::SCVS_NONE);
+    m_edit->setCaretWidth(options.caretVerticalLine ? 1 : 2);
+}
+
+// The line-number gutter is as wide as the largest line number needs; it is measured again only
+// when the number of digits changes.
+void TEditor::sizeGutter()
+{
+    if (!m_edit)
+        return;
+    if (!m_options.gutterVisible || !m_options.gutterNumber) {
+        m_gutterDigits = 0;
+        m_edit->setMarginWidth(0, 0);
+        return;
+    }
+    const int digits = std::max(minimumGutterDigits, digitsOf(m_edit->lines()));
+    if (digits == m_gutterDigits)
+        return;
+    m_gutterDigits = digits;
+    // One digit more than the number holds leaves room on both sides of it.
+    m_edit->setMarginWidth(0, QString(digits + 1, QLatin1Char('9')));
+}
+
+void TEditor::showDocumentText()
+{
+    if (!m_edit || !m_document)
+        return;
+    m_syncing = true;
+    m_resetting = true;
+    m_edit->setEolMode(eolModeFor(m_document->lineBreak()));
+    m_edit->setDocumentText(m_document->text());
+    m_resetting = false;
+    m_syncing = false;
+    m_edit->setCursorPosition(0, 0);
+    m_edit->SendScintilla(QsciScintilla::SCI_EMPTYUNDOBUFFER);
+    m_edit->markerDeleteAll(modifiedLineMarker);
+    sizeGutter();
+}
+
+void TEditor::showDocumentState()
+{
+    const bool unreadable =
+        m_document && m_document->state() == FileDocument::State::Unreadable;
+    m_readError->setVisible(unreadable);
+    if (unreadable)
+        m_readError->setText(localized(TextId::MsgNotRead).arg(m_document->readError()));
+    if (m_edit)
+        m_edit->setReadOnly(!m_document || !m_document->isEditable());
+    layoutChildren();
+}
+
+void TEditor::showModified(bool modified)
+{
+    QFont headerFont = m_header->font();
+    headerFont.setBold(modified);
+    m_header->setFont(headerFont);
+}
+
+void TEditor::documentSaved()
+{
+    if (!m_edit)
+        return;
+    m_edit->markerDeleteAll(modifiedLineMarker);
+    m_edit->SendScintilla(QsciScintilla::SCI_EMPTYUNDOBUFFER);
+}
+
+// A change the document made by itself, such as the date update: the same change is made in
+// the control, which keeps the caret, the scroll position and the undo history of the rest.
+void TEditor::documentChanged(qsizetype position, qsizetype removed, qsizetype added)
+{
+    if (m_syncing || !m_edit)
+        return;
+    const auto bytePosition = [this](qsizetype unit) {
+        const auto line = m_edit->SendScintilla(QsciScintilla::SCI_LINEFROMINDEXPOSITION,
+                                                static_cast<unsigned long>(unit),
+                                                long(QsciScintilla::SC_LINECHARACTERINDEX_UTF16));
+        const auto lineStart = m_edit->SendScintilla(QsciScintilla::SCI_POSITIONFROMLINE,
+                                                     static_cast<unsigned long>(line));
+        const auto lineUnits = m_edit->SendScintilla(
+            QsciScintilla::SCI_INDEXPOSITIONFROMLINE, static_cast<unsigned long>(line),
+            long(QsciScintilla::SC_LINECHARACTERINDEX_UTF16));
+        return m_edit->SendScintilla(QsciScintilla::SCI_POSITIONRELATIVECODEUNITS,
+                                     static_cast<unsigned long>(lineStart),
+                                     long(unit - lineUnits));
+    };
+    const long start = bytePosition(position);
+    const long end = bytePosition(position + removed);
+    const QByteArray inserted = QStringView(m_document->text()).sliced(position, added).toUtf8();
+    m_syncing = true;
+    m_edit->SendScintilla(QsciScintilla::SCI_SETTARGETRANGE, static_cast<unsigned long>(start),
+                          end);
+    m_edit->SendScintilla(QsciScintilla::SCI_REPLACETARGET,
+                          static_cast<unsigned long>(inserted.size()), inserted.constData());
+    m_syncing = false;
+}
+
+// A change typed (or pasted, undone, redone) in the control goes to the document, in UTF-16
+// units.
+void TEditor::controlModified(int position, int type, const char *text, int length,
+                              int linesAdded)
+{
+    if (!(type & (QsciScintilla::SC_MOD_INSERTTEXT | QsciScintilla::SC_MOD_DELETETEXT)))
+        return;
+    const auto line = m_edit->SendScintilla(QsciScintilla::SCI_LINEFROMPOSITION,
+                                            static_cast<unsigned long>(position));
+    if (!m_resetting) {
+        for (long marked = line; marked <= line + std::max(linesAdded, 0); ++marked)
+            m_edit->markerAdd(int(marked), modifiedLineMarker);
+    }
+    if (linesAdded != 0)
+        sizeGutter();
+    if (m_syncing || !m_document)
+        return;
+    const auto lineStart =
+        m_edit->SendScintilla(QsciScintilla::SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
+    const auto unit = m_edit->SendScintilla(QsciScintilla::SCI_INDEXPOSITIONFROMLINE,
+                                            static_cast<unsigned long>(line),
+                                            long(QsciScintilla::SC_LINECHARACTERINDEX_UTF16)) +
+                      m_edit->SendScintilla(QsciScintilla::SCI_COUNTCODEUNITS,
+                                            static_cast<unsigned long>(lineStart), long(position));
+    const QString changed = QString::fromUtf8(text, length);
+    m_syncing = true;
+    if (type & QsciScintilla::SC_MOD_INSERTTEXT)
+        m_document->replace(unit, 0, changed);
+    else
+        m_document->replace(unit, changed.size(), {});
+    m_syncing = false;
 }
 
 void TEditor::setHeaderColor(const QColor &color)
@@ -177,140 +318,15 @@ void TEditor::setHeaderColor(const QColor &color)
     m_header->setPalette(headerPalette);
 }
 
-QString TEditor::EncodingName() const
-{
-    switch (m_encoding) {
-    case xeANSI:
-        return QStringLiteral("ANSI");
-    case xeUnicode:
-        return QStringLiteral("Unicode");
-    case xeUTF8:
-        return QStringLiteral("UTF-8");
-    default:
-        return QStringLiteral("Unknown");
-    }
-}
-
 int TEditor::headerHeight() const
 {
     return m_header->height();
-}
-
-QString TEditor::text() const
-{
-    return m_edit ? m_edit->documentText() : m_pendingText;
 }
 
 void TEditor::SetHeader(const QString &Text)
 {
     const QString dashes(200, QLatin1Char('-'));
     m_header->setText(dashes + QLatin1Char(' ') + Text + QLatin1Char(' ') + dashes);
-}
-
-void TEditor::setCollapsedFlag(bool value)
-{
-    m_collapsed = value;
-    m_collapseButton->setArrowType(value ? Qt::RightArrow : Qt::DownArrow);
-}
-
-void TEditor::resizeEvent(QResizeEvent *)
-{
-    const int headerHeight = m_header->height();
-    m_header->setGeometry(0, 0, width(), headerHeight);
-    m_collapseButton->move(width() - m_collapseButton->width(), 0);
-    m_collapseButton->raise();
-    if (m_edit)
-        m_edit->setGeometry(0, headerHeight, width(), qMax(0, height() - headerHeight));
-    // A collapsed panel that is made higher than its header, by a drag for instance, is open.
-    if (m_collapsed && height() > headerHeight)
-        setCollapsedFlag(false);
-}
-
-bool TEditor::LoadFromFile(const QString &FileName, TXCEncoding DefaultEncoding, bool AutoDetect)
-{
-    m_encoding = DecideEncoding(FileName, DefaultEncoding, AutoDetect);
-    if (!QFileInfo::exists(FileName))
-        return false;
-    bool loaded = false;
-    m_undecodable = false;
-    QFile file(FileName);
-    if (file.open(QIODevice::ReadOnly)) {
-        const QByteArray bytes = file.readAll();
-        if (file.error() == QFileDevice::NoError) {
-            if (const Result<QString> text = decodeText(bytes, m_encoding, &m_undecodable)) {
-                m_lineBreak = firstLineBreak(text.value());
-                if (m_lineBreak.isEmpty())
-                    m_lineBreak = QStringLiteral("\r\n");
-                if (m_edit) {
-                    m_loading = true;
-                    m_edit->setEolMode(eolModeFor(m_lineBreak));
-                    m_edit->setDocumentText(text.value());
-                    m_loading = false;
-                } else {
-                    m_pendingText = text.value();
-                }
-                loaded = true;
-            }
-        }
-    }
-    if (m_edit)
-        m_edit->setCursorPosition(0, 0);
-    clearUndo();
-    SetModified(false);
-    // Loading is a change of the text like any other; the result follows the new text.
-    validateAfterChange();
-    return loaded;
-}
-
-Result<void> TEditor::SaveToFile(const QString &FileName, bool AsCopy)
-{
-    // Bytes that did not decode show as replacement characters; writing those back would
-    // destroy the original bytes, so the user has to reload in the right encoding or remove
-    // them first.
-    if (m_undecodable) {
-        const qsizetype position = text().indexOf(QChar::ReplacementCharacter);
-        if (position >= 0)
-            return Failure{TextId::MsgUndecodableBytes, EncodingName(), position};
-    }
-    const Result<QByteArray> bytes = encodeText(text(), m_encoding);
-    if (!bytes)
-        return bytes.failure();
-    const QString folder = QFileInfo(FileName).absolutePath();
-    if (!QDir().mkpath(folder))
-        return Failure{TextId::MsgCannotCreateFolder, folder};
-    QSaveFile file(FileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return Failure{TextId::MsgSystemReason, file.errorString()};
-    if (file.write(bytes.value()) != bytes.value().size() || !file.commit())
-        return Failure{TextId::MsgSystemReason, file.errorString()};
-    if (!AsCopy) {
-        clearUndo();
-        SetModified(false);
-    }
-    return {};
-}
-
-void TEditor::clearUndo()
-{
-    if (!m_edit)
-        return;
-    m_edit->markerDeleteAll(modifiedLineMarker);
-    m_edit->SendScintilla(QsciScintilla::SCI_EMPTYUNDOBUFFER);
-    m_edit->setModified(false);
-}
-
-void TEditor::SetModified(bool Value)
-{
-    if (Value == m_modified)
-        return;
-    m_modified = Value;
-    if (!Value)
-        clearUndo();
-    QFont headerFont = m_header->font();
-    headerFont.setBold(Value);
-    m_header->setFont(headerFont);
-    if (m_owner)
-        m_owner->editorModifiedChanged(this);
 }
 
 void TEditor::SetActive(bool Value)
@@ -321,59 +337,32 @@ void TEditor::SetActive(bool Value)
         m_active = Value;
 }
 
-void TEditor::onTextChanged()
+void TEditor::setCollapsedFlag(bool value)
 {
-    if (m_loading)
-        return;
-    SetModified(m_edit->isUndoAvailable());
-    validateAfterChange();
-    if (m_owner)
-        m_owner->editorTextChanged(this);
+    m_collapsed = value;
+    m_collapseButton->setArrowType(value ? Qt::RightArrow : Qt::DownArrow);
 }
 
-bool TEditor::ValidationFailed() const
+void TEditor::layoutChildren()
 {
-    return m_validInfo.Enabled && m_validInfo.HasResult && m_validInfo.Result.Failed;
+    const int headerHeight = m_header->height();
+    m_header->setGeometry(0, 0, width(), headerHeight);
+    m_collapseButton->move(width() - m_collapseButton->width(), 0);
+    m_collapseButton->raise();
+    int top = headerHeight;
+    if (m_readError->isVisibleTo(this)) {
+        const int errorHeight = m_readError->heightForWidth(width());
+        m_readError->setGeometry(0, top, width(), std::max(errorHeight, 0));
+        top += m_readError->height();
+    }
+    if (m_edit)
+        m_edit->setGeometry(0, top, width(), std::max(0, height() - top));
 }
 
-void TEditor::InitValidation(TXCFileKind Kind, bool OptionOn)
+void TEditor::resizeEvent(QResizeEvent *)
 {
-    m_fileKind = Kind;
-    if (OptionOn)
-        m_validInfo.Enabled = true;
-}
-
-void TEditor::SetValidation(bool Enabled)
-{
-    m_validInfo.Enabled = Enabled;
-    if (Enabled)
-        Validate();
-    else
-        m_validInfo.HasResult = false;
-}
-
-bool TEditor::Validate()
-{
-    const RValidInfo kept = m_validInfo;
-    const RValidationOptions options =
-        m_owner ? m_owner->validationOptions() : RValidationOptions{};
-    // One conversion of the control's text per check; the checkers read it in place.
-    const QString content = text();
-    m_validInfo.Result = ValidateText(content, options.checkKind(m_fileKind));
-    m_validInfo.Enabled = true;
-    m_validInfo.HasResult = true;
-    const RValidate &now = m_validInfo.Result;
-    // The kind and the character take part as well: a text emptied to blanks, or a different
-    // wrong character at the same place, changes the status text.
-    return !kept.HasResult || kept.Result.Failed != now.Failed ||
-           kept.Result.Offset != now.Offset || kept.Result.Kind != now.Kind ||
-           kept.Result.Str != now.Str;
-}
-
-void TEditor::validateAfterChange()
-{
-    if (!m_validInfo.Enabled)
-        return;
-    if (Validate() && m_owner)
-        m_owner->editorValidationChanged(this);
+    layoutChildren();
+    // A collapsed panel that is made higher than its header, by a drag for instance, is open.
+    if (m_collapsed && height() > m_header->height())
+        setCollapsedFlag(false);
 }

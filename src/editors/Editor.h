@@ -1,10 +1,7 @@
 #pragma once
 
-#include "config/FileKind.h"
-#include "config/TextEncoding.h"
-#include "editors/EditorOptions.h"
-#include "system/Result.h"
-#include "validation/Validation.h"
+#include "document/FileDocument.h"
+#include "settings/Options.h"
 
 #include <QMenu>
 #include <QPointer>
@@ -16,18 +13,21 @@ class QToolButton;
 class TEditors;
 class TXCSynEditor;
 
-// One file's panel: a header with the file's name between runs of dashes, a collapse button
-// at the header's right end, and the edit control below. The widget itself is the panel.
+// One file's panel: a header with the file's name between runs of dashes, a collapse button at
+// the header's right end, and the edit control below. The panel is a view of its document:
+// what is typed goes to the document, and what the document changes by itself (a reload, the
+// date update) comes back to the control, both through the same two signals.
 class TEditor : public QWidget
 {
     Q_OBJECT
 
 public:
-    TEditor(TEditors *Owner, bool Shown, const QString &HeaderText, int Index, QMenu *PopupMenu,
-            QWidget *ScrollBox, const REditorOptions &options);
+    TEditor(TEditors *Owner, FileDocument *Document, bool Shown, const QString &HeaderText,
+            int Index, QMenu *PopupMenu, const TOptions &options);
     ~TEditor() override;
 
     [[nodiscard]] TEditors *Owner() const { return m_owner; }
+    [[nodiscard]] FileDocument *Document() const { return m_document; }
     [[nodiscard]] int Index() const { return m_index; }
     [[nodiscard]] QLabel *Header() const { return m_header; }
     [[nodiscard]] QToolButton *CollapseButton() const { return m_collapseButton; }
@@ -37,44 +37,14 @@ public:
     void ensureEdit();
 
     [[nodiscard]] bool Shown() const { return m_shown; }
-    [[nodiscard]] bool Modified() const { return m_modified; }
     [[nodiscard]] bool Collapsed() const { return m_collapsed; }
     [[nodiscard]] bool Active() const { return m_active; }
     [[nodiscard]] int SavedHeight() const { return m_savedHeight; }
-    [[nodiscard]] TXCEncoding Encoding() const { return m_encoding; }
-    void setEncoding(TXCEncoding encoding) { m_encoding = encoding; }
-    [[nodiscard]] QString EncodingName() const;
     [[nodiscard]] int headerHeight() const;
-    // The line break that typed line breaks use: the file's own.
-    [[nodiscard]] QString lineBreak() const { return m_lineBreak; }
-    [[nodiscard]] QString text() const;
 
-    // Loads the file; false when it is missing or cannot be read or decoded. The encoding is
-    // decided (and kept) before the file is read.
-    bool LoadFromFile(const QString &FileName, TXCEncoding DefaultEncoding, bool AutoDetect);
-    // Writes the text as it stands, atomically: a failed write leaves the old file whole and
-    // the panel modified.
-    Result<void> SaveToFile(const QString &FileName, bool AsCopy);
-    void SetModified(bool Value);
     void SetActive(bool Value);
     void SetHeader(const QString &Text);
-    void applyOptions(const REditorOptions &options);
-
-    // The format check of the text, re-run after every change while it is switched on.
-    [[nodiscard]] const RValidInfo &ValidInfo() const { return m_validInfo; }
-    // Enabled, with a current result that found an error.
-    [[nodiscard]] bool ValidationFailed() const;
-    [[nodiscard]] TXCFileKind FileKind() const { return m_fileKind; }
-    void setFileKind(TXCFileKind kind) { m_fileKind = kind; }
-    // Takes the file's kind and switches checking on when that kind's option is on; it never
-    // switches it off.
-    void InitValidation(TXCFileKind Kind, bool OptionOn);
-    // On: checks the text now. Off: hides the result but keeps it.
-    void SetValidation(bool Enabled);
-    // Checks the text now, in the notation the stack's options choose. True when what the
-    // status bar or the tree show of the result changed.
-    bool Validate();
-
+    void applyOptions(const TOptions &options);
     void setHeaderColor(const QColor &color);
 
     // Stack bookkeeping; the stack alone calls these.
@@ -87,29 +57,36 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void onTextChanged();
-    void validateAfterChange();
-    void clearUndo();
     void createEdit();
     void applyEditOptions();
+    void layoutChildren();
+    void showDocumentText();
+    void showDocumentState();
+    void showModified(bool modified);
+    void documentChanged(qsizetype position, qsizetype removed, qsizetype added);
+    void documentSaved();
+    void controlModified(int position, int type, const char *text, int length, int linesAdded);
+    void sizeGutter();
 
     TEditors *m_owner;
+    QPointer<FileDocument> m_document;
     int m_index;
     QLabel *m_header;
     QToolButton *m_collapseButton;
+    // Why the file could not be read, above the read-only text; hidden otherwise.
+    QLabel *m_readError;
     QPointer<QMenu> m_popupMenu;
-    REditorOptions m_options;
     TXCSynEditor *m_edit = nullptr;
-    QString m_pendingText;
     bool m_shown;
-    bool m_modified = false;
     bool m_collapsed = false;
     bool m_active = false;
-    bool m_loading = false;
-    bool m_undecodable = false; // the file held bytes its encoding could not decode
     int m_savedHeight = 0;
-    TXCEncoding m_encoding = xeANSI;
-    QString m_lineBreak = QStringLiteral("\r\n");
-    TXCFileKind m_fileKind = fkOther;
-    RValidInfo m_validInfo;
+    // Set while a change travels between the control and the document, so that it does not
+    // come back as a change of the other side.
+    bool m_syncing = false;
+    // Set while the control takes the whole text anew; no line counts as changed by that.
+    bool m_resetting = false;
+    int m_gutterDigits = 0;
+    // The values the panel shows, kept for the edit control that is made later.
+    TOptions m_options;
 };

@@ -1,31 +1,27 @@
 #include "editors/Editors.h"
 
+#include "config/XCConfig.h"
 #include "editors/Editor.h"
 #include "editors/XCSynEditor.h"
 
 #include <QLabel>
-#include <QMenu>
-#include <QMouseEvent>
 #include <QPalette>
-#include <QResizeEvent>
-#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QToolButton>
-#include <QTreeWidget>
-#include <QWheelEvent>
 
 #include <algorithm>
 
-TEditors::TEditors(QMenu *PopupMenu, QScrollBar *ScrollBar, QTreeWidget *TreeView,
-                   QWidget *ScrollBox, const REditorOptions &options, QObject *parent)
-    : QObject(parent), m_popupMenu(PopupMenu), m_scrollBar(ScrollBar), m_treeView(TreeView),
-      m_scrollBox(ScrollBox), m_options(options),
-      m_inactiveHeaderColor(ScrollBox ? ScrollBox->palette().color(QPalette::WindowText)
-                                      : QColor(Qt::black)),
+TEditors::TEditors(QMenu *PopupMenu, QScrollBar *ScrollBar, const TOptions &options,
+                   QWidget *parent)
+    : QWidget(parent), m_popupMenu(PopupMenu), m_scrollBar(ScrollBar), m_options(options),
+      m_inactiveHeaderColor(palette().color(QPalette::WindowText)),
       m_activeHeaderColor(QColor(0x00, 0x66, 0xCC))
 {
-    if (m_scrollBox)
-        m_scrollBox->installEventFilter(this);
+    setObjectName(QStringLiteral("pScrollBox"));
+    setAutoFillBackground(true);
+    setFocusPolicy(Qt::StrongFocus);
+    if (parent)
+        setGeometry(parent->rect());
     if (m_scrollBar) {
         m_scrollBar->setSingleStep(25);
         m_scrollBar->setPageStep(100);
@@ -35,61 +31,74 @@ TEditors::TEditors(QMenu *PopupMenu, QScrollBar *ScrollBar, QTreeWidget *TreeVie
             if (m_syncingBar)
                 return;
             setPosition(value);
-            if (m_scrollBox)
-                m_scrollBox->setFocus();
+            setFocus();
         });
-    }
-    if (m_treeView) {
-        connect(m_treeView, &QTreeWidget::itemChanged, this,
-                [this](QTreeWidgetItem *item) { treeItemChanged(item); });
-        m_treeView->viewport()->installEventFilter(this);
     }
 }
 
 TEditors::~TEditors()
 {
-    // The panels go while the stack that filters their events is still whole.
-    m_items.clear();
-    if (m_scrollBox)
-        m_scrollBox->removeEventFilter(this);
-    if (m_treeView)
-        m_treeView->viewport()->removeEventFilter(this);
+    // The bar belongs to the window and outlives the configuration.
+    if (m_scrollBar)
+        m_scrollBar->hide();
 }
 
 TEditor *TEditors::Items(int index) const
 {
-    return index >= 0 && index < Count() ? m_items[size_t(index)].get() : nullptr;
+    return index >= 0 && index < Count() ? m_items[size_t(index)] : nullptr;
 }
 
-void TEditors::setOptions(const REditorOptions &options)
+void TEditors::ShowConfig(const TXCConfig &config)
+{
+    if (config.Count() == 0)
+        return;
+    if (config.SingleView()) {
+        AddSingleEditor(0, config.Document(0), config.Entry(0)->ShortName);
+    } else {
+        for (int i = 0; i < config.Count(); ++i) {
+            const TXCFileInformation &entry = *config.Entry(i);
+            AddStackedEditor(i, config.Document(i), TXCConfig::headerText(entry), !entry.Missing);
+        }
+        if (m_options.alignHeightAsMain)
+            SetEditorHeight(Items(0), height());
+    }
+    connect(&config, &TXCConfig::fileRenamed, this, [this, &config](int index) {
+        if (TEditor *editor = Items(index))
+            editor->SetHeader(config.SingleView() ? config.Entry(index)->ShortName
+                                                  : TXCConfig::headerText(*config.Entry(index)));
+    });
+}
+
+void TEditors::applyOptions(const TOptions &options)
 {
     m_options = options;
-    for (const auto &editor : m_items) {
-        if (editor)
-            editor->applyOptions(options);
-    }
-    if (m_scrollBar)
-        m_scrollBar->setVisible(m_shownCount > 1 && m_options.showMainScroll);
+    for (TEditor *editor : m_items)
+        editor->applyOptions(options);
+    showScrollBar();
     placePanels();
+}
+
+void TEditors::showScrollBar()
+{
+    if (m_scrollBar)
+        m_scrollBar->setVisible(m_shownCount > 1 && m_options.mainScrollBarVisible);
 }
 
 void TEditors::setHeaderColors(const QColor &inactive, const QColor &active)
 {
     m_inactiveHeaderColor = inactive;
     m_activeHeaderColor = active;
-    for (const auto &editor : m_items) {
-        if (editor)
-            editor->setHeaderColor(editor->Active() ? active : inactive);
-    }
+    for (TEditor *editor : m_items)
+        editor->setHeaderColor(editor->Active() ? active : inactive);
 }
 
-TEditor *TEditors::createEditor(int Index, const QString &HeaderText, bool Shown)
+TEditor *TEditors::createEditor(int Index, FileDocument *Document, const QString &HeaderText,
+                                bool Shown)
 {
     if (Index >= Count())
-        m_items.resize(size_t(Index) + 1);
-    m_items[size_t(Index)] = std::make_unique<TEditor>(this, Shown, HeaderText, Index, m_popupMenu,
-                                                       m_scrollBox, m_options);
-    TEditor *editor = m_items[size_t(Index)].get();
+        m_items.resize(size_t(Index) + 1, nullptr);
+    auto *editor = new TEditor(this, Document, Shown, HeaderText, Index, m_popupMenu, m_options);
+    m_items[size_t(Index)] = editor;
     editor->setHeaderColor(m_inactiveHeaderColor);
     editor->Header()->installEventFilter(this);
     editor->Header()->setMouseTracking(true);
@@ -98,55 +107,6 @@ TEditor *TEditors::createEditor(int Index, const QString &HeaderText, bool Shown
     if (Shown)
         ++m_shownCount;
     return editor;
-}
-
-void TEditors::AddRootNode(const QString &Text)
-{
-    if (!m_treeView || m_treeView->topLevelItemCount() > 0)
-        return;
-    const QScopedValueRollback<bool> guard(m_updatingTree, true);
-    auto *root = new QTreeWidgetItem(m_treeView, QStringList{Text});
-    root->setData(0, Qt::UserRole, 0);
-}
-
-void TEditors::AddChildNode(const QString &Text, int Index, bool Ticked)
-{
-    if (!m_treeView || m_treeView->topLevelItemCount() == 0)
-        return;
-    const QScopedValueRollback<bool> guard(m_updatingTree, true);
-    auto *child = new QTreeWidgetItem(m_treeView->topLevelItem(0), QStringList{Text});
-    child->setData(0, Qt::UserRole, Index);
-    child->setFlags(child->flags() | Qt::ItemIsUserCheckable);
-    child->setCheckState(0, Ticked ? Qt::Checked : Qt::Unchecked);
-}
-
-void TEditors::setTreeTick(int Index, bool Ticked)
-{
-    if (!m_treeView || m_treeView->topLevelItemCount() == 0)
-        return;
-    QTreeWidgetItem *root = m_treeView->topLevelItem(0);
-    const QScopedValueRollback<bool> guard(m_updatingTree, true);
-    for (int i = 0; i < root->childCount(); ++i) {
-        QTreeWidgetItem *child = root->child(i);
-        if (child->data(0, Qt::UserRole).toInt() == Index)
-            child->setCheckState(0, Ticked ? Qt::Checked : Qt::Unchecked);
-    }
-}
-
-void TEditors::treeItemChanged(QTreeWidgetItem *item)
-{
-    if (m_updatingTree || !item || !(item->flags() & Qt::ItemIsUserCheckable))
-        return;
-    const bool ticked = item->checkState(0) == Qt::Checked;
-    TEditor *editor = Items(item->data(0, Qt::UserRole).toInt());
-    if (editor && editor->Shown() != ticked)
-        SetShown(editor, ticked);
-    // The tick mirrors the panel: a refused change (the last shown panel) springs back.
-    const bool shown = editor && editor->Shown();
-    if (shown != ticked) {
-        const QScopedValueRollback<bool> guard(m_updatingTree, true);
-        item->setCheckState(0, shown ? Qt::Checked : Qt::Unchecked);
-    }
 }
 
 int TEditors::FirstShown() const
@@ -177,80 +137,22 @@ int TEditors::NextShown(int Index) const
     return -1;
 }
 
-int TEditors::FirstWithText() const
-{
-    for (int i = 0; i < Count(); ++i) {
-        if (m_items[size_t(i)] && !m_items[size_t(i)]->text().isEmpty())
-            return i;
-    }
-    return -1;
-}
-
-int TEditors::LastWithText() const
-{
-    for (int i = Count() - 1; i >= 0; --i) {
-        if (m_items[size_t(i)] && !m_items[size_t(i)]->text().isEmpty())
-            return i;
-    }
-    return -1;
-}
-
 void TEditors::ShowStack()
 {
-    if (m_scrollBox) {
-        m_scrollBox->show();
-        m_scrollBox->raise();
-        m_scrollBox->setFocus();
-    }
+    show();
+    raise();
+    setFocus();
     placePanels();
-    if (m_treeView)
-        m_treeView->expandAll();
-}
-
-void TEditors::HideStack()
-{
-    if (m_scrollBox)
-        m_scrollBox->hide();
-    if (m_scrollBar)
-        m_scrollBar->hide();
-    if (m_treeView) {
-        const QScopedValueRollback<bool> guard(m_updatingTree, true);
-        m_treeView->clear();
-    }
-}
-
-void TEditors::editorModifiedChanged(TEditor *Editor)
-{
-    m_anyModified = std::any_of(m_items.begin(), m_items.end(),
-                                [](const auto &editor) { return editor && editor->Modified(); });
-    emit modifiedChanged(Editor);
-    if (m_treeView)
-        m_treeView->viewport()->update();
 }
 
 void TEditors::editCreated(TEditor *Editor)
 {
-    TXCSynEditor *edit = Editor->Edit();
-    edit->viewport()->installEventFilter(this);
-    connect(edit, &QsciScintilla::cursorPositionChanged, this,
-            [this, Editor] { emit statusChanged(Editor); });
-    connect(edit, &QsciScintilla::selectionChanged, this,
-            [this, Editor] { emit statusChanged(Editor); });
-}
-
-void TEditors::editorTextChanged(TEditor *Editor)
-{
-    emit textChanged(Editor);
-}
-
-void TEditors::editorValidationChanged(TEditor *Editor)
-{
-    emit validationChanged(Editor);
+    Editor->Edit()->viewport()->installEventFilter(this);
 }
 
 void TEditors::activate(TEditor *Editor, bool Value)
 {
-    for (const auto &editor : m_items) {
+    for (TEditor *editor : m_items) {
         if (editor && editor->Active()) {
             editor->setActiveFlag(false);
             editor->setHeaderColor(m_inactiveHeaderColor);

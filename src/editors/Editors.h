@@ -1,27 +1,25 @@
 #pragma once
 
-#include "editors/EditorOptions.h"
-#include "validation/Validation.h"
+#include "settings/Options.h"
 
 #include <QColor>
-#include <QObject>
+#include <QMenu>
 #include <QPointer>
 #include <QScrollBar>
-#include <QTreeWidget>
+#include <QWidget>
 
-#include <memory>
 #include <vector>
 
-class QMenu;
-class QTreeWidgetItem;
+class FileDocument;
 class QWheelEvent;
 class TEditor;
-class TThesaurus;
+class TXCConfig;
 
-// The stack of panels in one view. The panels stand one under the other at absolute
-// positions inside the scroll box, which does not scroll by itself: the main scroll bar beside
-// it moves the whole stack, while each edit control keeps its own scrolling.
-class TEditors : public QObject
+// The stack of panels of one configuration, in one view. The panels are children of the stack
+// and stand one under the other at absolute positions; the stack does not scroll by itself:
+// the main scroll bar beside it moves the whole stack, while each edit control keeps its own
+// scrolling.
+class TEditors : public QWidget
 {
     Q_OBJECT
 
@@ -33,33 +31,30 @@ public:
     static constexpr int ConstantTotalDragFrom = 29000;
     static constexpr int MinOpenHeightOverHeader = 25;
     static constexpr int BoxWheelStep = 25;
+    // One notch of an ordinary wheel; touchpads send fractions of it.
+    static constexpr int WheelNotch = 120;
 
-    TEditors(QMenu *PopupMenu, QScrollBar *ScrollBar, QTreeWidget *TreeView, QWidget *ScrollBox,
-             const REditorOptions &options, QObject *parent = nullptr);
+    TEditors(QMenu *PopupMenu, QScrollBar *ScrollBar, const TOptions &options, QWidget *parent);
     ~TEditors() override;
+
+    // One panel per file of the configuration: the boot file alone, filling the view, when
+    // fewer than two files exist; otherwise every file stacked, a missing one hidden.
+    void ShowConfig(const TXCConfig &config);
 
     [[nodiscard]] int Count() const { return int(m_items.size()); }
     [[nodiscard]] TEditor *Items(int index) const;
     [[nodiscard]] int ShownCount() const { return m_shownCount; }
-    [[nodiscard]] bool AnyModified() const { return m_anyModified; }
     [[nodiscard]] int ActiveIndex() const { return m_activeIndex; }
     [[nodiscard]] TEditor *ActiveEditor() const { return Items(m_activeIndex); }
     [[nodiscard]] bool Dragging() const { return m_dragging; }
-    [[nodiscard]] QWidget *ScrollBox() const { return m_scrollBox; }
     [[nodiscard]] QScrollBar *ScrollBar() const { return m_scrollBar; }
-    [[nodiscard]] QTreeWidget *TreeView() const { return m_treeView; }
-    [[nodiscard]] const REditorOptions &options() const { return m_options; }
-    void setOptions(const REditorOptions &options);
-    [[nodiscard]] const TThesaurus *Thesaurus() const { return m_thesaurus; }
-    void setThesaurus(const TThesaurus *thesaurus) { m_thesaurus = thesaurus; }
+    // Takes the options the panels and the stack show; new panels take them as they are.
+    void applyOptions(const TOptions &options);
     void setHeaderColors(const QColor &inactive, const QColor &active);
-    [[nodiscard]] const RValidationOptions &validationOptions() const { return m_validation; }
-    void setValidationOptions(const RValidationOptions &options) { m_validation = options; }
 
-    TEditor *AddSingleEditor(int Index, const QString &HeaderText);
-    TEditor *AddStackedEditor(int Index, const QString &HeaderText, bool Shown);
-    void AddRootNode(const QString &Text);
-    void AddChildNode(const QString &Text, int Index, bool Ticked);
+    TEditor *AddSingleEditor(int Index, FileDocument *Document, const QString &HeaderText);
+    TEditor *AddStackedEditor(int Index, FileDocument *Document, const QString &HeaderText,
+                              bool Shown);
 
     void SetShown(TEditor *Editor, bool Value);
     void SetCollapsed(TEditor *Editor, bool Value);
@@ -74,48 +69,40 @@ public:
     [[nodiscard]] int LastShown() const;
     [[nodiscard]] int PrevShown(int Index) const;
     [[nodiscard]] int NextShown(int Index) const;
-    [[nodiscard]] int FirstWithText() const;
-    [[nodiscard]] int LastWithText() const;
 
     void SetWidths(int Width);
     void ShowStack();
-    void HideStack();
     void ScrollToEditor(int Index);
     void ScrollToActive();
     void ScrollToFirstShown();
     void ScrollToLastShown();
-    void ScrollToTreeSelection();
     // The tree's "height as main window": the selected panel takes the editor area's height;
     // near the total limit the previously selected panel gives up the difference first.
     void SetHeightAsMainFromTree(int Selected, int Previous, int MainHeight);
     // Scrolls the whole stack by a number of pixels, within 0 and the scroll maximum.
     void scrollStackBy(int delta);
     // A wheel turn that reaches the stack itself (also the tree's, when it has the focus).
+    // Turns smaller than a notch add up until they make one.
     void StackWheel(int angleDelta);
 
     // Called by the panels.
     bool EditorWheel(TEditor *Editor, QWheelEvent *event);
-    void editorModifiedChanged(TEditor *Editor);
-    void editorTextChanged(TEditor *Editor);
-    void editorValidationChanged(TEditor *Editor);
     void editCreated(TEditor *Editor);
     void activate(TEditor *Editor, bool Value);
-    void setTreeTick(int Index, bool Ticked);
 
 signals:
-    void modifiedChanged(TEditor *Editor);
-    void textChanged(TEditor *Editor);
-    // The caret, the selection or the insert mode of a panel changed.
-    void statusChanged(TEditor *Editor);
     void activeChanged(int Index);
-    // What the status bar and the tree show of a panel's check result changed.
-    void validationChanged(TEditor *Editor);
+    // A panel was shown or hidden.
+    void shownChanged(int Index);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
-    TEditor *createEditor(int Index, const QString &HeaderText, bool Shown);
+    TEditor *createEditor(int Index, FileDocument *Document, const QString &HeaderText,
+                          bool Shown);
     void placePanels();
     void updateScrollMaximum();
     void setPosition(int position);
@@ -125,25 +112,22 @@ private:
     void headerMoved(TEditor *Editor, int y);
     void headerReleased();
     void boxResized(const QSize &oldSize, const QSize &newSize);
-    void treeItemChanged(QTreeWidgetItem *item);
+    void showScrollBar();
 
     QPointer<QMenu> m_popupMenu;
     QPointer<QScrollBar> m_scrollBar;
-    QPointer<QTreeWidget> m_treeView;
-    QPointer<QWidget> m_scrollBox;
-    REditorOptions m_options;
-    const TThesaurus *m_thesaurus = nullptr;
-    RValidationOptions m_validation;
-    std::vector<std::unique_ptr<TEditor>> m_items;
+    TOptions m_options;
+    // Children of the stack, at the index of their files.
+    std::vector<TEditor *> m_items;
     int m_shownCount = 0;
-    bool m_anyModified = false;
     int m_activeIndex = -1;
     int m_position = 0;
     bool m_dragging = false;
     int m_dragStartY = 0;
     int m_dragIndex = -1;
-    bool m_updatingTree = false;
     bool m_syncingBar = false;
+    // The part of a wheel turn that has not yet made a whole notch.
+    int m_wheelRest = 0;
     QColor m_inactiveHeaderColor;
     QColor m_activeHeaderColor;
 };

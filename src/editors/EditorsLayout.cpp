@@ -8,33 +8,32 @@
 
 #include <algorithm>
 
-TEditor *TEditors::AddSingleEditor(int Index, const QString &HeaderText)
+TEditor *TEditors::AddSingleEditor(int Index, FileDocument *Document, const QString &HeaderText)
 {
-    TEditor *editor = createEditor(Index, HeaderText, true);
+    TEditor *editor = createEditor(Index, Document, HeaderText, true);
     m_position = 0;
     placePanels();
     return editor;
 }
 
-TEditor *TEditors::AddStackedEditor(int Index, const QString &HeaderText, bool Shown)
+TEditor *TEditors::AddStackedEditor(int Index, FileDocument *Document, const QString &HeaderText,
+                                    bool Shown)
 {
-    TEditor *editor = createEditor(Index, HeaderText, Shown);
+    TEditor *editor = createEditor(Index, Document, HeaderText, Shown);
     if (!Shown)
         return editor;
-    const int boxHeight = m_scrollBox ? m_scrollBox->height() : 0;
-    const int common = std::max(NewPanelHeight, boxHeight / m_shownCount);
+    const int common = std::max(NewPanelHeight, height() / m_shownCount);
     int running = 0;
-    for (const auto &item : m_items) {
+    for (TEditor *item : m_items) {
         if (!item || !item->Shown())
             continue;
-        const int height =
+        const int panelHeight =
             running > InitialLayoutLimit ? item->headerHeight() + MinOpenHeightOverHeader : common;
-        setPanelHeight(item.get(), height);
-        running += height;
+        setPanelHeight(item, panelHeight);
+        running += panelHeight;
     }
     placePanels();
-    if (m_scrollBar && m_scrollBar->isHidden() && m_shownCount > 1 && m_options.showMainScroll)
-        m_scrollBar->show();
+    showScrollBar();
     updateScrollMaximum();
     return editor;
 }
@@ -52,16 +51,14 @@ void TEditors::SetShown(TEditor *Editor, bool Value)
                                                 Editor->headerHeight() + MinOpenHeightOverHeader));
         }
         ++m_shownCount;
-        if (m_scrollBar && m_options.showMainScroll)
-            m_scrollBar->show();
+        showScrollBar();
         placePanels();
     } else {
         Editor->setShownFlag(false);
         --m_shownCount;
         if (m_shownCount == 1) {
             m_position = 0;
-            if (m_scrollBar)
-                m_scrollBar->hide();
+            showScrollBar();
             placePanels();
         } else {
             placePanels();
@@ -69,7 +66,7 @@ void TEditors::SetShown(TEditor *Editor, bool Value)
         }
     }
     updateScrollMaximum();
-    setTreeTick(Editor->Index(), Editor->Shown());
+    emit shownChanged(Editor->Index());
 }
 
 void TEditors::SetCollapsed(TEditor *Editor, bool Value)
@@ -132,7 +129,7 @@ void TEditors::SetEditorHeight(TEditor *Editor, int Height)
 int TEditors::TotalShownHeight() const
 {
     int total = 0;
-    for (const auto &editor : m_items) {
+    for (const TEditor *editor : m_items) {
         if (editor && editor->Shown())
             total += editor->height();
     }
@@ -141,12 +138,12 @@ int TEditors::TotalShownHeight() const
 
 int TEditors::ScrollRange() const
 {
-    return TotalShownHeight() - (m_scrollBox ? m_scrollBox->height() : 0);
+    return TotalShownHeight() - height();
 }
 
 void TEditors::SetWidths(int Width)
 {
-    for (const auto &editor : m_items) {
+    for (TEditor *editor : m_items) {
         if (editor)
             editor->resize(Width, editor->height());
     }
@@ -174,13 +171,6 @@ void TEditors::ScrollToFirstShown()
 void TEditors::ScrollToLastShown()
 {
     ScrollToEditor(LastShown());
-}
-
-void TEditors::ScrollToTreeSelection()
-{
-    if (!m_treeView || !m_treeView->currentItem())
-        return;
-    ScrollToEditor(m_treeView->currentItem()->data(0, Qt::UserRole).toInt());
 }
 
 void TEditors::SetHeightAsMainFromTree(int Selected, int Previous, int MainHeight)
@@ -238,34 +228,33 @@ void TEditors::setPanelHeight(TEditor *Editor, int height)
 {
     if (!Editor)
         return;
-    Editor->resize(m_scrollBox ? m_scrollBox->width() : Editor->width(), height);
+    Editor->resize(width(), height);
     if (Editor->Collapsed() && height > Editor->headerHeight())
         Editor->setCollapsedFlag(false);
 }
 
 void TEditors::placePanels()
 {
-    const int width = m_scrollBox ? m_scrollBox->width() : 0;
+    const int boxWidth = width();
+    const int boxHeight = height();
     if (m_shownCount == 1) {
-        const int height = m_scrollBox ? m_scrollBox->height() : 0;
-        for (const auto &editor : m_items) {
+        for (TEditor *editor : m_items) {
             if (!editor)
                 continue;
             if (editor->Shown()) {
-                editor->setGeometry(0, 0, width, height);
+                editor->setGeometry(0, 0, boxWidth, boxHeight);
                 editor->ensureEdit();
             }
             editor->setVisible(editor->Shown());
         }
         return;
     }
-    const int boxHeight = m_scrollBox ? m_scrollBox->height() : 0;
     int y = -m_position;
-    for (const auto &editor : m_items) {
+    for (TEditor *editor : m_items) {
         if (!editor)
             continue;
         if (editor->Shown()) {
-            editor->setGeometry(0, y, width, editor->height());
+            editor->setGeometry(0, y, boxWidth, editor->height());
             if (!editor->hasEdit() && y < boxHeight && y + editor->height() > 0)
                 editor->ensureEdit();
             y += editor->height();
@@ -297,6 +286,5 @@ void TEditors::boxResized(const QSize &oldSize, const QSize &newSize)
     }
     placePanels();
     updateScrollMaximum();
-    if (m_scrollBox)
-        m_scrollBox->update();
+    update();
 }

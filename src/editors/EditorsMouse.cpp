@@ -16,8 +16,16 @@ void TEditors::StackWheel(int angleDelta)
 {
     if (m_shownCount <= 1 || angleDelta == 0)
         return;
-    const int notches = std::max(1, std::abs(angleDelta) / 120);
-    const int amount = BoxWheelStep * notches;
+    // A touchpad sends many small turns; each whole notch they add up to moves the stack one
+    // step, as one notch of a wheel does. A turn back starts counting anew.
+    if ((m_wheelRest < 0) != (angleDelta < 0))
+        m_wheelRest = 0;
+    m_wheelRest += angleDelta;
+    const int notches = m_wheelRest / WheelNotch;
+    m_wheelRest %= WheelNotch;
+    if (notches == 0)
+        return;
+    const int amount = BoxWheelStep * std::abs(notches);
     const int maximum = std::max(0, ScrollRange());
     if (angleDelta < 0)
         setPosition(m_position + std::min(amount, std::max(0, maximum - m_position)));
@@ -32,22 +40,21 @@ bool TEditors::EditorWheel(TEditor *Editor, QWheelEvent *event)
     const int delta =
         event->angleDelta().y() != 0 ? event->angleDelta().y() : event->angleDelta().x();
     const Qt::KeyboardModifiers keys = event->modifiers();
-    const bool byKey = (m_options.wheelActivation == waShift && (keys & Qt::ShiftModifier)) ||
-                       (m_options.wheelActivation == waCtrl && (keys & Qt::ControlModifier));
+    const int activation = m_options.mainScrollActivation;
+    const bool byKey = (activation == msaShift && (keys & Qt::ShiftModifier)) ||
+                       (activation == msaCtrl && (keys & Qt::ControlModifier));
     // Activation by the cursor leaves the focus on the stack once the cursor crossed a header,
     // and the wheel then belongs to the stack until an edit control is clicked.
-    const bool byCursor =
-        m_options.wheelActivation == waCursor && m_scrollBox && m_scrollBox->hasFocus();
+    const bool byCursor = activation == msaCursor && hasFocus();
     if (byKey || byCursor) {
-        if (m_scrollBox)
-            m_scrollBox->setFocus();
+        setFocus();
         StackWheel(delta);
         return true;
     }
-    const int boxHeight = m_scrollBox ? m_scrollBox->height() : 0;
+    const int boxHeight = height();
     const int top = Editor->y();
     const int bottom = top + Editor->height();
-    const int amount = std::max(1, std::abs(delta) * Editor->Edit()->wheelStep() / 120);
+    const int amount = std::max(1, std::abs(delta) * Editor->Edit()->wheelStep() / WheelNotch);
     if (delta < 0 && Editor->Edit()->showsLastLine() && bottom > boxHeight && bottom > 0)
         scrollStackBy(std::min(amount, std::max(0, ScrollRange() - m_position)));
     else if (delta > 0 && Editor->Edit()->showsFirstLine() && top < 0)
@@ -67,8 +74,8 @@ void TEditors::headerPressed(TEditor *Editor, int y)
 void TEditors::headerMoved(TEditor *Editor, int y)
 {
     if (!m_dragging) {
-        if (m_shownCount > 1 && m_options.wheelActivation == waCursor && m_scrollBox)
-            m_scrollBox->setFocus();
+        if (m_shownCount > 1 && m_options.mainScrollActivation == msaCursor)
+            setFocus();
         return;
     }
     TEditor *dragged = Items(m_dragIndex);
@@ -125,8 +132,7 @@ void TEditors::headerMoved(TEditor *Editor, int y)
         setPanelHeight(last, last->height() - Slack());
         placePanels();
     }
-    if (m_scrollBox)
-        m_scrollBox->update();
+    update();
 }
 
 void TEditors::headerReleased()
@@ -138,29 +144,20 @@ void TEditors::headerReleased()
     updateScrollMaximum();
 }
 
+void TEditors::wheelEvent(QWheelEvent *event)
+{
+    StackWheel(event->angleDelta().y() != 0 ? event->angleDelta().y() : event->angleDelta().x());
+    event->accept();
+}
+
+void TEditors::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    boxResized(event->oldSize(), event->size());
+}
+
 bool TEditors::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_scrollBox) {
-        if (event->type() == QEvent::Wheel) {
-            const auto *wheel = static_cast<QWheelEvent *>(event);
-            StackWheel(wheel->angleDelta().y() != 0 ? wheel->angleDelta().y()
-                                                    : wheel->angleDelta().x());
-            return true;
-        }
-        if (event->type() == QEvent::Resize) {
-            const auto *resize = static_cast<QResizeEvent *>(event);
-            boxResized(resize->oldSize(), resize->size());
-        }
-        return false;
-    }
-    // The tree hands its wheel to the stack while it has the focus.
-    if (m_treeView && watched == m_treeView->viewport() && event->type() == QEvent::Wheel) {
-        if (!m_treeView->hasFocus())
-            return false;
-        const auto *wheel = static_cast<QWheelEvent *>(event);
-        StackWheel(wheel->angleDelta().y());
-        return true;
-    }
     auto *label = qobject_cast<QLabel *>(watched);
     if (label) {
         auto *editor = qobject_cast<TEditor *>(label->parentWidget());

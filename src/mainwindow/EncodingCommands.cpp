@@ -1,8 +1,8 @@
 #include "mainwindow/EncodingCommands.h"
 
-#include "editors/Editor.h"
+#include "config/XCConfig.h"
+#include "document/FileDocument.h"
 #include "editors/Editors.h"
-#include "editors/XCConfig.h"
 #include "mainwindow/MainActions.h"
 #include "mainwindow/MainStatusBar.h"
 #include "mainwindow/MainWindow.h"
@@ -51,9 +51,7 @@ TXCConfig *TEncodingCommands::config() const
 
 void TEncodingCommands::registerAll(TMainActions &actions)
 {
-    const auto activePanel = [this](QAction *) {
-        return config() && config()->Editors()->ActiveIndex() >= 0;
-    };
+    const auto activePanel = [this](QAction *) { return activeIndex() >= 0; };
     const auto loaded = [this](QAction *) { return config() != nullptr; };
     auto *defaults = new QActionGroup(actions.action(QStringLiteral("aCodePageDefault")));
     for (const REncodingIds &ids : encodingIds) {
@@ -69,7 +67,7 @@ void TEncodingCommands::registerAll(TMainActions &actions)
         defaults->addAction(choice);
         actions.setHandlers(
             QString::fromLatin1(ids.defaultChoice),
-            [encoding] { options().codePageDefault = int(encoding); },
+            [encoding] { optionsSet().set(&TOptions::codePageDefault, int(encoding)); },
             [encoding](QAction *action) {
                 action->setChecked(options().codePageDefault == int(encoding));
                 return true;
@@ -80,7 +78,7 @@ void TEncodingCommands::registerAll(TMainActions &actions)
     actions.action(QStringLiteral("aAutoDetectCodePage"))->setCheckable(true);
     actions.setHandlers(
         QStringLiteral("aAutoDetectCodePage"),
-        [] { options().autoDetectCodePage = !options().autoDetectCodePage; },
+        [] { optionsSet().set(&TOptions::autoDetectCodePage, !options().autoDetectCodePage); },
         [](QAction *action) {
             action->setChecked(options().autoDetectCodePage);
             return true;
@@ -93,42 +91,38 @@ void TEncodingCommands::registerAll(TMainActions &actions)
     panel->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(panel, &QWidget::customContextMenuRequested, m_statusMenu,
                      [this, panel](const QPoint &at) {
-                         if (!config() || config()->Editors()->ActiveIndex() < 0)
+                         if (activeIndex() < 0)
                              return;
                          m_statusMenu->popup(panel->mapToGlobal(at));
                      });
 }
 
-void TEncodingCommands::showEncodingOfActive()
+int TEncodingCommands::activeIndex() const
 {
-    const TEditor *editor = config() ? config()->Editors()->ActiveEditor() : nullptr;
-    if (editor)
-        m_window.statusBarPanels()->setPanelText(TMainStatusBar::EncodingPanel,
-                                                 editor->EncodingName());
+    return config() && m_window.Editors() ? m_window.Editors()->ActiveIndex() : -1;
 }
 
 void TEncodingCommands::reportUnreadable(const QString &fileName)
 {
-    m_window.statusBarPanels()->setPanelText(
-        TMainStatusBar::MessagePanel,
+    m_window.statusBarPanels()->showMessage(
         localized(TextId::MsgTextReloadFailed).replace(QStringLiteral("%s"), fileName));
 }
 
 void TEncodingCommands::reloadActive(TXCEncoding encoding)
 {
     TXCConfig *configuration = config();
-    TEditor *editor = configuration ? configuration->Editors()->ActiveEditor() : nullptr;
-    if (!editor)
+    const int index = activeIndex();
+    if (index < 0)
         return;
-    if (editor->Modified() && messageBoxes().Ask(&m_window, localized(TextId::MsgChangesWillBeLost),
-                                                 false) != TMessageBoxes::mbYes)
+    const FileDocument *document = configuration->Document(index);
+    if (document->isModified() &&
+        messageBoxes().Ask(&m_window, localized(TextId::MsgChangesWillBeLost), false) !=
+            TMessageBoxes::mbYes)
         return;
-    const QString fileName = configuration->Information()->Items[size_t(editor->Index())].FileName;
-    if (!QFileInfo::exists(fileName))
+    if (!QFileInfo::exists(document->fileName()))
         return;
-    if (!editor->LoadFromFile(fileName, encoding, false))
-        reportUnreadable(fileName);
-    showEncodingOfActive();
+    if (!configuration->ReloadFileAs(index, encoding))
+        reportUnreadable(document->fileName());
 }
 
 void TEncodingCommands::reloadAll(TXCEncoding encoding)
@@ -136,30 +130,22 @@ void TEncodingCommands::reloadAll(TXCEncoding encoding)
     TXCConfig *configuration = config();
     if (!configuration)
         return;
-    TEditors *editors = configuration->Editors();
-    if (editors->AnyModified() &&
+    if (configuration->AnyModified() &&
         messageBoxes().Ask(&m_window, localized(TextId::MsgChangesWillBeLost), false) !=
             TMessageBoxes::mbYes)
         return;
     QStringList unreadable;
-    for (int i = 0; i < configuration->Information()->Count(); ++i) {
-        TEditor *editor = editors->Items(i);
-        const QString fileName = configuration->Information()->Items[size_t(i)].FileName;
-        if (!editor || !QFileInfo::exists(fileName))
-            continue;
-        if (!editor->LoadFromFile(fileName, encoding, false))
+    for (int i = 0; i < configuration->Count(); ++i) {
+        const QString fileName = configuration->Document(i)->fileName();
+        if (QFileInfo::exists(fileName) && !configuration->ReloadFileAs(i, encoding))
             unreadable << fileName;
     }
     if (!unreadable.isEmpty())
         reportUnreadable(unreadable.join(QStringLiteral(", ")));
-    showEncodingOfActive();
 }
 
 void TEncodingCommands::switchActive(TXCEncoding encoding)
 {
-    TEditor *editor = config() ? config()->Editors()->ActiveEditor() : nullptr;
-    if (!editor)
-        return;
-    editor->setEncoding(encoding);
-    showEncodingOfActive();
+    if (FileDocument *document = config() ? config()->Document(activeIndex()) : nullptr)
+        document->setEncoding(encoding);
 }

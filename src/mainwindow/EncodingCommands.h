@@ -20,9 +20,9 @@ private:
     void reloadActive(TXCEncoding encoding);
     void reloadAll(TXCEncoding encoding);
     void switchActive(TXCEncoding encoding);
-    void showEncodingOfActive();
     void reportUnreadable(const QString &fileName);
     [[nodiscard]] TXCConfig *config() const;
+    [[nodiscard]] int activeIndex() const;
 
     TMain &m_window;
     QMenu *m_statusMenu = nullptr;

@@ -1,10 +1,8 @@
 #include "mainwindow/FileCommands.h"
 
 #include "config/BackupFile.h"
-#include "editors/BackupSaving.h"
-#include "editors/Editor.h"
+#include "document/FileDocument.h"
 #include "editors/Editors.h"
-#include "editors/XCSynEditor.h"
 #include "mainwindow/FileDialogs.h"
 #include "mainwindow/MainActions.h"
 #include "mainwindow/MainStatusBar.h"
@@ -15,32 +13,26 @@
 #include "settings/Language.h"
 #include "settings/Options.h"
 
+#include "platform/SameFile.h"
+
 #include <QAction>
 #include <QFileInfo>
+
+namespace {
+
+// The 1-based line of a position in a text.
+int lineOfPosition(const QString &text, qint64 position)
+{
+    const QStringView before = QStringView(text).left(qBound<qint64>(0, position, text.size()));
+    const QChar lineBreak = text.contains(u'\n') ? u'\n' : u'\r';
+    return int(before.count(lineBreak)) + 1;
+}
+
+} // namespace
 
 TFileCommands::TFileCommands(TMainActions &actions, TMain &window) : m_window(window)
 {
     registerAll(actions);
-    registerUndo(actions);
-}
-
-void TFileCommands::registerUndo(TMainActions &actions)
-{
-    const auto activeEditor = [this]() -> TEditor * {
-        return config() ? config()->Editors()->ActiveEditor() : nullptr;
-    };
-    actions.setHandlers(
-        QStringLiteral("aUndo"), [activeEditor] { activeEditor()->Edit()->undo(); },
-        [activeEditor](QAction *) {
-            return activeEditor() && activeEditor()->hasEdit() &&
-                   activeEditor()->Edit()->isUndoAvailable();
-        });
-    actions.setHandlers(
-        QStringLiteral("aRedo"), [activeEditor] { activeEditor()->Edit()->redo(); },
-        [activeEditor](QAction *) {
-            return activeEditor() && activeEditor()->hasEdit() &&
-                   activeEditor()->Edit()->isRedoAvailable();
-        });
 }
 
 TXCConfig *TFileCommands::config() const
@@ -50,13 +42,13 @@ TXCConfig *TFileCommands::config() const
 
 int TFileCommands::activeIndex() const
 {
-    return config() ? config()->Editors()->ActiveIndex() : -1;
+    return config() && m_window.Editors() ? m_window.Editors()->ActiveIndex() : -1;
 }
 
 QString TFileCommands::activeFileName() const
 {
-    const int index = activeIndex();
-    return index >= 0 ? config()->Information()->Items[size_t(index)].FileName : QString();
+    const TXCFileInformation *entry = config() ? config()->Entry(activeIndex()) : nullptr;
+    return entry ? entry->FileName : QString();
 }
 
 void TFileCommands::registerAll(TMainActions &actions)
@@ -64,12 +56,10 @@ void TFileCommands::registerAll(TMainActions &actions)
     const auto loaded = [this](QAction *) { return config() != nullptr; };
     const auto active = [this](QAction *) { return activeIndex() >= 0; };
     const auto activeModified = [this] {
-        const int index = activeIndex();
-        return index >= 0 && config()->Editors()->Items(index)->Modified();
+        const FileDocument *document = config() ? config()->Document(activeIndex()) : nullptr;
+        return document && document->isModified();
     };
-    const auto anyModified = [this](QAction *) {
-        return config() && config()->Editors()->AnyModified();
-    };
+    const auto anyModified = [this](QAction *) { return config() && config()->AnyModified(); };
 
     actions.setHandlers(QStringLiteral("aOpen"), [this] { open(); });
     actions.setHandlers(
@@ -107,20 +97,22 @@ void TFileCommands::registerAll(TMainActions &actions)
     actions.action(QStringLiteral("aUpdateDateInConfig"))->setCheckable(true);
     actions.setHandlers(
         QStringLiteral("aUpdateDateInConfig"),
-        [] { options().updateDateInConfig = !options().updateDateInConfig; },
+        [] {
+            optionsSet().set(&TOptions::updateDateInConfig, !options().updateDateInConfig);
+        },
         [](QAction *action) {
             action->setChecked(options().updateDateInConfig);
             return true;
         });
 }
 
-QString TFileCommands::failureReason(const RSaveFailure &failure, const QString &editorText)
+QString TFileCommands::failureReason(const RSaveFailure &failure, const QString &documentText)
 {
     const Failure &reason = failure.Reason;
     QString text = failureText(reason);
     if (reason.position >= 0 &&
         (reason.text == TextId::MsgAnsiCannotHold || reason.text == TextId::MsgUndecodableBytes))
-        text += localized(TextId::MsgAtLine).arg(lineOfPosition(editorText, reason.position));
+        text += localized(TextId::MsgAtLine).arg(lineOfPosition(documentText, reason.position));
     return text;
 }
 
@@ -130,10 +122,10 @@ void TFileCommands::reportSaveFailures(const std::vector<RSaveFailure> &failures
         return;
     QStringList lines;
     for (const RSaveFailure &failure : failures) {
-        const TEditor *editor = config() ? config()->Editors()->Items(failure.Index) : nullptr;
+        const FileDocument *document = config() ? config()->Document(failure.Index) : nullptr;
         lines << localized(TextId::MsgFileNotSaved)
                      .arg(failure.FileName,
-                          failureReason(failure, editor ? editor->text() : QString()));
+                          failureReason(failure, document ? document->text() : QString()));
     }
     messageBoxes().ShowError(&m_window, lines.join(QStringLiteral("\r\n\r\n")));
 }
@@ -154,7 +146,7 @@ void TFileCommands::save(bool withBackup)
     if (index < 0)
         return;
     const QString fileName = activeFileName();
-    const Result<void> written = configuration->SaveActive({}, false, withBackup);
+    const Result<void> written = configuration->SaveFile(index, {}, false, withBackup);
     std::vector<RSaveFailure> failures = configuration->TakeDateFailures();
     if (!written)
         failures.push_back({index, fileName, written.failure()});
@@ -174,22 +166,23 @@ void TFileCommands::saveUnderNewName(bool asCopy)
     if (chosen.isEmpty())
         return;
     const QString target = QFileInfo(chosen).absoluteFilePath();
-    const bool ownName = target.compare(current, Qt::CaseInsensitive) == 0;
+    const bool ownName = isSameFile(target, current);
     if (asCopy && ownName) {
         messageBoxes().ShowWarning(&m_window, localized(TextId::MsgCopyUnderOriginalName));
         return;
     }
     // Another file of the configuration would be overwritten behind its own panel's back.
-    if (!ownName && configuration->Information()->HasFile(target)) {
+    const int holder = configuration->Information()->IndexOf(target);
+    if (!ownName && holder >= 0 && holder != index) {
         messageBoxes().ShowError(&m_window, localized(TextId::MsgNameInConfig).arg(target));
         return;
     }
-    const Result<void> written = configuration->SaveActive(target, asCopy, false);
+    const Result<void> written = configuration->SaveFile(index, target, asCopy, false);
     std::vector<RSaveFailure> failures = configuration->TakeDateFailures();
     if (!written)
         failures.push_back({index, target, written.failure()});
     else if (!asCopy && !ownName)
-        m_window.statusBarPanels()->setPanelText(TMainStatusBar::MessagePanel, target);
+        m_window.statusBarPanels()->showMessage(target);
     reportSaveFailures(failures);
 }
 
@@ -199,13 +192,13 @@ void TFileCommands::reload(bool fromBackup)
     const int index = activeIndex();
     if (index < 0)
         return;
-    if (configuration->Editors()->Items(index)->Modified() &&
+    if (configuration->Document(index)->isModified() &&
         messageBoxes().Ask(&m_window, localized(TextId::MsgChangesWillBeLost), false) !=
             TMessageBoxes::mbYes)
         return;
     const QString fileName = activeFileName();
     const QString shown = QFileInfo(fromBackup ? backupFileName(fileName) : fileName).fileName();
-    if (configuration->ReloadActive(fromBackup))
+    if (configuration->ReloadFile(index, fromBackup))
         messageBoxes().ShowInformation(
             &m_window, localized(TextId::MsgTextReloaded).replace(QStringLiteral("%s"), shown));
     else

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editors/XCConfig.h"
+#include "config/XCConfig.h"
 
 #include <QString>
 
@@ -9,8 +9,8 @@
 class TMain;
 class TMainActions;
 
-// The File menu: open, the ways of saving, reopen and recovery, backups, close and exit; the
-// Scripts menu's switch of the date update that saving performs; and undo and redo.
+// The File menu: open, the ways of saving, reopen and recovery, backups, close and exit; and
+// the Scripts menu's switch of the date update that saving performs.
 class TFileCommands
 {
 public:
@@ -18,13 +18,12 @@ public:
 
     // The text that tells the user why a file could not be written.
     [[nodiscard]] static QString failureReason(const RSaveFailure &failure,
-                                               const QString &editorText);
+                                               const QString &documentText);
     // Tells the user about every file that could not be written, one line each.
     void reportSaveFailures(const std::vector<RSaveFailure> &failures) const;
 
 private:
     void registerAll(TMainActions &actions);
-    void registerUndo(TMainActions &actions);
     void open();
     void save(bool withBackup);
     void saveUnderNewName(bool asCopy);

@@ -66,8 +66,16 @@ constexpr RActionDefinition actionDefinitions[] = {
     {"aEdit", TextId::aEdit, ""},
     {"aUndo", TextId::aUndo, "Ctrl+Z"},
     {"aRedo", TextId::aRedo, "Ctrl+Shift+Z"},
+    {"aCut", TextId::aCut, "Ctrl+X"},
+    {"aCopy", TextId::aCopy, "Ctrl+C"},
+    {"aPaste", TextId::aPaste, "Ctrl+V"},
+    {"aDelete", TextId::aDelete, ""},
+    {"aSelectAll", TextId::aSelectAll, "Ctrl+A"},
     {"aSearch", TextId::aSearch, ""},
     {"aView", TextId::aView, ""},
+    {"aLang", TextId::aLang, ""},
+    {"aRUSLang", TextId::aRUSLang, ""},
+    {"aENGLang", TextId::aENGLang, ""},
     {"aAnalysis", TextId::aAnalysis, ""},
     {"aXCValidation", TextId::aXCValidation, ""},
     {"aJSONValidate", TextId::aJSONValidate, ""},
@@ -78,6 +86,7 @@ constexpr RActionDefinition actionDefinitions[] = {
     {"aJSONExtendedFormat", TextId::aJSONExtendedFormat, ""},
     {"aScripts", TextId::aScripts, ""},
     {"aSettings", TextId::aSettings, ""},
+    {"aRestoreDefSettings", TextId::aRestoreDefSettings, ""},
     {"aWindow", TextId::aWindow, ""},
     {"aCollapseEditors", TextId::aCollapseEditors, ""},
     {"aCollapseAllEditor", TextId::aCollapseAllEditor, ""},
@@ -128,15 +137,17 @@ const std::vector<RMenuDefinition> &menuDefinitions()
           "aCollapseEditors", "aExpandEditors", "aHideEditors", "aShowEditors"}},
         {"aSortOpenFiles",
          {"aSortOpenFilesByDefault", "aSortOpenFilesByName", "aSortOpenFilesByPathName"}},
-        {"aEdit", {"aUndo", "aRedo"}},
+        {"aEdit", {"aUndo", "aRedo", "-", "aCut", "aCopy", "aPaste", "aDelete", "aSelectAll"}},
+        {"pmEditors", {"aCut", "aCopy", "aPaste", "aDelete", "aSelectAll"}},
         {"aSearch", {}},
-        {"aView", {"aFilesTree"}},
+        {"aView", {"aFilesTree", "-", "aLang"}},
+        {"aLang", {"aRUSLang", "aENGLang"}},
         {"aAnalysis", {"aXCValidation"}},
         {"aXCValidation",
          {"aJSONValidate", "aXMLValidate", "aINIValidate", "-", "aJSONFormatUsed"}},
         {"aJSONFormatUsed", {"aJSONCanonicalFormat", "aJSONExtendedFormat"}},
         {"aScripts", {"aUpdateDateInConfig"}},
-        {"aSettings", {}},
+        {"aSettings", {"aRestoreDefSettings"}},
         {"aWindow",
          {"aCollapseEditors", "aExpandEditors", "aHideEditors", "aShowEditors",
           "aAlignHeightEditors"}},
@@ -179,7 +190,18 @@ TMainActions::TMainActions(QWidget *window) : QObject(window), m_window(window)
     if (QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance(thread()))
         connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this,
                 &TMainActions::updateAll);
+    retranslate();
     updateAll();
+}
+
+void TMainActions::retranslate()
+{
+    for (QAction *action : std::as_const(m_actions)) {
+        // TextId::Count marks a caption that is the same in every language and set once.
+        const TextId captionId = m_captions.value(action->objectName(), TextId::Count);
+        if (captionId != TextId::Count)
+            action->setText(localized(captionId));
+    }
 }
 
 QAction *TMainActions::action(const QString &id) const
@@ -215,14 +237,7 @@ bool TMainActions::trigger(const QString &id)
 
 void TMainActions::updateOne(QAction *action)
 {
-    const QString id = action->objectName();
-    // TextId::Count marks a caption that is the same in every language and set once.
-    if (const TextId captionId = m_captions.value(id, TextId::Count); captionId != TextId::Count) {
-        const QString caption = localized(captionId);
-        if (action->text() != caption)
-            action->setText(caption);
-    }
-    const auto update = m_updates.constFind(id);
+    const auto update = m_updates.constFind(action->objectName());
     const bool enabled = update == m_updates.cend() ? true : (*update)(action);
     if (action->isEnabled() != enabled)
         action->setEnabled(enabled);
@@ -232,12 +247,6 @@ void TMainActions::updateAll()
 {
     for (QAction *action : std::as_const(m_actions))
         updateOne(action);
-}
-
-void TMainActions::updateTopLevel()
-{
-    for (const QString &id : m_topLevel)
-        updateOne(action(id));
 }
 
 void TMainActions::fillMenu(QMenu *menu, const std::vector<const char *> &ids)
@@ -265,7 +274,6 @@ void TMainActions::buildMenuBar(QMenuBar *menuBar)
     for (const char *top : {"aFile", "aEdit", "aSearch", "aView", "aCodePage", "aAnalysis",
                             "aScripts", "aSettings", "aWindow", "aHelp"}) {
         const QString id = QString::fromLatin1(top);
-        m_topLevel.push_back(id);
         auto *menu = new QMenu(menuBar);
         menu->setObjectName(id + QStringLiteral("Menu"));
         QAction *entry = action(id);

@@ -15,8 +15,9 @@ class QMenuBar;
 class QWidget;
 
 // Every command of the main window, declared once: id, caption key, keys. Menus are built from
-// lists of ids. The update handlers run whenever the event loop is about to wait, and alone
-// set captions (from the language table), enabled state and check marks.
+// lists of ids. The update handlers run whenever the event loop is about to wait and set the
+// enabled state and check marks; captions come from the language table when the actions are
+// made and again when the language changes.
 class TMainActions : public QObject
 {
     Q_OBJECT
@@ -37,8 +38,8 @@ public:
     void buildMenu(QMenu *menu, const QString &id);
     // Runs every update handler now.
     void updateAll();
-    // Runs the update handlers of the top-level menus only, as start-up does once.
-    void updateTopLevel();
+    // Sets every caption in the current language.
+    void retranslate();
 
 private:
     void updateOne(QAction *action);
@@ -48,5 +49,4 @@ private:
     QHash<QString, QAction *> m_actions;
     QHash<QString, TUpdate> m_updates;
     QHash<QString, TextId> m_captions;
-    std::vector<QString> m_topLevel;
 };

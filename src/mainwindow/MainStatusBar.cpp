@@ -1,5 +1,11 @@
 #include "mainwindow/MainStatusBar.h"
 
+#include "config/XCConfig.h"
+#include "document/FileDocument.h"
+#include "editors/Editors.h"
+#include "settings/Language.h"
+#include "settings/ValidationText.h"
+
 #include <QCoreApplication>
 #include <QLabel>
 
@@ -25,36 +31,21 @@ TMainStatusBar::TMainStatusBar(QWidget *parent) : QStatusBar(parent)
     setObjectName(QStringLiteral("SBar"));
     setSizeGripEnabled(true);
     static constexpr int widths[PanelCount] = {100, 60, 100, 100, 140, 100, 160, 50};
+    static constexpr Qt::Alignment alignments[PanelCount] = {
+        Qt::AlignLeft,   Qt::AlignHCenter, Qt::AlignLeft,    Qt::AlignHCenter,
+        Qt::AlignHCenter, Qt::AlignHCenter, Qt::AlignHCenter, Qt::AlignLeft};
     for (int i = 0; i < PanelCount; ++i) {
         m_panels[size_t(i)] = new TStatusPanel(widths[i], this);
         m_panels[size_t(i)]->setObjectName(QStringLiteral("SBarPanel%1").arg(i));
         m_panels[size_t(i)]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        m_tags[size_t(i)] = -1;
+        m_panels[size_t(i)]->setAlignment(alignments[i] | Qt::AlignVCenter);
         addWidget(m_panels[size_t(i)], i == MessagePanel ? 1 : 0);
     }
-    m_panels[ValidationPanel]->setAlignment(Qt::AlignCenter);
 }
 
 QLabel *TMainStatusBar::panel(int index) const
 {
     return index >= 0 && index < PanelCount ? m_panels[size_t(index)] : nullptr;
-}
-
-void TMainStatusBar::setPanelText(int index, const QString &text)
-{
-    if (QLabel *label = panel(index))
-        label->setText(text);
-}
-
-void TMainStatusBar::setPanelTag(int index, int tag)
-{
-    if (panel(index))
-        m_tags[size_t(index)] = tag;
-}
-
-int TMainStatusBar::panelTag(int index) const
-{
-    return panel(index) ? m_tags[size_t(index)] : -1;
 }
 
 QString TMainStatusBar::panelText(int index) const
@@ -63,15 +54,101 @@ QString TMainStatusBar::panelText(int index) const
     return label ? label->text() : QString();
 }
 
-void TMainStatusBar::showProgress(const QString &text)
+void TMainStatusBar::setPanelText(int index, const QString &text)
+{
+    if (QLabel *label = panel(index); label && label->text() != text)
+        label->setText(text);
+}
+
+void TMainStatusBar::setConfiguration(const TXCConfig *config, const TEditors *editors)
+{
+    disconnect(m_activeConnection);
+    m_config = config;
+    clearPanels();
+    if (!config || !editors)
+        return;
+    m_activeConnection = connect(editors, &TEditors::activeChanged, this, [this](int index) {
+        if (index >= 0)
+            showFile(index);
+    });
+    if (editors->ActiveIndex() >= 0)
+        showFile(editors->ActiveIndex());
+}
+
+void TMainStatusBar::showFile(int index)
+{
+    for (QMetaObject::Connection &connection : m_documentConnections)
+        disconnect(connection);
+    m_document = m_config ? m_config->Document(index) : nullptr;
+    m_shownFile = m_document ? index : -1;
+    if (m_document) {
+        m_documentConnections = {
+            connect(m_document, &FileDocument::modifiedChanged, this,
+                    &TMainStatusBar::showFileState),
+            connect(m_document, &FileDocument::stateChanged, this,
+                    &TMainStatusBar::showFileState),
+            connect(m_document, &FileDocument::encodingChanged, this,
+                    &TMainStatusBar::showEncoding),
+            connect(m_document, &FileDocument::validationChanged, this,
+                    &TMainStatusBar::showCheck),
+        };
+    }
+    showFileState();
+    showEncoding();
+    showCheck();
+}
+
+void TMainStatusBar::showFileState()
+{
+    QString state;
+    if (m_document && m_document->isModified())
+        state = localized(TextId::StatusModified);
+    else if (m_document && m_document->state() == FileDocument::State::Missing)
+        state = localized(TextId::StatusFileNotFound);
+    setPanelText(ModifiedPanel, state);
+}
+
+void TMainStatusBar::showEncoding()
+{
+    setPanelText(EncodingPanel, m_document ? encodingName(m_document->encoding()) : QString());
+}
+
+void TMainStatusBar::showCheck()
+{
+    const RValidInfo *check = m_document ? &m_document->validInfo() : nullptr;
+    if (check && check->Enabled && check->HasResult) {
+        setPanelText(ValidationPanel, ValidationText(check->Result));
+        m_shownCheck = m_shownFile;
+    } else {
+        setPanelText(ValidationPanel, QString());
+        m_shownCheck = -1;
+    }
+}
+
+void TMainStatusBar::showMessage(const QString &text)
 {
     setPanelText(MessagePanel, text);
+}
+
+void TMainStatusBar::showProgress(const QString &text)
+{
+    showMessage(text);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void TMainStatusBar::retranslate()
+{
+    showFileState();
+    showCheck();
 }
 
 void TMainStatusBar::clearPanels()
 {
+    for (QMetaObject::Connection &connection : m_documentConnections)
+        disconnect(connection);
+    m_document = nullptr;
+    m_shownFile = -1;
+    m_shownCheck = -1;
     for (QLabel *label : m_panels)
         label->clear();
-    m_tags.fill(-1);
 }

@@ -1,13 +1,18 @@
 #pragma once
 
+#include <QPointer>
 #include <QStatusBar>
 
 #include <array>
 
+class FileDocument;
 class QLabel;
+class TEditors;
+class TXCConfig;
 
-// The status bar's eight panels with their fixed roles; panel 4 shows "Modified", panel 6
-// the check result, panel 7 the messages.
+// The status bar's eight panels with their fixed roles. It alone writes them: panels 4 to 6
+// follow the file it shows (the active panel's, or the one picked in the tree) through that
+// document's signals; panel 7 holds the messages of the commands.
 class TMainStatusBar : public QStatusBar
 {
     Q_OBJECT
@@ -21,18 +26,34 @@ public:
 
     explicit TMainStatusBar(QWidget *parent);
 
-    void setPanelText(int index, const QString &text);
-    [[nodiscard]] QString panelText(int index) const;
-    [[nodiscard]] QLabel *panel(int index) const;
-    // A number a panel remembers with its text: the validation panel the index of the panel
-    // whose result it shows. -1 when it remembers nothing.
-    void setPanelTag(int index, int tag);
-    [[nodiscard]] int panelTag(int index) const;
+    // Follows the active panel of the stack; null for no configuration, which empties the bar.
+    void setConfiguration(const TXCConfig *config, const TEditors *editors);
+    // Shows the facts of one file, and follows them until another file is shown.
+    void showFile(int index);
+    // The index of the file whose check result the validation panel shows, or -1.
+    [[nodiscard]] int shownFile() const { return m_shownCheck; }
+
+    void showMessage(const QString &text);
     // Writes a message and lets pending events run, so that it is drawn during long steps.
     void showProgress(const QString &text);
+    // Words what the panels show in the current language again.
+    void retranslate();
     void clearPanels();
 
+    [[nodiscard]] QString panelText(int index) const;
+    [[nodiscard]] QLabel *panel(int index) const;
+
 private:
+    void setPanelText(int index, const QString &text);
+    void showFileState();
+    void showCheck();
+    void showEncoding();
+
     std::array<QLabel *, PanelCount> m_panels{};
-    std::array<int, PanelCount> m_tags{};
+    QPointer<const TXCConfig> m_config;
+    QPointer<FileDocument> m_document;
+    int m_shownFile = -1;
+    int m_shownCheck = -1;
+    QMetaObject::Connection m_activeConnection;
+    std::array<QMetaObject::Connection, 4> m_documentConnections;
 };

@@ -1,9 +1,10 @@
 #include "mainwindow/MainWindow.h"
 
+#include "config/XCConfig.h"
 #include "editors/Editor.h"
 #include "editors/Editors.h"
-#include "editors/XCConfig.h"
 #include "editors/XCSynEditor.h"
+#include "mainwindow/EditCommands.h"
 #include "mainwindow/EncodingCommands.h"
 #include "mainwindow/FileCommands.h"
 #include "mainwindow/MainActions.h"
@@ -11,6 +12,7 @@
 #include "mainwindow/MainStatusBar.h"
 #include "mainwindow/MessageBoxes.h"
 #include "mainwindow/OpenFilesTree.h"
+#include "mainwindow/SettingsCommands.h"
 #include "mainwindow/StackCommands.h"
 #include "mainwindow/TolvaneApplication.h"
 #include "mainwindow/UiTexts.h"
@@ -18,7 +20,6 @@
 #include "platform/DataFolder.h"
 #include "settings/FailureText.h"
 #include "settings/Language.h"
-#include "settings/Options.h"
 #include "settings/Settings.h"
 #include "settings/Themes.h"
 #include "thesaurus/Thesaurus.h"
@@ -29,13 +30,14 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSplitter>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QUrl>
 
 #include <exception>
@@ -79,6 +81,7 @@ TMain::TMain(const QString &commandLineFile, QWidget *parent)
     m_actions = new TMainActions(this);
     m_actions->buildMenuBar(menuBar());
     registerCommands();
+    connect(&optionsSet(), &TOptionsSet::changed, this, &TMain::applyOptions);
     m_loadingComplete.setSingleShot(true);
     m_loadingComplete.setInterval(10);
     connect(&m_loadingComplete, &QTimer::timeout, this, &TMain::tmLoadingCompleteTimer);
@@ -88,8 +91,12 @@ TMain::TMain(const QString &commandLineFile, QWidget *parent)
 
 TMain::~TMain()
 {
-    // Panels go before the widgets that hold them.
-    m_config.reset();
+    QCoreApplication::removeTranslator(&m_qtTexts);
+}
+
+TEditors *TMain::Editors() const
+{
+    return m_editors.data();
 }
 
 void TMain::buildLayout()
@@ -99,10 +106,9 @@ void TMain::buildLayout()
 
     m_splitter = new QSplitter(Qt::Horizontal, this);
     m_splitter->setObjectName(QStringLiteral("VMainSplitter"));
-    m_tree = new QTreeWidget(m_splitter);
+    m_tree = new QTreeView(m_splitter);
     m_tree->setObjectName(QStringLiteral("tvOpenFiles"));
     m_tree->setHeaderHidden(true);
-    m_tree->setColumnCount(1);
 
     auto *work = new QWidget(m_splitter);
     auto *workLayout = new QHBoxLayout(work);
@@ -121,11 +127,6 @@ void TMain::buildLayout()
 
     m_helpLabel = new QLabel(m_editorArea);
     m_helpLabel->setObjectName(QStringLiteral("lMainHelp"));
-    m_scrollBox = new QWidget(m_editorArea);
-    m_scrollBox->setObjectName(QStringLiteral("pScrollBox"));
-    m_scrollBox->setAutoFillBackground(true);
-    m_scrollBox->setFocusPolicy(Qt::StrongFocus);
-    m_scrollBox->hide();
     m_editorsMenu = new QMenu(this);
     m_editorsMenu->setObjectName(QStringLiteral("pmEditors"));
 
@@ -139,11 +140,15 @@ void TMain::buildLayout()
 void TMain::registerCommands()
 {
     m_fileCommands = std::make_unique<TFileCommands>(*m_actions, *this);
+    m_editCommands = std::make_unique<TEditCommands>(*this, *m_actions);
     m_encodingCommands = std::make_unique<TEncodingCommands>(*this, *m_actions);
-    m_openFilesTree = new TOpenFilesTree(*this, *m_actions, m_tree, m_splitter);
+    m_settingsCommands = std::make_unique<TSettingsCommands>(*this, *m_actions);
+    m_openFiles = new TOpenFilesTree(*this, *m_actions, m_tree, m_splitter);
     m_validation = new TValidationCommands(*this, *m_actions);
     m_stackCommands = std::make_unique<TStackCommands>(
-        *m_actions, [this] { return m_config.get(); }, [this] { return m_scrollBox->height(); });
+        *m_actions, [this] { return Config(); }, [this] { return Editors(); },
+        [this] { return m_editorArea->height(); });
+    m_actions->buildMenu(m_editorsMenu, QStringLiteral("pmEditors"));
 }
 
 void TMain::UpdateCaption()
@@ -165,33 +170,83 @@ void TMain::showEvent(QShowEvent *event)
     FormShow();
 }
 
+void TMain::setTreeWidth(int width)
+{
+    m_splitter->setSizes({width, std::max(0, m_splitter->width() - width)});
+}
+
 void TMain::FormShow()
 {
     m_statusBar->showProgress(localized(TextId::StatusSettingsLoading));
-    setLanguageIndex(systemLanguageIndex());
+    // Choosing the system's language applies it; so does finding it chosen already.
+    if (options().language == systemLanguageIndex())
+        applyLanguage();
+    else
+        optionsSet().set(&TOptions::language, systemLanguageIndex());
     m_settings = std::make_unique<TSettings>();
-    TMainSettingsTarget target(options(), [this](int width) {
-        m_splitter->setSizes({width, std::max(0, m_splitter->width() - width)});
-    });
+    TMainSettingsTarget target([this](int width) { setTreeWidth(width); });
     m_settings->Load(target);
-    UpdateCaption();
-    m_actions->updateTopLevel();
-    // The help text separates its lines with LF CR; the label breaks on LF alone.
-    m_helpLabel->setText(localized(TextId::HelpText).remove(QLatin1Char('\r')));
-    m_helpLabel->adjustSize();
     applyThemeColors();
     loadThesaurus();
     m_loadingComplete.start();
+}
+
+void TMain::RestoreDefaultSettings()
+{
+    if (!m_settings)
+        return;
+    TMainSettingsTarget target([this](int width) { setTreeWidth(width); });
+    m_settings->RestoreDefaults(target);
+}
+
+// The one place where a change of the options reaches the window and the open panels; what is
+// made later reads the options as they are then.
+void TMain::applyOptions(OptionGroups groups)
+{
+    if (groups & OptionGroup::Language)
+        applyLanguage();
+    if (groups & OptionGroup::Other)
+        UpdateCaption();
+    if (m_editors && (groups & (OptionGroup::Editors | OptionGroup::MainScroll)))
+        m_editors->applyOptions(options());
+    if (groups & OptionGroup::Theme)
+        applyThemeColors();
+    if (groups & OptionGroup::FilesTree)
+        m_openFiles->applyLayout();
+    if (m_config && (groups & OptionGroup::Validation))
+        m_config->setValidationOptions(validationOptionsFrom(options()));
+    if (m_config && (groups & OptionGroup::Scripts))
+        m_config->setDateUpdate(options().updateDateInConfig);
+}
+
+void TMain::applyLanguage()
+{
+    m_statusBar->showProgress(localized(TextId::StatusLocalizing));
+    QCoreApplication::removeTranslator(&m_qtTexts);
+    // Qt's own texts are English already; in Russian its translation takes their place.
+    if (options().language == liRussian &&
+        m_qtTexts.load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&m_qtTexts);
+    m_actions->retranslate();
+    // The help text separates its lines with LF CR; the label breaks on LF alone.
+    m_helpLabel->setText(localized(TextId::HelpText).remove(QLatin1Char('\r')));
+    layoutEditorArea();
+    UpdateCaption();
+    m_statusBar->retranslate();
+    m_statusBar->showProgress(localized(TextId::StatusLocalized));
 }
 
 void TMain::applyThemeColors()
 {
     setPaletteColor(m_editorArea, QPalette::Window, themeColor(u"MainColor", palette()));
     setPaletteColor(m_helpLabel, QPalette::WindowText, themeColor(u"lMainHelpFont", palette()));
-    setPaletteColor(m_scrollBox, QPalette::Window, themeColor(u"sePanelColor", palette()));
-    if (m_config)
-        m_config->Editors()->setHeaderColors(themeColor(u"seHeaderFontColor", palette()),
-                                             themeColor(u"tvOpenFilesFontActiveFile", palette()));
+    m_openFiles->applyTheme();
+    if (m_editors) {
+        setPaletteColor(m_editors, QPalette::Window, themeColor(u"sePanelColor", palette()));
+        m_editors->setHeaderColors(themeColor(u"seHeaderFontColor", palette()),
+                                   themeColor(u"tvOpenFilesFontActiveFile", palette()));
+    }
 }
 
 namespace {
@@ -234,8 +289,7 @@ void TMain::tmLoadingCompleteTimer()
         showNormal();
     layoutEditorArea();
     // The file-association question and registration run here (before the message below).
-    m_statusBar->setPanelText(TMainStatusBar::MessagePanel,
-                              localized(TextId::StatusLoadingCompleted));
+    m_statusBar->showMessage(localized(TextId::StatusLoadingCompleted));
     if (!m_commandLineFile.isEmpty() && QFileInfo(m_commandLineFile).isFile() && !m_config)
         LoadConfigFile(QFileInfo(m_commandLineFile).absoluteFilePath(), options().fileLinks);
     // The update question and check, then the choice of the current game client, run here.
@@ -249,7 +303,8 @@ void TMain::layoutEditorArea()
     m_helpLabel->adjustSize();
     m_helpLabel->move(qRound(area.width() / 2.0 - m_helpLabel->width() / 2.0),
                       qRound(area.height() / 2.0 - m_helpLabel->height() / 2.0));
-    m_scrollBox->setGeometry(0, 0, area.width(), area.height());
+    if (m_editors)
+        m_editors->setGeometry(0, 0, area.width(), area.height());
 }
 
 bool TMain::eventFilter(QObject *watched, QEvent *event)
@@ -259,55 +314,52 @@ bool TMain::eventFilter(QObject *watched, QEvent *event)
     return QMainWindow::eventFilter(watched, event);
 }
 
+// The panels may be in the middle of handling the event that closes them (a menu command
+// from their context menu), so they go once control is back in the event loop; until then
+// they are hidden and tied to nothing.
+void TMain::closeStack()
+{
+    m_openFiles->setConfiguration(nullptr);
+    m_statusBar->setConfiguration(nullptr, nullptr);
+    if (TEditors *stack = m_editors.data()) {
+        m_editors.clear();
+        stack->hide();
+        stack->deleteLater();
+    }
+}
+
 void TMain::LoadConfigFile(const QString &FileName, bool FollowReferences)
 {
     m_statusBar->showProgress(localized(TextId::StatusConfigLoading));
-    // Callers close first; a configuration still loaded here would leave its nodes behind.
-    if (m_config) {
-        m_config->Editors()->HideStack();
-        m_config.reset();
-    }
+    // Callers close first; a configuration still loaded here would leave its panels behind.
+    closeStack();
+    m_config.reset();
     try {
-        m_config = std::make_unique<TXCConfig>();
-        RLoadOptions load;
-        load.DefaultEncoding = TXCEncoding(options().codePageDefault);
-        load.AutoDetect = options().autoDetectCodePage;
-        load.Editor = editorOptionsFrom(options());
-        load.Validation = validationOptionsFrom(options());
-        load.Thesaurus = m_thesaurus.get();
-        load.Progress = [this](int done, int total) {
-            if (done % 50 == 0)
-                m_statusBar->showProgress(localized(TextId::StatusConfigLoading) +
-                                          QStringLiteral(" %1/%2").arg(done).arg(total));
-        };
+        auto config = std::make_unique<TXCConfig>();
+        RConfigLoadOptions load;
+        load.read = {TXCEncoding(options().codePageDefault), options().autoDetectCodePage};
+        load.validation = validationOptionsFrom(options());
+        config->LoadConfig(FileName, options().filesListSorted, FollowReferences, load);
+        config->setDateUpdate(options().updateDateInConfig);
+        m_config = std::move(config);
+        m_editors = new TEditors(m_editorsMenu, m_mainScroll, options(), m_editorArea);
         layoutEditorArea();
-        m_config->LoadConfig(FileName, options().filesListSorted, FollowReferences,
-                             {m_editorsMenu, m_mainScroll, m_tree, m_scrollBox}, load);
-        TEditors *editors = m_config->Editors();
-        connect(editors, &TEditors::modifiedChanged, this, [this](TEditor *editor) {
-            m_statusBar->setPanelText(TMainStatusBar::ModifiedPanel,
-                                      editor->Modified() ? localized(TextId::StatusModified)
-                                                         : QString());
-        });
-        connect(editors, &TEditors::activeChanged, this, [this](int index) {
-            const TEditor *editor = m_config ? m_config->Editors()->Items(index) : nullptr;
-            m_statusBar->setPanelText(
-                TMainStatusBar::ModifiedPanel,
-                editor && editor->Modified() ? localized(TextId::StatusModified) : QString());
-            m_statusBar->setPanelText(TMainStatusBar::EncodingPanel,
-                                      editor ? editor->EncodingName() : QString());
-        });
+        m_editors->ShowConfig(*m_config);
         // The syntax scheme joins the theme here once the schemes are in the tree.
         applyThemeColors();
-        editors->ShowStack();
+        m_openFiles->setConfiguration(m_config.get());
+        m_statusBar->setConfiguration(m_config.get(), m_editors);
+        m_editors->ShowStack();
+        m_helpLabel->hide();
         UpdateCaption();
     } catch (const std::exception &error) {
-        reportUnhandledException(error.what());
+        closeStack();
+        m_config.reset();
+        reportUnhandledException(QString::fromLocal8Bit(error.what()));
     }
-    m_statusBar->setPanelText(TMainStatusBar::MessagePanel,
-                              localized(TextId::StatusLoadingCompleted));
-    if (m_config->Editors()->Count() > 0) {
-        TEditor *first = m_config->Editors()->Items(0);
+    m_statusBar->showMessage(localized(TextId::StatusLoadingCompleted));
+    if (m_editors && m_editors->Count() > 0) {
+        TEditor *first = m_editors->Items(0);
         first->SetActive(true);
         first->Edit()->setFocus();
     }
@@ -318,7 +370,7 @@ bool TMain::CloseConfig()
 {
     if (!m_config)
         return true;
-    if (m_config->Editors()->AnyModified()) {
+    if (m_config->AnyModified()) {
         switch (messageBoxes().Ask(this, localized(TextId::MsgSaveConfigChanges), true)) {
         case TMessageBoxes::mbCancel:
             return false;
@@ -334,10 +386,10 @@ bool TMain::CloseConfig()
             break;
         }
     }
-    m_config->Editors()->HideStack();
+    closeStack();
     m_config.reset();
-    m_statusBar->clearPanels();
     m_helpLabel->show();
+    UpdateCaption();
     return true;
 }
 

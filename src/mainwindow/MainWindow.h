@@ -1,7 +1,11 @@
 #pragma once
 
+#include "settings/Options.h"
+
 #include <QMainWindow>
+#include <QPointer>
 #include <QTimer>
+#include <QTranslator>
 
 #include <memory>
 
@@ -9,21 +13,25 @@ class QLabel;
 class QMenu;
 class QScrollBar;
 class QSplitter;
-class QTreeWidget;
+class QTreeView;
+class TEditCommands;
+class TEditors;
 class TEncodingCommands;
 class TFileCommands;
 class TMainActions;
-class TOpenFilesTree;
 class TMainStatusBar;
-class TStackCommands;
-class TValidationCommands;
+class TOpenFilesTree;
 class TSettings;
+class TSettingsCommands;
+class TStackCommands;
 class TThesaurus;
+class TValidationCommands;
 class TXCConfig;
 
 // The main window: owns the loaded configuration and everything else for the life of the
-// process; starts up, loads, closes and shuts down. The commands, the stack's commands and the
-// status bar live in their own classes.
+// process; starts up, loads, closes and shuts down, and applies every change of the options to
+// itself and to the open panels. The commands, the tree and the status bar live in their own
+// classes.
 class TMain : public QMainWindow
 {
     Q_OBJECT
@@ -39,15 +47,20 @@ public:
     void UpdateCaption();
     // The first of the dropped files, as a drop from the shell gives it.
     void DropFiles(const QStringList &fileNames);
+    // Applies the built-in settings, as "Restore default settings" does after its question.
+    void RestoreDefaultSettings();
 
     [[nodiscard]] TXCConfig *Config() const { return m_config.get(); }
+    // The panels of the loaded configuration; null when none is loaded.
+    [[nodiscard]] TEditors *Editors() const;
     [[nodiscard]] TMainActions *actions() const { return m_actions; }
     [[nodiscard]] TMainStatusBar *statusBarPanels() const { return m_statusBar; }
     [[nodiscard]] TValidationCommands *validation() const { return m_validation; }
+    [[nodiscard]] TOpenFilesTree *openFiles() const { return m_openFiles; }
     [[nodiscard]] QWidget *editorArea() const { return m_editorArea; }
-    [[nodiscard]] QWidget *scrollBox() const { return m_scrollBox; }
-    [[nodiscard]] QTreeWidget *openFilesTree() const { return m_tree; }
+    [[nodiscard]] QTreeView *openFilesTree() const { return m_tree; }
     [[nodiscard]] QLabel *helpLabel() const { return m_helpLabel; }
+    [[nodiscard]] QMenu *editorsMenu() const { return m_editorsMenu; }
     [[nodiscard]] bool startupCompleted() const { return m_startupCompleted; }
     [[nodiscard]] const TThesaurus *Thesaurus() const { return m_thesaurus.get(); }
     [[nodiscard]] bool ThesaurusLoaded() const { return m_thesaurusLoaded; }
@@ -70,27 +83,36 @@ private:
     void FormShow();
     void tmLoadingCompleteTimer();
     void layoutEditorArea();
+    void applyOptions(OptionGroups groups);
+    void applyLanguage();
     void applyThemeColors();
     void loadThesaurus();
+    void closeStack();
+    void setTreeWidth(int width);
 
     std::unique_ptr<TSettings> m_settings;
     std::unique_ptr<TThesaurus> m_thesaurus;
     bool m_thesaurusLoaded = false;
     std::unique_ptr<TXCConfig> m_config;
+    // A child of the editor area; it goes with the configuration it shows.
+    QPointer<TEditors> m_editors;
     TMainActions *m_actions = nullptr;
     std::unique_ptr<TFileCommands> m_fileCommands;
+    std::unique_ptr<TEditCommands> m_editCommands;
     std::unique_ptr<TStackCommands> m_stackCommands;
     std::unique_ptr<TEncodingCommands> m_encodingCommands;
-    TOpenFilesTree *m_openFilesTree = nullptr;
+    std::unique_ptr<TSettingsCommands> m_settingsCommands;
+    TOpenFilesTree *m_openFiles = nullptr;
     TValidationCommands *m_validation = nullptr;
     TMainStatusBar *m_statusBar = nullptr;
     QSplitter *m_splitter = nullptr;
-    QTreeWidget *m_tree = nullptr;
+    QTreeView *m_tree = nullptr;
     QWidget *m_editorArea = nullptr;
-    QWidget *m_scrollBox = nullptr;
     QLabel *m_helpLabel = nullptr;
     QScrollBar *m_mainScroll = nullptr;
     QMenu *m_editorsMenu = nullptr;
+    // Qt's own texts (the buttons of message boxes) in the interface language.
+    QTranslator m_qtTexts;
     QTimer m_loadingComplete;
     QString m_commandLineFile;
     bool m_shown = false;

@@ -1,5 +1,6 @@
 #include "mainwindow/OpenFilesNodeDelegate.h"
 
+#include "mainwindow/OpenFilesModel.h"
 #include "mainwindow/OpenFilesTree.h"
 #include "settings/Options.h"
 #include "settings/Themes.h"
@@ -7,11 +8,9 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QTreeWidget>
+#include <QTreeView>
 
 namespace {
-
-constexpr int fileIndexRole = Qt::UserRole;
 
 QColor themeColor(QStringView key, const QWidget *widget)
 {
@@ -33,7 +32,7 @@ RNodeLook nodeLook(const RNodeState &state)
     return look;
 }
 
-TNodeDelegate::TNodeDelegate(TOpenFilesTree *owner, QTreeWidget *tree)
+TNodeDelegate::TNodeDelegate(TOpenFilesTree *owner, QTreeView *tree)
     : QStyledItemDelegate(tree), m_owner(owner), m_tree(tree)
 {
 }
@@ -41,22 +40,16 @@ TNodeDelegate::TNodeDelegate(TOpenFilesTree *owner, QTreeWidget *tree)
 bool TNodeDelegate::editorEvent(QEvent *event, QAbstractItemModel *model,
                                 const QStyleOptionViewItem &option, const QModelIndex &index)
 {
-    const int file = index.data(fileIndexRole).toInt();
-    if (togglesTick(event, option, index) && !m_owner->tickAllowed(file))
-        return true;
-    const Qt::CheckState before = Qt::CheckState(index.data(Qt::CheckStateRole).toInt());
     const bool handled = QStyledItemDelegate::editorEvent(event, model, option, index);
-    if (handled && Qt::CheckState(index.data(Qt::CheckStateRole).toInt()) != before) {
-        if (QTreeWidgetItem *item = m_tree->itemFromIndex(index))
-            m_owner->tickChangedByUser(item, event->type() == QEvent::MouseButtonRelease);
-    }
-    return handled;
+    // Every press on a check box is the box's, also one the model refused: the view must not
+    // take it for a click on the node as well.
+    return handled || onCheckBox(event, option, index);
 }
 
 void TNodeDelegate::initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const
 {
     QStyledItemDelegate::initStyleOption(option, index);
-    const RNodeLook look = nodeLook(m_owner->nodeState(index.data(fileIndexRole).toInt()));
+    const RNodeLook look = nodeLook(m_owner->nodeState(TOpenFilesModel::fileOf(index)));
     option->font.setBold(look.bold);
     const QColor text = themeColor(look.colorKey, m_tree);
     // The selection shows only through the active file's colour, never a highlight.
@@ -66,15 +59,11 @@ void TNodeDelegate::initStyleOption(QStyleOptionViewItem *option, const QModelIn
     option->backgroundBrush = themeColor(u"tvOpenFiles", m_tree);
 }
 
-bool TNodeDelegate::togglesTick(QEvent *event, const QStyleOptionViewItem &option,
-                                const QModelIndex &index) const
+bool TNodeDelegate::onCheckBox(QEvent *event, const QStyleOptionViewItem &option,
+                               const QModelIndex &index) const
 {
     if (!(index.flags() & Qt::ItemIsUserCheckable))
         return false;
-    if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        return key == Qt::Key_Space || key == Qt::Key_Select;
-    }
     if (event->type() != QEvent::MouseButtonRelease && event->type() != QEvent::MouseButtonPress &&
         event->type() != QEvent::MouseButtonDblClick)
         return false;

@@ -2,15 +2,15 @@
 
 #include <QStyledItemDelegate>
 
-class QTreeWidget;
+class QTreeView;
 class TOpenFilesTree;
 
-// Draws each node of the open-files tree by its file's state and refuses the ticks that the
-// tree does not allow.
+// Draws each node of the open-files tree by its file's state, and keeps a press on a check box
+// from counting as a click on the node.
 class TNodeDelegate final : public QStyledItemDelegate
 {
 public:
-    TNodeDelegate(TOpenFilesTree *owner, QTreeWidget *tree);
+    TNodeDelegate(TOpenFilesTree *owner, QTreeView *tree);
 
     bool editorEvent(QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option,
                      const QModelIndex &index) override;
@@ -19,9 +19,9 @@ protected:
     void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override;
 
 private:
-    [[nodiscard]] bool togglesTick(QEvent *event, const QStyleOptionViewItem &option,
-                                   const QModelIndex &index) const;
+    [[nodiscard]] bool onCheckBox(QEvent *event, const QStyleOptionViewItem &option,
+                                  const QModelIndex &index) const;
 
     TOpenFilesTree *m_owner;
-    QTreeWidget *m_tree;
+    QTreeView *m_tree;
 };

@@ -1,22 +1,22 @@
 #pragma once
 
+#include <QModelIndex>
 #include <QObject>
 #include <QString>
 
 class QMenu;
 class QSplitter;
-class QTreeWidget;
-class QTreeWidgetItem;
-class TEditor;
+class QTreeView;
 class TMain;
 class TMainActions;
+class TOpenFilesModel;
 class TXCConfig;
 
 // What the tree shows of a file, and how it draws it.
 struct RNodeState
 {
     bool missing = false;  // the file did not exist and was not created since
-    bool modified = false; // its panel is modified
+    bool modified = false; // its text differs from the file
     bool invalid = false;  // the last check of its text found an error
     bool active = false;   // its panel is the active one
 };
@@ -29,35 +29,37 @@ struct RNodeLook
 
 [[nodiscard]] RNodeLook nodeLook(const RNodeState &state);
 
-// The open-files tree beside the stack: one node per file, ticks that show and hide panels,
-// clicks that jump to panels and show a file's facts in the status bar, the order of the
-// files, its context menu and the View menu's commands for the tree.
+// The open-files tree beside the stack: the view of the files' model, with the clicks that
+// jump to panels and show a file's facts in the status bar, the order of the files, its context
+// menu and the View menu's commands for the tree.
 class TOpenFilesTree : public QObject
 {
     Q_OBJECT
 
 public:
-    TOpenFilesTree(TMain &window, TMainActions &actions, QTreeWidget *tree, QSplitter *splitter);
+    TOpenFilesTree(TMain &window, TMainActions &actions, QTreeView *tree, QSplitter *splitter);
 
+    [[nodiscard]] TOpenFilesModel *model() const { return m_model; }
     // Index of the file selected before the current one while its panel was shown, else -1.
     [[nodiscard]] int previousIndex() const { return m_previousIndex; }
-    void setPreviousIndex(int index) { m_previousIndex = index; }
     [[nodiscard]] RNodeState nodeState(int index) const;
-    [[nodiscard]] QTreeWidgetItem *nodeOf(int index) const;
-    // Whether the tick of a file may change now: not for a missing file nobody typed into.
-    [[nodiscard]] bool tickAllowed(int index) const;
+    [[nodiscard]] QModelIndex nodeOf(int index) const;
     // The tree's size, side and font from the options.
     void applyLayout();
     void applyTheme();
+    // Shows the files of a configuration; null for none.
+    void setConfiguration(TXCConfig *config);
     // The handlers of the tree's events, also used by the commands.
-    void nodeClicked(QTreeWidgetItem *item);
-    void nodeDoubleClicked(QTreeWidgetItem *item);
-    void tickChangedByUser(QTreeWidgetItem *item, bool byClick);
+    void nodeClicked(const QModelIndex &node);
+    void nodeDoubleClicked(const QModelIndex &node);
     void followActive(int index);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void registerCommands(TMainActions &actions);
-    void configLoaded();
+    void fileTicked(int index);
     void showFacts(int index);
     void alignHeights(int index);
     void setHeightAsMainWindow();
@@ -68,12 +70,10 @@ private:
     [[nodiscard]] int editorAreaHeight() const;
 
     TMain &m_window;
-    QTreeWidget *m_tree;
+    QTreeView *m_tree;
     QSplitter *m_splitter;
+    TOpenFilesModel *m_model;
     QMenu *m_menu = nullptr;
     int m_previousIndex = -1;
-    // Set when a mouse release on a check box toggled it; the click that follows is the
-    // tick's, not a selection.
-    bool m_clickWasTick = false;
     int m_acceptedWidth = 240;
 };

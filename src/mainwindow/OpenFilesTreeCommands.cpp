@@ -1,10 +1,11 @@
 #include "mainwindow/OpenFilesTree.h"
 
+#include "config/XCConfig.h"
 #include "editors/Editor.h"
 #include "editors/Editors.h"
-#include "editors/XCConfig.h"
 #include "mainwindow/MainActions.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/OpenFilesModel.h"
 #include "settings/Options.h"
 
 #include <QAction>
@@ -13,7 +14,7 @@
 #include <QClipboard>
 #include <QFontDialog>
 #include <QSplitter>
-#include <QTreeWidget>
+#include <QTreeView>
 
 // The tree's commands: its context menu, its order, and the View menu's size, side and font.
 
@@ -55,16 +56,15 @@ void TOpenFilesTree::splitterMoved()
         return;
     }
     m_acceptedWidth = width;
-    options().filesListWidth = width;
+    optionsSet().set(&TOptions::filesListWidth, width);
 }
 
 void TOpenFilesTree::setHeightAsMainWindow()
 {
-    TXCConfig *configuration = config();
+    TEditors *editors = m_window.Editors();
     const int index = selectedIndex();
-    if (!configuration || index < 0)
+    if (!editors || index < 0)
         return;
-    TEditors *editors = configuration->Editors();
     TEditor *editor = editors->Items(index);
     if (!editor)
         return;
@@ -81,7 +81,7 @@ void TOpenFilesTree::changeOrder(int order)
 {
     if (options().filesListSorted == order)
         return;
-    options().filesListSorted = order;
+    optionsSet().set(&TOptions::filesListSorted, order);
     TXCConfig *configuration = config();
     if (!configuration || configuration->Information()->Count() <= 2)
         return;
@@ -93,14 +93,9 @@ void TOpenFilesTree::changeOrder(int order)
 
 void TOpenFilesTree::registerCommands(TMainActions &actions)
 {
-    const auto hasSelection = [this](QAction *) {
-        return m_tree->topLevelItemCount() > 0 && selectedIndex() >= 0;
-    };
+    const auto hasSelection = [this](QAction *) { return selectedIndex() >= 0; };
     const auto selectedEntry = [this]() -> const TXCFileInformation * {
-        const int index = selectedIndex();
-        return index >= 0 && index < config()->Information()->Count()
-                   ? &config()->Information()->Items[size_t(index)]
-                   : nullptr;
+        return config() ? config()->Entry(selectedIndex()) : nullptr;
     };
     actions.setHandlers(
         QStringLiteral("aGetItemName"),
@@ -119,9 +114,9 @@ void TOpenFilesTree::registerCommands(TMainActions &actions)
     actions.setHandlers(
         QStringLiteral("aSetHeightAsMainWindow"), [this] { setHeightAsMainWindow(); },
         [this](QAction *) {
-            const TEditor *editor =
-                config() ? config()->Editors()->Items(selectedIndex()) : nullptr;
-            return editor && editor->Shown() && config()->Editors()->ShownCount() > 1;
+            const TEditors *editors = m_window.Editors();
+            const TEditor *editor = editors ? editors->Items(selectedIndex()) : nullptr;
+            return editor && editor->Shown() && editors->ShownCount() > 1;
         });
 
     auto *orders = new QActionGroup(this);
@@ -143,10 +138,7 @@ void TOpenFilesTree::registerCommands(TMainActions &actions)
     actions.action(QStringLiteral("aFilesListVisible"))->setCheckable(true);
     actions.setHandlers(
         QStringLiteral("aFilesListVisible"),
-        [this] {
-            options().filesListVisible = !options().filesListVisible;
-            applyLayout();
-        },
+        [] { optionsSet().set(&TOptions::filesListVisible, !options().filesListVisible); },
         [](QAction *action) {
             action->setChecked(options().filesListVisible);
             return true;
@@ -160,10 +152,7 @@ void TOpenFilesTree::registerCommands(TMainActions &actions)
         sides->addAction(action);
         actions.setHandlers(
             QString::fromLatin1(id),
-            [this, side = side] {
-                options().filesListPosition = side;
-                applyLayout();
-            },
+            [side = side] { optionsSet().set(&TOptions::filesListPosition, side); },
             [side = side](QAction *entry) {
                 entry->setChecked(options().filesListPosition == side);
                 return true;
@@ -174,7 +163,7 @@ void TOpenFilesTree::registerCommands(TMainActions &actions)
         const QFont font = QFontDialog::getFont(&chosen, m_tree->font(), &m_window);
         if (!chosen)
             return;
-        options().filesListFont = {font.family(), QString::number(font.pointSize())};
-        m_tree->setFont(font);
+        optionsSet().set(&TOptions::filesListFont,
+                         TFontOption{font.family(), QString::number(font.pointSize())});
     });
 }

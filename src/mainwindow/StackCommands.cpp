@@ -1,14 +1,16 @@
 #include "mainwindow/StackCommands.h"
 
+#include "config/XCConfig.h"
+#include "document/FileDocument.h"
 #include "editors/Editor.h"
 #include "editors/Editors.h"
-#include "editors/XCConfig.h"
 #include "mainwindow/MainActions.h"
 
 #include <QFileInfo>
 
 namespace {
 
+// The panels a command covers: all, or those before or after the active one.
 enum TRange
 {
     rgAll,
@@ -16,7 +18,47 @@ enum TRange
     rgBelow
 };
 
-// The editors a command covers: all, or those before or after the active one.
+enum TOperation
+{
+    opCollapse,
+    opExpand,
+    opHide,
+    opShow,
+};
+
+// Where the stack scrolls once the command is done.
+enum TAfterwards
+{
+    toFirstShown,
+    toLastShown,
+    toActive,
+    // Shows the active panel if it was hidden, then scrolls to it.
+    toActiveShown,
+};
+
+struct RStackCommand
+{
+    const char *id;
+    TOperation operation;
+    TRange range;
+    TAfterwards afterwards;
+};
+
+constexpr RStackCommand stackCommands[] = {
+    {"aCollapseAllEditor", opCollapse, rgAll, toFirstShown},
+    {"aCollapseAboveActiveEditor", opCollapse, rgAbove, toFirstShown},
+    {"aCollapseBelowActiveEditor", opCollapse, rgBelow, toLastShown},
+    {"aExpandAllEditors", opExpand, rgAll, toFirstShown},
+    {"aExpandAboveActiveEditor", opExpand, rgAbove, toActive},
+    {"aExpandBelowActiveEditor", opExpand, rgBelow, toActive},
+    {"aHideAllEditor", opHide, rgAll, toFirstShown},
+    {"aHideAboveActiveEditor", opHide, rgAbove, toActiveShown},
+    {"aHideBelowActiveEditor", opHide, rgBelow, toActiveShown},
+    {"aShowAllEditors", opShow, rgAll, toFirstShown},
+    {"aShowAboveActiveEditor", opShow, rgAbove, toActiveShown},
+    {"aShowBelowActiveEditor", opShow, rgBelow, toActiveShown},
+};
+
 bool inRange(const TEditors &editors, int index, TRange range)
 {
     switch (range) {
@@ -30,161 +72,89 @@ bool inRange(const TEditors &editors, int index, TRange range)
     return false;
 }
 
-void showActiveFirst(TEditors &editors)
+void run(TEditors &stack, const TXCConfig &config, const RStackCommand &command)
 {
-    if (TEditor *active = editors.ActiveEditor(); active && !active->Shown())
-        editors.SetShown(active, true);
-    editors.ScrollToActive();
+    // The boot file's panel is never hidden or shown by these commands.
+    const int first = command.operation == opHide || command.operation == opShow ? 1 : 0;
+    for (int i = first; i < stack.Count(); ++i) {
+        TEditor *editor = stack.Items(i);
+        if (!editor || !inRange(stack, i, command.range))
+            continue;
+        switch (command.operation) {
+        case opCollapse:
+        case opExpand: {
+            const bool collapse = command.operation == opCollapse;
+            if (editor->Shown() && editor->Collapsed() != collapse)
+                stack.SetCollapsed(editor, collapse);
+            break;
+        }
+        case opHide:
+            if (editor->Shown())
+                stack.SetShown(editor, false);
+            break;
+        case opShow:
+            // A missing file nobody asked for has nothing to show.
+            if (!editor->Shown() && (config.Document(i)->isModified() ||
+                                     QFileInfo::exists(config.Document(i)->fileName())))
+                stack.SetShown(editor, true);
+            break;
+        }
+    }
+    switch (command.afterwards) {
+    case toFirstShown:
+        stack.ScrollToFirstShown();
+        break;
+    case toLastShown:
+        stack.ScrollToLastShown();
+        break;
+    case toActiveShown:
+        if (TEditor *active = stack.ActiveEditor(); active && !active->Shown())
+            stack.SetShown(active, true);
+        [[fallthrough]];
+    case toActive:
+        stack.ScrollToActive();
+        break;
+    }
 }
 
 } // namespace
 
-TStackCommands::TStackCommands(TMainActions &actions, TConfigSource config,
+TStackCommands::TStackCommands(TMainActions &actions, TConfigSource config, TEditorsSource editors,
                                THeightSource editorAreaHeight)
-    : m_config(std::move(config)), m_editorAreaHeight(std::move(editorAreaHeight))
+    : m_config(std::move(config)), m_editors(std::move(editors)),
+      m_editorAreaHeight(std::move(editorAreaHeight))
 {
     registerAll(actions);
 }
 
 void TStackCommands::registerAll(TMainActions &actions)
 {
-    const auto editors = [this]() -> TEditors * {
-        TXCConfig *config = m_config();
-        return config ? config->Editors() : nullptr;
-    };
-    const auto manyShown = [editors](QAction *) {
-        return editors() && editors()->ShownCount() > 1;
-    };
-    const auto manyShownAndActive = [editors](QAction *) {
-        return editors() && editors()->ShownCount() > 1 && editors()->ActiveIndex() >= 0;
-    };
-    const auto manyEditors = [editors](QAction *) { return editors() && editors()->Count() > 1; };
-    const auto manyEditorsAndActive = [editors](QAction *) {
-        return editors() && editors()->Count() > 1 && editors()->ActiveIndex() >= 0;
-    };
+    for (const RStackCommand &command : stackCommands) {
+        actions.setHandlers(
+            QString::fromLatin1(command.id),
+            [this, &command] {
+                if (TEditors *stack = m_editors(); stack && m_config())
+                    run(*stack, *m_config(), command);
+            },
+            [this, &command](QAction *) {
+                const TEditors *stack = m_editors();
+                if (!stack)
+                    return false;
+                // Showing works on hidden panels, the others on shown ones.
+                const bool many = command.operation == opShow ? stack->Count() > 1
+                                                              : stack->ShownCount() > 1;
+                return many && (command.range == rgAll || stack->ActiveIndex() >= 0);
+            });
+    }
 
-    const auto collapse = [editors](TRange range, bool value) {
-        TEditors *stack = editors();
-        if (!stack)
-            return;
-        for (int i = 0; i < stack->Count(); ++i) {
-            TEditor *editor = stack->Items(i);
-            if (editor && editor->Shown() && editor->Collapsed() != value &&
-                inRange(*stack, i, range))
-                stack->SetCollapsed(editor, value);
-        }
+    const auto manyShownAndActive = [this](QAction *) {
+        const TEditors *stack = m_editors();
+        return stack && stack->ShownCount() > 1 && stack->ActiveIndex() >= 0;
     };
-    actions.setHandlers(
-        QStringLiteral("aCollapseAllEditor"),
-        [=] {
-            collapse(rgAll, true);
-            editors()->ScrollToFirstShown();
-        },
-        manyShown);
-    actions.setHandlers(
-        QStringLiteral("aCollapseAboveActiveEditor"),
-        [=] {
-            collapse(rgAbove, true);
-            editors()->ScrollToFirstShown();
-        },
-        manyShownAndActive);
-    actions.setHandlers(
-        QStringLiteral("aCollapseBelowActiveEditor"),
-        [=] {
-            collapse(rgBelow, true);
-            editors()->ScrollToLastShown();
-        },
-        manyShownAndActive);
-    actions.setHandlers(
-        QStringLiteral("aExpandAllEditors"),
-        [=] {
-            collapse(rgAll, false);
-            editors()->ScrollToFirstShown();
-        },
-        manyShown);
-    actions.setHandlers(
-        QStringLiteral("aExpandAboveActiveEditor"),
-        [=] {
-            collapse(rgAbove, false);
-            editors()->ScrollToActive();
-        },
-        manyShownAndActive);
-    actions.setHandlers(
-        QStringLiteral("aExpandBelowActiveEditor"),
-        [=] {
-            collapse(rgBelow, false);
-            editors()->ScrollToActive();
-        },
-        manyShownAndActive);
-
-    // The boot file's panel is never hidden by these commands.
-    const auto hide = [editors](TRange range) {
-        TEditors *stack = editors();
-        for (int i = 1; i < stack->Count(); ++i) {
-            TEditor *editor = stack->Items(i);
-            if (editor && editor->Shown() && inRange(*stack, i, range))
-                stack->SetShown(editor, false);
-        }
-    };
-    actions.setHandlers(
-        QStringLiteral("aHideAllEditor"),
-        [=] {
-            hide(rgAll);
-            editors()->ScrollToFirstShown();
-        },
-        manyShown);
-    actions.setHandlers(
-        QStringLiteral("aHideAboveActiveEditor"),
-        [=] {
-            hide(rgAbove);
-            showActiveFirst(*editors());
-        },
-        manyShownAndActive);
-    actions.setHandlers(
-        QStringLiteral("aHideBelowActiveEditor"),
-        [=] {
-            hide(rgBelow);
-            showActiveFirst(*editors());
-        },
-        manyShownAndActive);
-
-    const auto show = [this, editors](TRange range) {
-        TEditors *stack = editors();
-        const TXCConfigInformation *files = m_config()->Information();
-        for (int i = 1; i < stack->Count(); ++i) {
-            TEditor *editor = stack->Items(i);
-            if (!editor || editor->Shown() || !inRange(*stack, i, range))
-                continue;
-            if (editor->Modified() || QFileInfo::exists(files->Items[size_t(i)].FileName))
-                stack->SetShown(editor, true);
-        }
-    };
-    actions.setHandlers(
-        QStringLiteral("aShowAllEditors"),
-        [=] {
-            show(rgAll);
-            editors()->ScrollToFirstShown();
-        },
-        manyEditors);
-    actions.setHandlers(
-        QStringLiteral("aShowAboveActiveEditor"),
-        [=] {
-            show(rgAbove);
-            showActiveFirst(*editors());
-        },
-        manyEditorsAndActive);
-    actions.setHandlers(
-        QStringLiteral("aShowBelowActiveEditor"),
-        [=] {
-            show(rgBelow);
-            showActiveFirst(*editors());
-        },
-        manyEditorsAndActive);
-
     actions.setHandlers(
         QStringLiteral("aSetHeightAsActiveEditor"),
-        [=] {
-            TEditors *stack = editors();
+        [this] {
+            TEditors *stack = m_editors();
             const int height = stack->ActiveEditor()->height();
             for (int i = 0; i < stack->Count(); ++i) {
                 TEditor *editor = stack->Items(i);
@@ -196,8 +166,8 @@ void TStackCommands::registerAll(TMainActions &actions)
         manyShownAndActive);
     actions.setHandlers(
         QStringLiteral("aSetHeightAsMain"),
-        [=, this] {
-            TEditors *stack = editors();
+        [this] {
+            TEditors *stack = m_editors();
             const int height = m_editorAreaHeight();
             for (int i = 0; i < stack->Count(); ++i) {
                 TEditor *editor = stack->Items(i);
@@ -209,5 +179,5 @@ void TStackCommands::registerAll(TMainActions &actions)
             else
                 stack->ScrollToFirstShown();
         },
-        manyShown);
+        [this](QAction *) { return m_editors() && m_editors()->ShownCount() > 1; });
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+class TEditors;
 class TMainActions;
 class TXCConfig;
 
@@ -11,13 +12,16 @@ class TStackCommands
 {
 public:
     using TConfigSource = std::function<TXCConfig *()>;
+    using TEditorsSource = std::function<TEditors *()>;
     using THeightSource = std::function<int()>;
 
-    TStackCommands(TMainActions &actions, TConfigSource config, THeightSource editorAreaHeight);
+    TStackCommands(TMainActions &actions, TConfigSource config, TEditorsSource editors,
+                   THeightSource editorAreaHeight);
 
 private:
     void registerAll(TMainActions &actions);
 
     TConfigSource m_config;
+    TEditorsSource m_editors;
     THeightSource m_editorAreaHeight;
 };

@@ -1,6 +1,6 @@
 #include "mainwindow/UiTexts.h"
 
-#include "editors/XCConfig.h"
+#include "config/XCConfig.h"
 #include "settings/FailureText.h"
 #include "settings/Language.h"
 #include "system/Result.h"

@@ -1,21 +1,20 @@
 #include "mainwindow/ValidationCommands.h"
 
+#include "config/XCConfig.h"
+#include "document/FileDocument.h"
 #include "editors/Editor.h"
 #include "editors/Editors.h"
-#include "editors/XCConfig.h"
 #include "editors/XCSynEditor.h"
 #include "mainwindow/MainActions.h"
 #include "mainwindow/MainStatusBar.h"
 #include "mainwindow/MainWindow.h"
 #include "settings/Language.h"
 #include "settings/Options.h"
-#include "settings/ValidationText.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QTreeWidget>
 
 #include <algorithm>
 
@@ -24,14 +23,13 @@ namespace {
 struct RKindSwitch
 {
     const char *id;
-    TXCFileKind kind;
     bool TOptions::*option;
 };
 
 constexpr RKindSwitch kindSwitches[] = {
-    {"aJSONValidate", fkConfig, &TOptions::validateJSON},
-    {"aXMLValidate", fkXML, &TOptions::validateXML},
-    {"aINIValidate", fkINI, &TOptions::validateINI},
+    {"aJSONValidate", &TOptions::validateJSON},
+    {"aXMLValidate", &TOptions::validateXML},
+    {"aINIValidate", &TOptions::validateINI},
 };
 
 } // namespace
@@ -42,36 +40,20 @@ TValidationCommands::TValidationCommands(TMain &window, TMainActions &actions)
     registerAll(actions);
     QLabel *panel = m_window.statusBarPanels()->panel(TMainStatusBar::ValidationPanel);
     panel->installEventFilter(this);
-    connect(&m_window, &TMain::configLoaded, this, [this] { configLoaded(); });
-}
-
-TXCConfig *TValidationCommands::config() const
-{
-    return m_window.Config();
 }
 
 void TValidationCommands::registerAll(TMainActions &actions)
 {
     const auto always = [](QAction *) { return true; };
-    // The submenu's update runs whenever the window is idle, like every caption's; a language
-    // switch then also re-words the result on show.
-    actions.setHandlers(QStringLiteral("aXCValidation"), {}, [this](QAction *) {
-        followLanguage();
-        return true;
-    });
+    actions.setHandlers(QStringLiteral("aXCValidation"), {}, always);
     actions.setHandlers(QStringLiteral("aJSONFormatUsed"), {}, always);
     for (const RKindSwitch &entry : kindSwitches) {
         const QString id = QString::fromLatin1(entry.id);
         QAction *action = actions.action(id);
         action->setCheckable(true);
-        const TXCFileKind kind = entry.kind;
         bool TOptions::*option = entry.option;
         actions.setHandlers(
-            id,
-            [this, action, kind, option] {
-                options().*option = action->isChecked();
-                switchKind(kind, options().*option);
-            },
+            id, [action, option] { optionsSet().set(option, action->isChecked()); },
             [option](QAction *target) {
                 target->setChecked(options().*option);
                 return true;
@@ -85,11 +67,7 @@ void TValidationCommands::registerAll(TMainActions &actions)
         notation->addAction(action);
         const int value = format;
         actions.setHandlers(
-            QString::fromLatin1(id),
-            [this, value] {
-                options().jsonFormat = value;
-                chooseNotation(value == jfExtended);
-            },
+            QString::fromLatin1(id), [value] { optionsSet().set(&TOptions::jsonFormat, value); },
             [value](QAction *target) {
                 target->setChecked(options().jsonFormat == value);
                 return true;
@@ -97,93 +75,21 @@ void TValidationCommands::registerAll(TMainActions &actions)
     }
 }
 
-void TValidationCommands::switchKind(TXCFileKind Kind, bool On)
-{
-    if (TXCConfig *configuration = config()) {
-        configuration->SetKindValidation(Kind, On);
-        showActiveAndRepaint();
-    }
-}
-
-void TValidationCommands::chooseNotation(bool Extended)
-{
-    if (TXCConfig *configuration = config()) {
-        configuration->SetJSONNotation(Extended);
-        showActiveAndRepaint();
-    }
-}
-
-void TValidationCommands::showActiveAndRepaint()
-{
-    if (const TEditor *active = config() ? config()->Editors()->ActiveEditor() : nullptr)
-        ShowValidation(active);
-    m_window.openFilesTree()->viewport()->update();
-}
-
-void TValidationCommands::configLoaded()
-{
-    TXCConfig *configuration = config();
-    if (!configuration)
-        return;
-    TEditors *editors = configuration->Editors();
-    connect(editors, &TEditors::validationChanged, this,
-            [this](TEditor *editor) { resultChanged(editor); });
-    connect(editors, &TEditors::activeChanged, this, [this](int index) {
-        ShowValidation(config() ? config()->Editors()->Items(index) : nullptr);
-    });
-    // The first panel became active before these connections existed.
-    ShowValidation(editors->ActiveEditor());
-}
-
-void TValidationCommands::resultChanged(TEditor *Editor)
-{
-    if (Editor->Active())
-        ShowValidation(Editor);
-    m_window.openFilesTree()->viewport()->update();
-}
-
-void TValidationCommands::ShowValidation(const TEditor *Editor)
-{
-    TMainStatusBar *bar = m_window.statusBarPanels();
-    m_shownLanguage = languageIndex();
-    if (Editor && Editor->ValidInfo().Enabled && Editor->ValidInfo().HasResult) {
-        bar->setPanelText(TMainStatusBar::ValidationPanel,
-                          ValidationText(Editor->ValidInfo().Result));
-        bar->setPanelTag(TMainStatusBar::ValidationPanel, Editor->Index());
-    } else {
-        bar->setPanelText(TMainStatusBar::ValidationPanel, QString());
-        bar->setPanelTag(TMainStatusBar::ValidationPanel, -1);
-    }
-}
-
-void TValidationCommands::followLanguage()
-{
-    if (m_shownLanguage == languageIndex())
-        return;
-    const int shown = m_window.statusBarPanels()->panelTag(TMainStatusBar::ValidationPanel);
-    if (shown >= 0 && config())
-        ShowValidation(config()->Editors()->Items(shown));
-    m_shownLanguage = languageIndex();
-}
-
 void TValidationCommands::GoToError()
 {
-    TXCConfig *configuration = config();
-    const int index = m_window.statusBarPanels()->panelTag(TMainStatusBar::ValidationPanel);
-    if (!configuration || index < 0)
-        return;
-    TEditors *editors = configuration->Editors();
-    TEditor *editor = editors->Items(index);
+    TEditors *editors = m_window.Editors();
+    const int index = m_window.statusBarPanels()->shownFile();
+    TEditor *editor = editors ? editors->Items(index) : nullptr;
     // A hidden panel has no caret to show.
-    if (!editor || !editor->ValidationFailed() || !editor->Shown())
+    if (!editor || !editor->Document()->validationFailed() || !editor->Shown())
         return;
     editors->ScrollToEditor(index);
-    const qint32 offset = editor->ValidInfo().Result.Offset;
+    const qint32 offset = editor->Document()->validInfo().Result.Offset;
     if (offset < 0)
         return;
     TXCSynEditor *edit = editor->Edit();
     // The checker counts UTF-16 units, the control bytes of UTF-8.
-    const QString text = edit->documentText();
+    const QString &text = editor->Document()->text();
     const qsizetype units = std::clamp<qsizetype>(qsizetype(offset) - 1, 0, text.size());
     const qsizetype position = QStringView(text).left(units).toUtf8().size();
     edit->SendScintilla(QsciScintilla::SCI_GOTOPOS, static_cast<unsigned long>(position));

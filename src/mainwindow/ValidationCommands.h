@@ -1,17 +1,13 @@
 #pragma once
 
-#include "config/FileKind.h"
-
 #include <QObject>
 
-class TEditor;
 class TMain;
 class TMainActions;
-class TXCConfig;
 
 // The format checks as the user sees them: the Analysis menu's switches for each kind of file
-// and the JSON notation, the check result of a panel in the status bar, and the jump to the
-// error when that status panel is clicked. The checks themselves run in the panels.
+// and the JSON notation, and the jump to the error when the status bar's check result is
+// clicked. The checks themselves run in the documents.
 class TValidationCommands : public QObject
 {
     Q_OBJECT
@@ -19,10 +15,8 @@ class TValidationCommands : public QObject
 public:
     TValidationCommands(TMain &window, TMainActions &actions);
 
-    // Shows the panel's result and remembers its index for a click; clears the status panel
-    // when there is no panel or its checking is off or has not run.
-    void ShowValidation(const TEditor *Editor);
-    // Scrolls to the panel the status shows and puts its caret before the wrong character.
+    // Scrolls to the panel whose result the status bar shows and puts its caret before the
+    // wrong character.
     void GoToError();
 
 protected:
@@ -30,14 +24,6 @@ protected:
 
 private:
     void registerAll(TMainActions &actions);
-    void switchKind(TXCFileKind Kind, bool On);
-    void chooseNotation(bool Extended);
-    void configLoaded();
-    void resultChanged(TEditor *Editor);
-    void showActiveAndRepaint();
-    void followLanguage();
-    [[nodiscard]] TXCConfig *config() const;
 
     TMain &m_window;
-    int m_shownLanguage = -1;
 };

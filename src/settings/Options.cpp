@@ -31,8 +31,9 @@ constexpr RGroupMembers groups[] = {
             &TOptions::groupOperations>(OptionGroup::Editors),
     members<&TOptions::mainScrollBarVisible, &TOptions::mainScrollActivation>(
         OptionGroup::MainScroll),
-    members<&TOptions::filesListVisible, &TOptions::filesListPosition, &TOptions::filesListWidth,
-            &TOptions::filesListFont, &TOptions::filesListSorted>(OptionGroup::FilesTree),
+    // The tree's width is not here: the splitter shows it as the user drags it.
+    members<&TOptions::filesListVisible, &TOptions::filesListPosition, &TOptions::filesListFont,
+            &TOptions::filesListSorted>(OptionGroup::FilesTree),
     members<&TOptions::theme, &TOptions::syntaxScheme>(OptionGroup::Theme),
     members<&TOptions::validateJSON, &TOptions::validateXML, &TOptions::validateINI,
             &TOptions::jsonFormat>(OptionGroup::Validation),
@@ -78,4 +79,14 @@ TOptionsSet &optionsSet()
 {
     static TOptionsSet instance;
     return instance;
+}
+
+RValidationOptions validationOptionsFrom(const TOptions &options)
+{
+    RValidationOptions validation;
+    validation.JSON = options.validateJSON;
+    validation.XML = options.validateXML;
+    validation.INI = options.validateINI;
+    validation.ExtendedJSON = options.jsonFormat == jfExtended;
+    return validation;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "validation/Validation.h"
+
 #include <QFlags>
 #include <QObject>
 #include <QString>
@@ -241,3 +243,6 @@ private:
 {
     return optionsSet().values();
 }
+
+// Which files are checked, and the notation of .xc files.
+[[nodiscard]] RValidationOptions validationOptionsFrom(const TOptions &options);

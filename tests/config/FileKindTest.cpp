@@ -31,7 +31,7 @@ TEST(FileKind, ByExtensionAlone)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(GetFileKind(c.name), c.kind);
-        EXPECT_EQ(GetConfigEncoding(c.name), c.encoding);
+        EXPECT_EQ(GetConfigEncoding(QString::fromUtf8(c.name)), c.encoding);
         EXPECT_EQ(fileKindShortName(GetFileKind(c.name)), QString(c.shortName));
     }
 }

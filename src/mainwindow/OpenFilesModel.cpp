@@ -1,0 +1,155 @@
+#include "mainwindow/OpenFilesModel.h"
+
+#include "config/XCConfig.h"
+#include "document/FileDocument.h"
+#include "editors/Editor.h"
+#include "editors/Editors.h"
+
+TOpenFilesModel::TOpenFilesModel(QObject *parent) : QAbstractItemModel(parent) {}
+
+void TOpenFilesModel::setConfiguration(const TXCConfig *config, TEditors *editors)
+{
+    beginResetModel();
+    if (m_config)
+        m_config->disconnect(this);
+    if (m_editors)
+        m_editors->disconnect(this);
+    m_config = config;
+    m_editors = editors;
+    m_activeFile = editors ? editors->ActiveIndex() : -1;
+    if (config) {
+        for (int file = 0; file < config->Count(); ++file) {
+            const FileDocument *document = config->Document(file);
+            const auto changed = [this, file] { fileChanged(file); };
+            connect(document, &FileDocument::modifiedChanged, this, changed);
+            connect(document, &FileDocument::stateChanged, this, changed);
+            connect(document, &FileDocument::validationChanged, this, changed);
+        }
+        connect(config, &TXCConfig::fileRenamed, this, &TOpenFilesModel::fileChanged);
+    }
+    if (editors) {
+        connect(editors, &TEditors::shownChanged, this, &TOpenFilesModel::fileChanged);
+        connect(editors, &TEditors::activeChanged, this, [this](int file) {
+            const int previous = std::exchange(m_activeFile, file);
+            fileChanged(previous);
+            fileChanged(file);
+        });
+    }
+    endResetModel();
+}
+
+int TOpenFilesModel::nodeCount() const
+{
+    if (!m_config || m_config->Count() == 0)
+        return 0;
+    return m_config->SingleView() ? 1 : m_config->Count();
+}
+
+QModelIndex TOpenFilesModel::indexOf(int file) const
+{
+    if (file < 0 || file >= nodeCount())
+        return {};
+    return createIndex(file == 0 ? 0 : file - 1, 0, quintptr(file));
+}
+
+int TOpenFilesModel::fileOf(const QModelIndex &index)
+{
+    return index.isValid() ? int(index.internalId()) : -1;
+}
+
+bool TOpenFilesModel::tickAllowed(int file) const
+{
+    const FileDocument *document = m_config ? m_config->Document(file) : nullptr;
+    return document && !(m_config->Entry(file)->Missing && !document->isModified());
+}
+
+QModelIndex TOpenFilesModel::index(int row, int column, const QModelIndex &parent) const
+{
+    if (column != 0 || row < 0)
+        return {};
+    if (!parent.isValid())
+        return row == 0 ? indexOf(0) : QModelIndex();
+    if (fileOf(parent) != 0)
+        return {};
+    return indexOf(row + 1);
+}
+
+QModelIndex TOpenFilesModel::parent(const QModelIndex &child) const
+{
+    return fileOf(child) > 0 ? indexOf(0) : QModelIndex();
+}
+
+int TOpenFilesModel::rowCount(const QModelIndex &parent) const
+{
+    if (!parent.isValid())
+        return nodeCount() > 0 ? 1 : 0;
+    return fileOf(parent) == 0 ? nodeCount() - 1 : 0;
+}
+
+int TOpenFilesModel::columnCount(const QModelIndex &) const
+{
+    return 1;
+}
+
+QVariant TOpenFilesModel::data(const QModelIndex &index, int role) const
+{
+    const int file = fileOf(index);
+    const TXCFileInformation *entry = m_config ? m_config->Entry(file) : nullptr;
+    if (!entry)
+        return {};
+    const FileDocument *document = m_config->Document(file);
+    const TEditor *editor = m_editors ? m_editors->Items(file) : nullptr;
+    switch (role) {
+    case Qt::DisplayRole:
+        return file == 0 ? entry->ShortName : TXCConfig::treeNodeText(*entry);
+    case Qt::CheckStateRole:
+        if (file == 0)
+            return {};
+        return editor && editor->Shown() ? Qt::Checked : Qt::Unchecked;
+    case FileIndexRole:
+        return file;
+    case MissingRole:
+        return entry->Missing && !document->isModified();
+    case ModifiedRole:
+        return document->isModified();
+    case InvalidRole:
+        return document->validationFailed();
+    case ActiveRole:
+        return editor && editor->Active();
+    default:
+        return {};
+    }
+}
+
+bool TOpenFilesModel::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    const int file = fileOf(index);
+    TEditor *editor = m_editors ? m_editors->Items(file) : nullptr;
+    if (role != Qt::CheckStateRole || file <= 0 || !editor || !tickAllowed(file))
+        return false;
+    const bool ticked = value.toInt() == Qt::Checked;
+    if (editor->Shown() != ticked)
+        m_editors->SetShown(editor, ticked);
+    // The stack may refuse (the last shown panel stays); the box shows what it did.
+    fileChanged(file);
+    emit fileTicked(file);
+    return true;
+}
+
+Qt::ItemFlags TOpenFilesModel::flags(const QModelIndex &index) const
+{
+    const int file = fileOf(index);
+    if (file < 0)
+        return Qt::NoItemFlags;
+    Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (file > 0)
+        flags |= Qt::ItemIsUserCheckable;
+    return flags;
+}
+
+void TOpenFilesModel::fileChanged(int file)
+{
+    const QModelIndex node = indexOf(file);
+    if (node.isValid())
+        emit dataChanged(node, node);
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QAbstractItemModel>
+#include <QPointer>
+
+class TEditors;
+class TXCConfig;
+
+// The files of the loaded configuration as the open-files tree shows them: the boot file as
+// the root, every other file as its child, in the order of the set. A child's check box shows
+// whether its panel is shown; ticking it shows or hides the panel. The nodes follow the
+// documents and the stack through their signals.
+class TOpenFilesModel : public QAbstractItemModel
+{
+    Q_OBJECT
+
+public:
+    enum Role
+    {
+        FileIndexRole = Qt::UserRole, // int: the file's index in the configuration
+        MissingRole,  // bool: the file did not exist and was not created since
+        ModifiedRole, // bool: its text differs from the file
+        InvalidRole,  // bool: the last check of its text found an error
+        ActiveRole,   // bool: its panel is the active one
+    };
+
+    explicit TOpenFilesModel(QObject *parent = nullptr);
+
+    // Null for no configuration.
+    void setConfiguration(const TXCConfig *config, TEditors *editors);
+
+    // The node of a file; invalid when the tree has none for it.
+    [[nodiscard]] QModelIndex indexOf(int file) const;
+    [[nodiscard]] static int fileOf(const QModelIndex &index);
+    // Whether the tick of a file may change now: not for a missing file nobody typed into.
+    [[nodiscard]] bool tickAllowed(int file) const;
+
+    [[nodiscard]] QModelIndex index(int row, int column,
+                                    const QModelIndex &parent = {}) const override;
+    [[nodiscard]] QModelIndex parent(const QModelIndex &child) const override;
+    [[nodiscard]] int rowCount(const QModelIndex &parent = {}) const override;
+    [[nodiscard]] int columnCount(const QModelIndex &parent = {}) const override;
+    [[nodiscard]] QVariant data(const QModelIndex &index, int role) const override;
+    bool setData(const QModelIndex &index, const QVariant &value, int role) override;
+    [[nodiscard]] Qt::ItemFlags flags(const QModelIndex &index) const override;
+
+signals:
+    // The user ticked or unticked a file, and its panel followed.
+    void fileTicked(int file);
+
+private:
+    void fileChanged(int file);
+    [[nodiscard]] int nodeCount() const;
+
+    QPointer<const TXCConfig> m_config;
+    QPointer<TEditors> m_editors;
+    int m_activeFile = -1;
+};
