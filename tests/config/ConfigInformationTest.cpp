@@ -78,6 +78,34 @@ TEST_F(ConfigWalk, CaseVariantsResolveToTheFileOnDisk)
     EXPECT_FALSE(information.Items[2].Missing);
 }
 
+TEST_F(ConfigWalk, NamesAreCleanedBeforeTheyAreCompared)
+{
+    // "sub\\y.xc" in a file is an escaped backslash: the name "sub//y.xc".
+    write("@xvm.xc", R"({ "a": ${"a.xc":"a"}, "b": ${"sub/../a.xc":"b"}, "c": ${"./a.xc":"c"},
+                        "d": ${"sub/y.xc":"d"}, "e": ${"sub//y.xc":"e"}, "f": ${"sub/./y.xc":"f"} })");
+    write("a.xc", "{}");
+    write("sub/y.xc", R"({ "g": ${"../a.xc":"g"}, "h": ${"..//sub/y.xc":"h"} })");
+    const TXCConfigInformation information = walk();
+    EXPECT_EQ(relativeNames(information), (QStringList{"@xvm.xc", "a.xc", "sub/y.xc"}));
+    EXPECT_EQ(information.Items[0].References.size(), 2);
+    for (const TXCFileInformation &entry : information.Items)
+        EXPECT_EQ(entry.FileName, QDir::cleanPath(entry.FileName));
+}
+
+TEST_F(ConfigWalk, ANewNameOfTheBootFileMovesNoOtherName)
+{
+    write("@xvm.xc", R"({ "a": ${"sub/a.xc":"a"}, "b": ${"b.xc":"b"} })");
+    write("sub/a.xc", "{}");
+    write("b.xc", "{}");
+    TXCConfigInformation information = walk();
+    ASSERT_TRUE(information.RenameFile(0, m_folder.filePath("sub/renamed.xc")));
+    EXPECT_EQ(information.Items[0].RelativeName, "renamed.xc");
+    EXPECT_EQ(information.BootFileName, m_folder.filePath("sub/renamed.xc"));
+    ASSERT_TRUE(information.RenameFile(2, m_folder.filePath("c.xc")));
+    EXPECT_EQ(relativeNames(information), (QStringList{"renamed.xc", "sub/a.xc", "c.xc"}))
+        << "the others stay relative to the folder the configuration was loaded from";
+}
+
 TEST_F(ConfigWalk, MissingFileKeepsTheFoldersThatExist)
 {
     // Saving the file later must create it in the existing folder, not in a new "SUB".

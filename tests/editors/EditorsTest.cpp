@@ -1,4 +1,5 @@
 #include "editors/Editors.h"
+#include "document/FileDocument.h"
 #include "editors/Editor.h"
 #include "editors/XCSynEditor.h"
 
@@ -7,7 +8,6 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
-#include <QTreeWidget>
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
@@ -17,15 +17,13 @@
 
 namespace {
 
-// A stack of panels in a 900-pixel-high box beside its main scroll bar.
+// A stack of panels, 900 pixels high, beside its main scroll bar.
 class EditorsTest : public testing::Test
 {
 protected:
     void SetUp() override
     {
         m_window.resize(800, 900);
-        m_box = new QWidget(&m_window);
-        m_box->setGeometry(0, 0, 779, 900);
         m_bar = new QScrollBar(Qt::Vertical, &m_window);
         m_bar->setGeometry(779, 0, 21, 900);
         m_window.show();
@@ -33,11 +31,25 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(&m_window));
     }
 
+    void makeBox()
+    {
+        m_box = new TEditors(nullptr, m_bar, m_options, &m_window);
+        m_box->setGeometry(0, 0, 779, 900);
+        m_stack = m_box;
+    }
+
+    FileDocument *document(int index)
+    {
+        m_documents.push_back(
+            std::make_unique<FileDocument>(QStringLiteral("/nowhere/f%1.xc").arg(index)));
+        return m_documents.back().get();
+    }
+
     void makeStack(int shown, const std::vector<bool> &hidden = {})
     {
-        m_stack = std::make_unique<TEditors>(nullptr, m_bar, &m_tree, m_box, m_options);
+        makeBox();
         for (int i = 0; i < shown; ++i)
-            m_stack->AddStackedEditor(i, QStringLiteral("f%1.xc").arg(i),
+            m_stack->AddStackedEditor(i, document(i), QStringLiteral("f%1.xc").arg(i),
                                       size_t(i) >= hidden.size() || !hidden[size_t(i)]);
         m_stack->ShowStack();
     }
@@ -69,12 +81,12 @@ protected:
         QApplication::sendEvent(target, &event);
     }
 
+    std::vector<std::unique_ptr<FileDocument>> m_documents;
     QWidget m_window;
-    QWidget *m_box = nullptr;
+    TEditors *m_box = nullptr;
+    TEditors *m_stack = nullptr;
     QScrollBar *m_bar = nullptr;
-    QTreeWidget m_tree;
-    REditorOptions m_options;
-    std::unique_ptr<TEditors> m_stack;
+    TOptions m_options;
 };
 
 TEST_F(EditorsTest, ThreePanelsStandOneUnderTheOther)
@@ -111,8 +123,8 @@ TEST_F(EditorsTest, AnEditControlIsMadeWhenItsPanelFirstComesIntoView)
 
 TEST_F(EditorsTest, ASingleEditorFillsTheBoxWithoutMainScroll)
 {
-    m_stack = std::make_unique<TEditors>(nullptr, m_bar, &m_tree, m_box, m_options);
-    TEditor *only = m_stack->AddSingleEditor(0, QStringLiteral("@xvm.xc"));
+    makeBox();
+    TEditor *only = m_stack->AddSingleEditor(0, document(0), QStringLiteral("@xvm.xc"));
     m_stack->ShowStack();
     EXPECT_EQ(only->geometry(), m_box->rect());
     EXPECT_FALSE(m_bar->isVisible());
@@ -126,7 +138,6 @@ TEST_F(EditorsTest, HidingAndShowingMovesLaterPanelsAndKeepsTheLastShown)
     m_stack->SetShown(editor(1), false);
     EXPECT_EQ(positions(), (std::vector<int>{0, -1, 502}));
     EXPECT_EQ(m_bar->maximum(), 104);
-    EXPECT_EQ(m_tree.topLevelItemCount(), 0) << "no nodes were added in this fixture";
 
     m_stack->SetShown(editor(2), false);
     EXPECT_EQ(m_stack->ShownCount(), 1);
@@ -308,10 +319,27 @@ TEST_F(WheelTest, WithTheActivationKeyTheStackScrollsAndTheTextDoesNot)
     EXPECT_EQ(m_stack->position(), 0) << "never beyond the top";
 }
 
+TEST_F(WheelTest, SmallTurnsOfATouchpadAddUpToNotches)
+{
+    // Eight turns of 15 make one notch: the stack moves one step, not eight.
+    for (int i = 0; i < 8; ++i)
+        wheel(m_box, -15);
+    EXPECT_EQ(m_stack->position(), 25);
+    for (int i = 0; i < 7; ++i)
+        wheel(m_box, -15);
+    EXPECT_EQ(m_stack->position(), 25) << "not yet a whole notch";
+    wheel(m_box, 15);
+    wheel(m_box, -15);
+    EXPECT_EQ(m_stack->position(), 25) << "a turn back starts counting anew";
+    wheel(m_box, -120 - 60);
+    wheel(m_box, -60);
+    EXPECT_EQ(m_stack->position(), 75) << "one and a half notches, then the other half";
+}
+
 TEST_F(WheelTest, ActivationByCtrlLeavesShiftToTheText)
 {
-    m_options.wheelActivation = waCtrl;
-    m_stack->setOptions(m_options);
+    m_options.mainScrollActivation = msaCtrl;
+    m_stack->applyOptions(m_options);
     m_edit->verticalScrollBar()->setValue(10);
     wheel(m_edit->viewport(), -120, Qt::ShiftModifier);
     EXPECT_EQ(m_stack->position(), 0);
@@ -321,8 +349,8 @@ TEST_F(WheelTest, ActivationByCtrlLeavesShiftToTheText)
 
 TEST_F(WheelTest, ActivationByCursorGivesTheWheelToTheStackOnceAHeaderWasCrossed)
 {
-    m_options.wheelActivation = waCursor;
-    m_stack->setOptions(m_options);
+    m_options.mainScrollActivation = msaCursor;
+    m_stack->applyOptions(m_options);
     m_edit->verticalScrollBar()->setValue(10);
     m_edit->setFocus();
     wheel(m_edit->viewport(), -120);
@@ -338,20 +366,6 @@ TEST_F(WheelTest, ActivationByCursorGivesTheWheelToTheStackOnceAHeaderWasCrossed
     wheel(m_edit->viewport(), -120);
     EXPECT_EQ(m_stack->position(), 25) << "a click gave the wheel back to the text";
     EXPECT_GT(m_edit->verticalScrollBar()->value(), text);
-}
-
-TEST_F(EditorsTest, TheTreeHandsItsWheelToTheStackWhileFocused)
-{
-    m_tree.setParent(&m_window);
-    m_tree.setGeometry(0, 0, 100, 100);
-    m_tree.show();
-    m_tree.setFocusPolicy(Qt::StrongFocus);
-    makeStack(3);
-    m_tree.setFocus();
-    ASSERT_TRUE(m_tree.hasFocus());
-    wheel(m_tree.viewport(), -120);
-    EXPECT_EQ(m_stack->position(), 25);
-    m_tree.setParent(nullptr);
 }
 
 TEST_F(EditorsTest, ShowingAPanelNeverTakesTheTotalPastTheLimit)

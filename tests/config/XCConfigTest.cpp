@@ -1,0 +1,276 @@
+#include "config/XCConfig.h"
+
+#include "document/FileDocument.h"
+#include "support/TestFolders.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray readAll(const QString &fileName)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+const QByteArray utf8Mark("\xEF\xBB\xBF", 3);
+
+class XCConfigTest : public testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(m_folder.isValid()); }
+
+    void load(const QString &boot, const RValidationOptions &validation = {})
+    {
+        RConfigLoadOptions options;
+        options.validation = validation;
+        m_config.LoadConfig(boot, 0, true, options);
+    }
+
+    // @xvm.xc refers to a.xc, sub/b.xc and missing.xc.
+    QString writeSample()
+    {
+        writeFile(m_folder.path(), u"a.xc"_qs, "{ \"a\": 1 }\r\n");
+        writeFile(m_folder.path(), u"sub/b.xc"_qs, "{ \"b\": 2 }\r\n");
+        return writeFile(m_folder.path(), u"@xvm.xc"_qs,
+                         "{\r\n  \"a\": ${\"a.xc\":\"a\"},\r\n  \"b\": ${\"sub/b.xc\":\"b\"},\r\n"
+                         "  \"c\": ${\"missing.xc\":\"c\"}\r\n}\r\n");
+    }
+
+    QString path(const QString &relative) const { return m_folder.filePath(relative); }
+
+    QTemporaryDir m_folder;
+    TXCConfig m_config;
+};
+
+TEST_F(XCConfigTest, EveryFileGetsADocumentWithTheTextTheWalkRead)
+{
+    ASSERT_TRUE(copyTree(QStringLiteral(TOLVANE_SOURCE_DIR "/examples"), m_folder.path()));
+    m_config.LoadConfig(path(u"@xvm.xc"_qs), 2, true, {});
+    const TXCConfigInformation *files = m_config.Information();
+    ASSERT_EQ(m_config.Count(), files->Count());
+    int missing = 0;
+    for (int i = 0; i < files->Count(); ++i) {
+        const TXCFileInformation &entry = files->Items[size_t(i)];
+        const FileDocument *document = m_config.Document(i);
+        SCOPED_TRACE(entry.RelativeName.toStdString());
+        EXPECT_EQ(document->fileName(), entry.FileName);
+        EXPECT_FALSE(document->isModified());
+        if (entry.Missing) {
+            ++missing;
+            EXPECT_EQ(document->state(), FileDocument::State::Missing);
+            EXPECT_TRUE(document->text().isEmpty());
+        } else {
+            EXPECT_EQ(document->state(), FileDocument::State::Read);
+            const Result<DecodedText> read = readTextFile(entry.FileName, {});
+            ASSERT_TRUE(read.ok());
+            EXPECT_EQ(document->text(), read.value().text);
+            EXPECT_EQ(document->encoding(), read.value().encoding);
+        }
+    }
+    EXPECT_EQ(missing, 1) << "the sample names one file that does not exist";
+    EXPECT_FALSE(m_config.SingleView());
+}
+
+TEST_F(XCConfigTest, FewerThanTwoExistingFilesGiveTheSingleView)
+{
+    load(writeFile(m_folder.path(), u"xvm.xc"_qs, "{ \"a\": ${\"gone.xc\":\"a\"} }"));
+    EXPECT_EQ(m_config.Count(), 2);
+    EXPECT_TRUE(m_config.SingleView());
+    EXPECT_EQ(m_config.Document(1)->encoding(), xeUTF8) << "the encoding it would be made in";
+}
+
+TEST_F(XCConfigTest, TheDefaultConfigurationLoadsEveryFile)
+{
+    if (!QFileInfo::exists(testDataPath(u"xvm-default/@xvm.xc"_qs)))
+        GTEST_SKIP() << "the real configuration is not in " << testDataPath(u"xvm-default"_qs);
+    ASSERT_TRUE(copyTree(testDataPath(u"xvm-default"_qs), m_folder.path()));
+    load(path(u"@xvm.xc"_qs));
+    ASSERT_GT(m_config.Count(), 30);
+    for (int i = 0; i < m_config.Count(); ++i) {
+        const FileDocument *document = m_config.Document(i);
+        SCOPED_TRACE(document->fileName().toStdString());
+        EXPECT_FALSE(document->isModified());
+        EXPECT_FALSE(document->hasUndecodableBytes());
+        EXPECT_FALSE(document->validationFailed());
+    }
+    EXPECT_EQ(m_config.Document(0)->text().left(3), u"/**"_qs);
+    const QString last = m_config.Document(m_config.Count() - 1)->fileName();
+    const QByteArray before = readAll(last);
+    ASSERT_TRUE(m_config.SaveFile(m_config.Count() - 1, {}, false, false).ok());
+    EXPECT_EQ(readAll(last), before);
+}
+
+TEST_F(XCConfigTest, SaveAllReportsEachFileThatCannotBeWritten)
+{
+    load(writeSample());
+    m_config.Document(1)->replace(0, 0, u"// a\r\n");
+    m_config.Document(2)->replace(0, 0, u"// b\r\n");
+    // The file becomes a folder, which no save can replace.
+    const QString a = path(u"a.xc"_qs);
+    ASSERT_TRUE(QFile::remove(a));
+    ASSERT_TRUE(QDir(m_folder.path()).mkdir(u"a.xc"_qs));
+
+    const std::vector<RSaveFailure> failures = m_config.SaveAllFiles(false);
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].FileName, a);
+    EXPECT_FALSE(failures[0].Reason.detail.isEmpty());
+    EXPECT_TRUE(m_config.Document(1)->isModified());
+    EXPECT_FALSE(m_config.Document(2)->isModified());
+    EXPECT_TRUE(readAll(path(u"sub/b.xc"_qs)).contains("// b"));
+    EXPECT_FALSE(QFile::exists(path(u"missing.xc"_qs)))
+        << "a missing file that was not typed into is not created";
+
+    m_config.CreateMissingFile(3);
+    EXPECT_TRUE(m_config.AnyModified());
+    (void)m_config.SaveAllFiles(false);
+    EXPECT_EQ(readAll(path(u"missing.xc"_qs)), utf8Mark) << "asked for, it is created";
+    EXPECT_FALSE(m_config.Information()->Items[3].Missing);
+}
+
+TEST_F(XCConfigTest, AFileThatCouldNotBeReadIsNeverSaved)
+{
+    writeSample();
+    const QString a = path(u"a.xc"_qs);
+    ASSERT_TRUE(QFile::remove(a));
+    ASSERT_TRUE(QDir(m_folder.path()).mkdir(u"a.xc"_qs));
+    load(path(u"@xvm.xc"_qs));
+    EXPECT_EQ(m_config.Document(1)->state(), FileDocument::State::Unreadable);
+    m_config.Document(0)->replace(0, 0, u" ");
+    EXPECT_TRUE(m_config.SaveAllFiles(false).empty()) << "skipped, not reported as failed";
+    EXPECT_TRUE(QFileInfo(a).isDir());
+    const Result<void> saved = m_config.SaveFile(1, {}, false, false);
+    ASSERT_FALSE(saved.ok());
+    EXPECT_EQ(saved.failure().text, TextId::MsgNotRead);
+}
+
+TEST_F(XCConfigTest, SaveWithBackupAndRecoveryFromIt)
+{
+    load(writeSample());
+    FileDocument *a = m_config.Document(1);
+    a->replaceAll(u"{ \"a\": 2 }\r\n"_qs);
+    ASSERT_TRUE(m_config.SaveFile(1, {}, false, true).ok());
+    const QString fileName = path(u"a.xc"_qs);
+    EXPECT_EQ(readAll(fileName + u".backup"_qs), "{ \"a\": 1 }\r\n");
+    EXPECT_EQ(readAll(fileName), utf8Mark + "{ \"a\": 2 }\r\n");
+
+    ASSERT_TRUE(m_config.ReloadFile(1, true).ok());
+    EXPECT_EQ(a->text(), u"{ \"a\": 1 }\r\n"_qs);
+    EXPECT_TRUE(a->isModified()) << "the backup's text is not yet in the file";
+    a->replace(0, 0, u" ");
+    a->replace(0, 1, u"");
+    EXPECT_TRUE(a->isModified()) << "typing and undoing does not make it the file's text";
+    EXPECT_FALSE(m_config.ReloadFile(7, false).ok());
+    EXPECT_TRUE(m_config.BackupAllFiles());
+}
+
+TEST_F(XCConfigTest, SaveAsRenamesTheEntryAndTellsSo)
+{
+    load(writeSample());
+    QSignalSpy renamed(&m_config, &TXCConfig::fileRenamed);
+    const QString newName = path(u"other/renamed.xc"_qs);
+    ASSERT_TRUE(m_config.SaveFile(1, newName, false, false).ok());
+    EXPECT_EQ(m_config.Entry(1)->FileName, newName);
+    EXPECT_EQ(m_config.Document(1)->fileName(), newName);
+    EXPECT_EQ(TXCConfig::headerText(*m_config.Entry(1)), u"other/renamed.xc"_qs);
+    EXPECT_EQ(TXCConfig::treeNodeText(*m_config.Entry(1)), u"renamed.xc [other/renamed.xc]"_qs);
+    ASSERT_EQ(renamed.count(), 1);
+    EXPECT_EQ(renamed.at(0).at(0).toInt(), 1);
+
+    ASSERT_TRUE(m_config.SaveFile(0, path(u"boot.xc"_qs), false, false).ok());
+    EXPECT_EQ(TXCConfig::headerText(*m_config.Entry(0)), u"boot.xc"_qs)
+        << "the boot file's header follows its new name";
+    EXPECT_EQ(m_config.Entry(2)->RelativeName, u"sub/b.xc"_qs);
+}
+
+TEST_F(XCConfigTest, ANameThatDiffersOnlyInCaseIsAnotherFileHere)
+{
+    load(writeSample());
+    const QString upper = path(u"A.xc"_qs);
+    if (QFile::exists(upper))
+        GTEST_SKIP() << "this file system ignores case";
+    m_config.Document(1)->replaceAll(u"{ \"a\": 3 }\r\n"_qs);
+    ASSERT_TRUE(m_config.SaveFile(1, upper, true, false).ok());
+    EXPECT_EQ(readAll(upper), utf8Mark + "{ \"a\": 3 }\r\n");
+    EXPECT_EQ(readAll(path(u"a.xc"_qs)), "{ \"a\": 1 }\r\n") << "the old file is left alone";
+    ASSERT_TRUE(m_config.SaveFile(1, upper, false, false).ok());
+    EXPECT_EQ(m_config.Entry(1)->FileName, upper);
+    EXPECT_EQ(readAll(path(u"a.xc"_qs)), "{ \"a\": 1 }\r\n");
+}
+
+TEST_F(XCConfigTest, ChecksFollowTheSwitchesOfEachKind)
+{
+    writeFile(m_folder.path(), u"x.xml"_qs, "<a></b>\r\n");
+    writeFile(m_folder.path(), u"a.xc"_qs, "// note\r\n{ \"a\": 1 }\r\n");
+    const QString boot = writeFile(m_folder.path(), u"@xvm.xc"_qs,
+                                   "{ \"x\": ${\"x.xml\":\"x\"}, \"a\": ${\"a.xc\":\"a\"} }\r\n");
+    RValidationOptions validation;
+    validation.XML = false;
+    load(boot, validation);
+    ASSERT_EQ(m_config.Count(), 3);
+    const FileDocument *xml = m_config.Document(1);
+    const FileDocument *xc = m_config.Document(2);
+    EXPECT_FALSE(xml->validInfo().Enabled);
+    EXPECT_FALSE(xml->validInfo().HasResult);
+    EXPECT_FALSE(xc->validationFailed()) << "comments pass in the extended notation";
+    EXPECT_EQ(xc->validInfo().Result.Kind, fkJSONExtended);
+
+    validation.XML = true;
+    m_config.setValidationOptions(validation);
+    EXPECT_TRUE(xml->validationFailed());
+    EXPECT_EQ(xml->validInfo().Result.Kind, fkXML);
+
+    validation.ExtendedJSON = false;
+    m_config.setValidationOptions(validation);
+    EXPECT_TRUE(xc->validationFailed()) << "checked again in the canonical notation";
+    EXPECT_EQ(xc->validInfo().Result.Offset, 1);
+
+    // Switching off hides the result but keeps it for the record.
+    validation.XML = false;
+    m_config.setValidationOptions(validation);
+    EXPECT_FALSE(xml->validationFailed());
+    EXPECT_TRUE(xml->validInfo().Result.Failed);
+}
+
+TEST_F(XCConfigTest, SaveAsChecksByTheNewKindFromTheNextEdit)
+{
+    RValidationOptions canonical;
+    canonical.ExtendedJSON = false;
+    load(writeSample(), canonical);
+    FileDocument *document = m_config.Document(1);
+    document->replaceAll(u"[section]\r\nkey=1\r\n"_qs);
+    ASSERT_TRUE(document->validationFailed());
+    ASSERT_TRUE(m_config.SaveFile(1, path(u"a.ini"_qs), false, false).ok());
+    EXPECT_TRUE(document->validationFailed()) << "saving checks nothing";
+    document->replace(0, 0, u";\r\n");
+    EXPECT_FALSE(document->validationFailed());
+    EXPECT_EQ(document->validInfo().Result.Kind, fkINI);
+}
+
+TEST_F(XCConfigTest, EverySaveWritesTodaysDateIntoTheBootFile)
+{
+    load(writeSample());
+    m_config.Document(0)->replaceAll(
+        u"{\r\n  \"date\": /* last change */ \"01.01.2020\",\r\n  \"a\": ${\"a.xc\":\"a\"}\r\n}\r\n"_qs);
+    ASSERT_TRUE(m_config.SaveFile(0, {}, false, false).ok());
+    m_config.setDateUpdate(true);
+    m_config.Document(1)->replace(0, 0, u" ");
+    ASSERT_TRUE(m_config.SaveFile(1, {}, false, false).ok());
+    EXPECT_TRUE(m_config.TakeDateFailures().empty());
+    const QString boot = QString::fromUtf8(readAll(path(u"@xvm.xc"_qs)));
+    EXPECT_FALSE(boot.contains(u"01.01.2020"_qs)) << boot.toStdString();
+    EXPECT_FALSE(m_config.Document(0)->isModified()) << "the boot file was saved with it";
+
+    // A copy never changes the date.
+    m_config.Document(0)->replaceAll(u"{ \"date\": \"x\" }"_qs);
+    ASSERT_TRUE(m_config.SaveFile(0, {}, false, false).ok());
+    ASSERT_TRUE(m_config.SaveFile(1, path(u"copy.xc"_qs), true, false).ok());
+    EXPECT_EQ(m_config.Document(0)->text(), u"{ \"date\": \"x\" }"_qs);
+}
+
+} // namespace
