@@ -1,11 +1,5 @@
 #include "support/FileSizeLimit.h"
 
-#include <QByteArray>
-#include <QDataStream>
-#include <QIODevice>
-
-#include <gtest/gtest.h>
-
 #ifdef Q_OS_UNIX
 #include <cerrno>
 #include <csignal>
@@ -14,48 +8,46 @@
 #include <unistd.h>
 #endif
 
-#ifdef Q_OS_UNIX
-
-namespace {
-
-QByteArray encode(const Result<void> &result)
+QDataStream &operator<<(QDataStream &out, const Result<void> &result)
 {
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
     out << result.ok();
     if (!result.ok()) {
         out << qint32(result.failure().text) << result.failure().detail
             << result.failure().position;
     }
-    return bytes;
+    return out;
 }
 
-std::optional<Result<void>> decode(const QByteArray &bytes)
+QDataStream &operator>>(QDataStream &in, Result<void> &result)
 {
-    QDataStream in(bytes);
     bool ok = false;
     in >> ok;
-    if (ok && in.status() == QDataStream::Ok)
-        return Result<void>();
+    if (ok) {
+        result = Result<void>();
+        return in;
+    }
     qint32 text = 0;
     Failure failure;
     in >> text >> failure.detail >> failure.position;
-    if (in.status() != QDataStream::Ok)
-        return std::nullopt;
     failure.text = TextId(text);
-    return Result<void>(failure);
+    result = Result<void>(failure);
+    return in;
 }
+
+#ifdef Q_OS_UNIX
+
+namespace {
 
 // The child leaves with _exit: it must not run the parent's destructors, which would remove the
 // test's temporary folders, nor flush the parent's buffered output a second time.
-[[noreturn]] void runChild(int pipeOut, qint64 limit, const std::function<Result<void>()> &work)
+[[noreturn]] void runChild(int pipeOut, qint64 limit, const std::function<QByteArray()> &work)
 {
     rlimit size{};
     getrlimit(RLIMIT_FSIZE, &size);
     size.rlim_cur = rlim_t(limit);
     if (setrlimit(RLIMIT_FSIZE, &size) != 0 || signal(SIGXFSZ, SIG_IGN) == SIG_ERR)
         _exit(2);
-    const QByteArray reply = encode(work());
+    const QByteArray reply = work();
     qsizetype sent = 0;
     while (sent < reply.size()) {
         const ssize_t chunk =
@@ -69,13 +61,13 @@ std::optional<Result<void>> decode(const QByteArray &bytes)
 
 } // namespace
 
-std::optional<Result<void>> runWithFileSizeLimit(qint64 limit,
-                                                 const std::function<Result<void>()> &work)
+std::optional<QByteArray> runInChildWithFileSizeLimit(qint64 limit,
+                                                      const std::function<QByteArray()> &work)
 {
     int ends[2];
     if (pipe(ends) != 0) {
         ADD_FAILURE() << "no pipe to the child";
-        return Result<void>(Failure{TextId::MsgSystemReason, QStringLiteral("no pipe")});
+        return QByteArray();
     }
     const pid_t child = fork();
     if (child == 0) {
@@ -95,18 +87,15 @@ std::optional<Result<void>> runWithFileSizeLimit(qint64 limit,
     int status = 0;
     if (child > 0)
         waitpid(child, &status, 0);
-    const std::optional<Result<void>> result = decode(reply);
-    if (child < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0 || !result) {
+    if (child < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
         ADD_FAILURE() << "the child under the file size limit gave no result (status " << status
                       << ")";
-        return Result<void>(Failure{TextId::MsgSystemReason, QStringLiteral("no result")});
-    }
-    return result;
+    return reply;
 }
 
 #else
 
-std::optional<Result<void>> runWithFileSizeLimit(qint64, const std::function<Result<void>()> &)
+std::optional<QByteArray> runInChildWithFileSizeLimit(qint64, const std::function<QByteArray()> &)
 {
     return std::nullopt;
 }
