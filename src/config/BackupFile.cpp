@@ -1,5 +1,7 @@
 #include "config/BackupFile.h"
 
+#include "system/AtomicWrite.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -13,7 +15,11 @@ bool BackupFile(const QString &fileName, bool byCopy)
     if (fileName.isEmpty() || !QFileInfo(fileName).isFile())
         return false;
     const QString backup = backupFileName(fileName);
-    if (QFileInfo::exists(backup) && !QFile::remove(backup))
+    const QFileInfo old(backup);
+    // The copy takes the file's permissions, so the backup of a write-protected file is
+    // write-protected too, and a write-protected file is never replaced in one step.
+    const bool removeFirst = old.exists() && (!byCopy || (old.isFile() && !old.isWritable()));
+    if (removeFirst && !QFile::remove(backup))
         return false;
-    return byCopy ? QFile::copy(fileName, backup) : QFile::rename(fileName, backup);
+    return byCopy ? copyFileChecked(fileName, backup).ok() : QFile::rename(fileName, backup);
 }

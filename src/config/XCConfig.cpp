@@ -4,7 +4,7 @@
 #include "config/BackupSave.h"
 #include "document/FileDocument.h"
 #include "platform/SameFile.h"
-#include "system/AtomicFile.h"
+#include "system/AtomicWrite.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #include "document/FileDocument.h"
 
-#include "system/AtomicFile.h"
+#include "system/AtomicWrite.h"
 
 #include <QDir>
 #include <QFileInfo>

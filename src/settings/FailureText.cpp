@@ -6,3 +6,8 @@ QString failureText(const Failure &failure)
 {
     return localized(failure.text).arg(failure.detail);
 }
+
+QString failureText(const Failure &failure, int language)
+{
+    return localized(failure.text, language).arg(failure.detail);
+}

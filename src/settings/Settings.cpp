@@ -3,12 +3,12 @@
 #include "platform/DataFolder.h"
 #include "settings/Language.h"
 #include "settings/SettingsSchema.h"
+#include "system/AtomicWrite.h"
 #include "json/JsonReader.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 namespace {
@@ -128,12 +128,10 @@ void TSettings::keepUnusableFile(const QByteArray &bytes, const QString &reason,
                             .arg(QDir::toNativeSeparators(m_filePath), reason));
         return;
     }
-    QFile::remove(kept);
     // Copied rather than renamed: the bytes already read are what the user had, and the file
-    // itself stays in place until the defaults are saved over it.
-    QSaveFile copy(kept);
-    const bool saved =
-        copy.open(QIODevice::WriteOnly) && copy.write(bytes) == bytes.size() && copy.commit();
+    // itself stays in place until the defaults are saved over it. A copy kept by an earlier run
+    // is replaced only by a complete one.
+    const Result<void> saved = writeFileAtomically(kept, bytes);
     if (saved) {
         target.writeLog(
             QStringLiteral("Settings file %1 %2; defaults apply, the file was kept "
@@ -143,7 +141,7 @@ void TSettings::keepUnusableFile(const QByteArray &bytes, const QString &reason,
         target.writeLog(QStringLiteral("Settings file %1 %2; defaults apply, the file could not "
                                        "be kept as %3: %4")
                             .arg(QDir::toNativeSeparators(m_filePath), reason,
-                                 QDir::toNativeSeparators(kept), copy.errorString()));
+                                 QDir::toNativeSeparators(kept), saved.failure().detail));
     }
 }
 
@@ -165,9 +163,5 @@ Result<void> TSettings::Save()
     const QString folder = QFileInfo(m_filePath).absolutePath();
     if (!QDir().mkpath(folder))
         return Failure{TextId::MsgCannotCreateFolder, folder};
-    QSaveFile file(m_filePath);
-    const QByteArray bytes = serializeSettingsDocument(m_current);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return Failure{TextId::MsgSystemReason, file.errorString()};
-    return {};
+    return writeFileAtomically(m_filePath, serializeSettingsDocument(m_current));
 }

@@ -1,5 +1,6 @@
 #include "thesaurus/Thesaurus.h"
 
+#include "system/AtomicWrite.h"
 #include "thesaurus/BuiltinThesaurus.h"
 #include "thesaurus/ThesaurusBlockNames.h"
 #include "thesaurus/VersionCompare.h"
@@ -8,7 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -51,16 +51,20 @@ std::optional<ThesaurusStamp> readStamp(const QByteArray &bytes)
     return stamp;
 }
 
-bool writeBytes(const QString &fileName, const QByteArray &bytes)
+Result<void> writeThesaurusFile(const QString &fileName, const QByteArray &bytes)
 {
     // On the first start the data folder does not exist yet.
-    if (!QDir().mkpath(QFileInfo(fileName).absolutePath()))
-        return false;
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(bytes);
-    return file.commit();
+    const QString folder = QFileInfo(fileName).absolutePath();
+    if (!QDir().mkpath(folder))
+        return Failure{TextId::MsgCannotCreateFolder, QDir::toNativeSeparators(folder)};
+    const Result<void> written = writeFileAtomically(fileName, bytes);
+    if (!written) {
+        // The reason alone would not say which file it concerns.
+        return Failure{TextId::MsgSystemReason, QDir::toNativeSeparators(fileName) +
+                                                    QStringLiteral(": ") +
+                                                    written.failure().detail};
+    }
+    return written;
 }
 
 } // namespace
@@ -70,32 +74,32 @@ TThesaurus::TThesaurus(const QString &fileName, bool newSettings, TThesaurusQues
 {
     m_allWords.BlockKind = TSFilesItem::ForAll;
     m_allCodes.BlockKind = TSFilesItem::ForAll;
-    runCreationCheck(newSettings, questions);
+    if (const Result<void> checked = runCreationCheck(newSettings, questions); !checked)
+        m_writeFailure = checked.failure();
 }
 
-void TThesaurus::runCreationCheck(bool newSettings, TThesaurusQuestions *questions) const
+Result<void> TThesaurus::runCreationCheck(bool newSettings, TThesaurusQuestions *questions) const
 {
     const QFileInfo info(m_fileName);
-    if (!info.exists()) {
-        (void)writeBytes(m_fileName, builtinThesaurus());
-        return;
-    }
+    if (!info.exists())
+        return writeThesaurusFile(m_fileName, builtinThesaurus());
     if (!newSettings || questions == nullptr)
-        return;
+        return {};
     QFile file(m_fileName);
     if (!file.open(QIODevice::ReadOnly))
-        return;
+        return {};
     const std::optional<ThesaurusStamp> present = readStamp(file.readAll());
     file.close();
     const QByteArray builtin = builtinThesaurus();
     const std::optional<ThesaurusStamp> shipped = readStamp(builtin);
     if (!present || !shipped)
-        return;
+        return {};
     const bool newer =
         shipped->date > present->date ||
         (shipped->date <= present->date && compareVersions(present->version, shipped->version) < 0);
     if (newer && questions->confirmThesaurusUpdate())
-        (void)writeBytes(m_fileName, builtin);
+        return writeThesaurusFile(m_fileName, builtin);
+    return {};
 }
 
 void TThesaurus::clear()
@@ -113,6 +117,7 @@ void TThesaurus::clear()
 ThLoadResult TThesaurus::Load(int language)
 {
     ThLoadResult result;
+    result.WriteFailure = m_writeFailure;
     QFile file(m_fileName);
     if (!file.exists() || !file.open(QIODevice::ReadOnly))
         return result;

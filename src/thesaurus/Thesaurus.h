@@ -1,6 +1,7 @@
 #pragma once
 
 #include "settings/Language.h"
+#include "system/Result.h"
 #include "thesaurus/ThesaurusItems.h"
 #include "json/JsonReader.h"
 
@@ -8,6 +9,8 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 // What a load of the thesaurus file managed to read.
 struct ThLoadResult
@@ -18,7 +21,8 @@ struct ThLoadResult
     bool MacrosRead = false;
     bool CodeRead = false;
     bool InsertWordsRead = false;
-    RSOError Error; // the reader's error when the text is not JSON at all
+    RSOError Error;                      // the reader's error when the text is not JSON at all
+    std::optional<Failure> WriteFailure; // why the built-in thesaurus could not be written
 };
 
 // The main window answers the one question the thesaurus has to ask at start-up.
@@ -78,7 +82,8 @@ public:
     [[nodiscard]] int FindInsertWordBlock(const QString &name) const;
 
 private:
-    void runCreationCheck(bool newSettings, TThesaurusQuestions *questions) const;
+    [[nodiscard]] Result<void> runCreationCheck(bool newSettings,
+                                                TThesaurusQuestions *questions) const;
     void clear();
     bool readPropertySection(const TSuperObject &root, int language);
     bool readMacroSection(const TSuperObject &root, int language);
@@ -91,6 +96,7 @@ private:
                      RColumnsBiggest &biggest) const;
 
     QString m_fileName;
+    std::optional<Failure> m_writeFailure;
     ASFilesItems m_propertyBlocks;
     ASFilesItems m_macroBlocks;
     ASFilesItems m_codeBlocks;

@@ -1,4 +1,7 @@
 #include "config/BackupSave.h"
+
+#include "config/BackupFile.h"
+#include "support/FileSizeLimit.h"
 #include "support/TestFolders.h"
 
 #include <QDir>
@@ -78,6 +81,60 @@ TEST(ReplaceKeepingBackup, AFailedMoveLeavesEverythingAsItWas)
     EXPECT_FALSE(second.failure().detail.isEmpty()) << "the system's reason";
     EXPECT_TRUE(QFileInfo(blocked).isDir());
     EXPECT_FALSE(QFileInfo::exists(fresh2));
+}
+
+TEST(BackupFile, ACopyReplacesTheOlderBackupOnlyWhenItIsComplete)
+{
+    constexpr qint64 Limit = 1024;
+    const QByteArray text = "{ \"battle\": 1 }" + QByteArray(2 * Limit, ' ');
+    constexpr QFileDevice::Permissions WriteProtected =
+        QFileDevice::ReadOwner | QFileDevice::ReadGroup;
+    struct Row
+    {
+        const char *name;
+        QByteArray older; // empty: no older backup
+        QFileDevice::Permissions olderPermissions;
+        std::optional<qint64> limit; // the most any file may grow to
+        bool copied;
+    };
+    const Row rows[] = {
+        {"no older backup", {}, {}, std::nullopt, true},
+        {"an older backup", "older", QFileDevice::ReadOwner | QFileDevice::WriteOwner, std::nullopt,
+         true},
+        {"a write-protected older backup", "older", WriteProtected, std::nullopt, true},
+        {"the disk fills up", "older", QFileDevice::ReadOwner | QFileDevice::WriteOwner, Limit,
+         false},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        QTemporaryDir folder;
+        ASSERT_TRUE(folder.isValid());
+        const QString file = writeFile(folder.path(), QStringLiteral("battle.xc"), text);
+        ASSERT_TRUE(QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                    QFileDevice::ReadGroup));
+        const QString backup = file + QStringLiteral(".backup");
+        if (!row.older.isEmpty()) {
+            writeFile(folder.path(), QStringLiteral("battle.xc.backup"), row.older);
+            ASSERT_TRUE(QFile::setPermissions(backup, row.olderPermissions));
+        }
+
+        const auto backUp = [&] { return BackupFile(file, true); };
+        const std::optional<bool> done =
+            row.limit ? runWithFileSizeLimit(*row.limit, backUp) : backUp();
+        if (!done)
+            GTEST_SKIP() << "this system cannot limit the size of a file";
+        EXPECT_EQ(*done, row.copied);
+        EXPECT_EQ(readAll(backup), row.copied ? text : row.older);
+        if (row.copied) {
+            EXPECT_EQ(QFile::permissions(backup), QFile::permissions(file));
+        }
+        EXPECT_EQ(readAll(file), text);
+        EXPECT_EQ(QDir(folder.path())
+                      .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
+                      .size(),
+                  row.older.isEmpty() && !row.copied ? 1 : 2)
+            << "no temporary file is left behind";
+    }
 }
 
 TEST(FreshSiblingName, NeverNamesAnExistingFile)

@@ -4,6 +4,7 @@
 #include "SettingsFixtures.h"
 #include "settings/Language.h"
 #include "settings/SettingsSchema.h"
+#include "support/FileSizeLimit.h"
 #include "support/TestFolders.h"
 #include "json/JsonReader.h"
 
@@ -13,6 +14,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
 
 namespace {
 
@@ -40,6 +43,11 @@ protected:
     void TearDown() override { setLanguageIndex(m_savedLanguage); }
 
     QString settingsPath() const { return m_folder.filePath(QStringLiteral("settings.tolvane")); }
+    QStringList entries() const
+    {
+        return QDir(m_folder.path())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
 
     // One run of the program: fresh options, settings built, loaded; returns what it applied.
     struct Run
@@ -252,6 +260,52 @@ TEST_F(SettingsFile, SaveReportsAFolderThatCannotBeMade)
                        options);
     EXPECT_FALSE(settings.Save().ok());
     EXPECT_EQ(readAll(m_folder.filePath(QStringLiteral("plainfile"))), QByteArray("x"));
+}
+
+TEST_F(SettingsFile, AFailedSaveGivesTheSystemReasonAndKeepsThePreviousFile)
+{
+    ASSERT_TRUE(start()->settings->Save().ok());
+    const QByteArray previous = readAll(settingsPath());
+
+    // A disk with room for half the file.
+    const std::optional<Result<void>> saved = runWithFileSizeLimit(previous.size() / 2, [this] {
+        auto run = start();
+        run->options.theme = thBlack;
+        return run->settings->Save();
+    });
+    if (!saved)
+        GTEST_SKIP() << "this system cannot limit the size of a file";
+    ASSERT_FALSE(saved->ok());
+    EXPECT_EQ(saved->failure().text, TextId::MsgSystemReason);
+    EXPECT_EQ(saved->failure().detail, qt_error_string(EFBIG));
+    EXPECT_EQ(readAll(settingsPath()), previous);
+    EXPECT_EQ(entries(), QStringList{QStringLiteral("settings.tolvane")});
+}
+
+TEST_F(SettingsFile, AnUnusableFileThatCannotBeKeptIsLoggedAndAnOlderCopyStays)
+{
+    constexpr qint64 Limit = 1024;
+    const QByteArray unusable = "]" + QByteArray(4 * Limit, ' ');
+    const QString kept = settingsPath() + QStringLiteral(".broken");
+    for (const bool olderCopy : {false, true}) {
+        SCOPED_TRACE(olderCopy ? "a copy from an earlier run" : "no copy yet");
+        QFile::remove(kept);
+        writeFile(m_folder.path(), QStringLiteral("settings.tolvane"), unusable);
+        if (olderCopy)
+            writeFile(m_folder.path(), QStringLiteral("settings.tolvane.broken"), "older copy");
+
+        const std::optional<QString> log =
+            runWithFileSizeLimit(Limit, [this] { return start()->target.logLines.join(u'\n'); });
+        if (!log)
+            GTEST_SKIP() << "this system cannot limit the size of a file";
+        EXPECT_TRUE(log->contains(QStringLiteral("could not be kept as %1: %2")
+                                      .arg(QDir::toNativeSeparators(kept), qt_error_string(EFBIG))))
+            << log->toStdString();
+        EXPECT_EQ(readAll(settingsPath()), unusable);
+        EXPECT_EQ(readAll(kept), olderCopy ? QByteArray("older copy") : QByteArray());
+        EXPECT_EQ(QFile::exists(kept), olderCopy);
+        EXPECT_EQ(entries().size(), olderCopy ? 2 : 1) << "no temporary file is left behind";
+    }
 }
 
 TEST_F(SettingsFile, LivesInTheDataFolder)

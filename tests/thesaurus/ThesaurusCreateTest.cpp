@@ -1,13 +1,17 @@
 #include "thesaurus/BuiltinThesaurus.h"
 #include "thesaurus/Thesaurus.h"
 
+#include "support/FileSizeLimit.h"
 #include "support/TestFolders.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
 
 namespace {
 
@@ -90,5 +94,63 @@ TEST(ThesaurusCreate, OffersTheBuiltInFileOnlyWhenItIsNewer)
             const bool replaced = c.expectAsked && answer;
             EXPECT_EQ(readAll(fileName), replaced ? builtinThesaurus() : c.present);
         }
+    }
+}
+
+TEST(ThesaurusCreate, AFileThatCannotBeWrittenIsReportedAndNeverLeftHalfWritten)
+{
+    constexpr qint64 Limit = 1024;
+    ASSERT_GT(builtinThesaurus().size(), Limit);
+    struct Case
+    {
+        const char *name;
+        const char *where;  // the thesaurus file, under the test folder
+        QByteArray present; // empty: no file yet
+        qint64 limit;
+        bool folderFails; // else the write itself fails
+    };
+    const Case cases[] = {
+        {"first start, the data folder cannot be made",
+         "plain/data/thesaurus.tolvane",
+         {},
+         1 << 30,
+         true},
+        {"first start, the disk is full", "thesaurus.tolvane", {}, Limit, false},
+        {"accepted update, the disk is full", "thesaurus.tolvane", stamped("1.0", "01.01.2020"),
+         Limit, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir folder;
+        ASSERT_TRUE(folder.isValid());
+        writeFile(folder.path(), QStringLiteral("plain"), "x");
+        const QString fileName = folder.filePath(QString::fromUtf8(c.where));
+        if (!c.present.isEmpty())
+            writeFile(folder.path(), QString::fromUtf8(c.where), c.present);
+
+        const std::optional<Result<void>> created = runWithFileSizeLimit(c.limit, [&] {
+            AnswerRecorder questions(true);
+            TThesaurus thesaurus(fileName, true, &questions);
+            const ThLoadResult loaded = thesaurus.Load(liEnglish);
+            return loaded.WriteFailure ? Result<void>(*loaded.WriteFailure) : Result<void>();
+        });
+        if (!created)
+            GTEST_SKIP() << "this system cannot limit the size of a file";
+        ASSERT_FALSE(created->ok());
+        const Failure expected =
+            c.folderFails ? Failure{TextId::MsgCannotCreateFolder,
+                                    QDir::toNativeSeparators(QFileInfo(fileName).absolutePath())}
+                          : Failure{TextId::MsgSystemReason, QDir::toNativeSeparators(fileName) +
+                                                                 QStringLiteral(": ") +
+                                                                 qt_error_string(EFBIG)};
+        EXPECT_EQ(created->failure().text, expected.text);
+        EXPECT_EQ(created->failure().detail, expected.detail);
+        EXPECT_EQ(readAll(fileName), c.present);
+        EXPECT_EQ(
+            QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            c.present.isEmpty()
+                ? QStringList{QStringLiteral("plain")}
+                : (QStringList{QStringLiteral("plain"), QStringLiteral("thesaurus.tolvane")}))
+            << "no temporary file is left behind";
     }
 }

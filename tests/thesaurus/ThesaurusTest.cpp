@@ -442,6 +442,11 @@ TEST(Thesaurus, StartUpMessageNamesTheFirstReasonOfAnIncompleteLoad)
     ThLoadResult unread;
     EXPECT_EQ(thesaurusLoadMessage(unread, liRussian),
               localized(TextId::MsgThesaurusUnreadable, liRussian));
+    // Missing because the built-in file could not be written: the message says why.
+    unread.WriteFailure = Failure{TextId::MsgCannotCreateFolder, QStringLiteral("/data")};
+    EXPECT_EQ(thesaurusLoadMessage(unread, liRussian),
+              localized(TextId::MsgThesaurusUnreadable, liRussian) + QStringLiteral("\r\n\r\n") +
+                  localized(TextId::MsgCannotCreateFolder, liRussian).arg(u"/data"));
 
     const auto partial = loadThesaurusText(QStringLiteral("{ \"property\": { \"files\": [] } }"));
     EXPECT_EQ(thesaurusLoadMessage(partial->result, liEnglish),
