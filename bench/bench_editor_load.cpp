@@ -1,15 +1,15 @@
 // Loading a configuration into the editor stack, offscreen: the real default configuration
 // and a generated one of 600 files, each until the visible panels are painted. The counter
 // rss_MB is the process's resident memory with the configuration loaded.
+#include "config/XCConfig.h"
 #include "editors/Editors.h"
-#include "editors/XCConfig.h"
+#include "settings/Options.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QScrollBar>
 #include <QTemporaryDir>
-#include <QTreeWidget>
 
 #include <benchmark/benchmark.h>
 
@@ -60,14 +60,28 @@ QString generatedConfiguration(int files)
     return file.fileName();
 }
 
+// The configuration's documents and their panels in a window of the editor's size.
+struct RLoadedStack
+{
+    std::unique_ptr<TXCConfig> config;
+    std::unique_ptr<TEditors> stack;
+};
+
+RLoadedStack loadStack(const QString &boot, QWidget &window, QScrollBar *bar)
+{
+    RLoadedStack loaded{std::make_unique<TXCConfig>(), nullptr};
+    loaded.config->LoadConfig(boot, 0, true, {});
+    loaded.stack = std::make_unique<TEditors>(nullptr, bar, TOptions{}, &window);
+    loaded.stack->setGeometry(244, 0, 865, 675);
+    loaded.stack->ShowConfig(*loaded.config);
+    loaded.stack->ShowStack();
+    return loaded;
+}
+
 void loadIntoWindow(benchmark::State &state, const QString &boot)
 {
     QWidget window;
     window.resize(1130, 675);
-    auto *tree = new QTreeWidget(&window);
-    tree->setGeometry(0, 0, 240, 675);
-    auto *box = new QWidget(&window);
-    box->setGeometry(244, 0, 865, 675);
     auto *bar = new QScrollBar(Qt::Vertical, &window);
     bar->setGeometry(1109, 0, 21, 675);
     window.show();
@@ -76,15 +90,13 @@ void loadIntoWindow(benchmark::State &state, const QString &boot)
     double loaded = before;
     int files = 0;
     for (auto _ : state) {
-        auto config = std::make_unique<TXCConfig>();
-        config->LoadConfig(boot, 0, true, {nullptr, bar, tree, box}, {});
-        config->Editors()->ShowStack();
-        box->repaint();
+        RLoadedStack stack = loadStack(boot, window, bar);
+        stack.stack->repaint();
         QCoreApplication::processEvents();
         state.PauseTiming();
         loaded = residentMegabytes();
-        files = config->Editors()->Count();
-        config.reset();
+        files = stack.stack->Count();
+        stack = {};
         QCoreApplication::processEvents();
         state.ResumeTiming();
     }
@@ -110,19 +122,15 @@ void BM_ScrollStack600(benchmark::State &state)
 {
     QWidget window;
     window.resize(1130, 675);
-    auto *box = new QWidget(&window);
-    box->setGeometry(0, 0, 1109, 675);
     auto *bar = new QScrollBar(Qt::Vertical, &window);
     window.show();
-    TXCConfig config;
-    config.LoadConfig(generatedConfiguration(600), 0, true, {nullptr, bar, nullptr, box}, {});
-    config.Editors()->ShowStack();
+    const RLoadedStack loaded = loadStack(generatedConfiguration(600), window, bar);
     QCoreApplication::processEvents();
     for (auto _ : state) {
-        config.Editors()->StackWheel(-120);
-        box->repaint();
-        config.Editors()->StackWheel(120);
-        box->repaint();
+        loaded.stack->StackWheel(-120);
+        loaded.stack->repaint();
+        loaded.stack->StackWheel(120);
+        loaded.stack->repaint();
     }
 }
 BENCHMARK(BM_ScrollStack600)->Unit(benchmark::kMillisecond);

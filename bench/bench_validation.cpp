@@ -1,7 +1,7 @@
 // The checkers against RapidJSON's and simdjson's validation of the same canonical text, on the
 // real default configuration and on a generated 50 MB document, the re-check of the largest
 // real file after an edit, and the whole `tolvane check` process against a plain program.
-#include "config/ConfigFileText.h"
+#include "document/TextCodec.h"
 #include "json/JsonReader.h"
 
 #include <QDir>
@@ -52,8 +52,8 @@ const std::vector<QString> &realTexts()
     static const std::vector<QString> texts = [] {
         std::vector<QString> result;
         for (const QString &name : defaultFiles()) {
-            const Result<QString> text = readConfigFileText(defaultFolder + u'/' + name);
-            result.push_back(text ? text.value() : QString());
+            const Result<DecodedText> text = readTextFile(defaultFolder + u'/' + name, {});
+            result.push_back(text ? text.value().text : QString());
         }
         return result;
     }();
@@ -229,14 +229,14 @@ void parseRealFiles(benchmark::State &state)
 // The largest real file, checked again as after a keystroke.
 void recheckVehicleNames(benchmark::State &state)
 {
-    const Result<QString> text =
-        readConfigFileText(defaultFolder + QStringLiteral("/vehicleNames.xc"));
+    const Result<DecodedText> text =
+        readTextFile(defaultFolder + QStringLiteral("/vehicleNames.xc"), {});
     if (!text) {
         state.SkipWithError("vehicleNames.xc not readable");
         return;
     }
     for (auto _ : state) {
-        const RSOError error = ValidateJSON(text.value(), false);
+        const RSOError error = ValidateJSON(text.value().text, false);
         benchmark::DoNotOptimize(error);
     }
     setBytes(state, text.value().toUtf8().size());

@@ -16,6 +16,7 @@
 #include "platform/SameFile.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -165,7 +166,7 @@ void TFileCommands::saveUnderNewName(bool asCopy)
                                    saveFilterChoice(SaveDialogFilter, QFileInfo(current).suffix()));
     if (chosen.isEmpty())
         return;
-    const QString target = QFileInfo(chosen).absoluteFilePath();
+    const QString target = QDir::cleanPath(QFileInfo(chosen).absoluteFilePath());
     const bool ownName = isSameFile(target, current);
     if (asCopy && ownName) {
         messageBoxes().ShowWarning(&m_window, localized(TextId::MsgCopyUnderOriginalName));

@@ -77,6 +77,7 @@ void TMainStatusBar::setConfiguration(const TXCConfig *config, const TEditors *e
 
 void TMainStatusBar::showFile(int index)
 {
+
     for (QMetaObject::Connection &connection : m_documentConnections)
         disconnect(connection);
     m_document = m_config ? m_config->Document(index) : nullptr;
@@ -144,6 +145,7 @@ void TMainStatusBar::retranslate()
 
 void TMainStatusBar::clearPanels()
 {
+
     for (QMetaObject::Connection &connection : m_documentConnections)
         disconnect(connection);
     m_document = nullptr;

@@ -40,10 +40,14 @@ TNodeDelegate::TNodeDelegate(TOpenFilesTree *owner, QTreeView *tree)
 bool TNodeDelegate::editorEvent(QEvent *event, QAbstractItemModel *model,
                                 const QStyleOptionViewItem &option, const QModelIndex &index)
 {
+    const bool onBox = onCheckBox(event, option, index);
+    // The view reports a click on the node even when the press went to its check box; the tree
+    // is told which it was before that report comes.
+    if (event->type() == QEvent::MouseButtonPress)
+        m_owner->setPressOnCheckBox(onBox);
     const bool handled = QStyledItemDelegate::editorEvent(event, model, option, index);
-    // Every press on a check box is the box's, also one the model refused: the view must not
-    // take it for a click on the node as well.
-    return handled || onCheckBox(event, option, index);
+    // A press on the box of a file whose tick the model refuses is the box's all the same.
+    return handled || onBox;
 }
 
 void TNodeDelegate::initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const

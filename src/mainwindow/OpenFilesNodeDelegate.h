@@ -5,8 +5,8 @@
 class QTreeView;
 class TOpenFilesTree;
 
-// Draws each node of the open-files tree by its file's state, and keeps a press on a check box
-// from counting as a click on the node.
+// Draws each node of the open-files tree by its file's state, and tells the tree whether a
+// press went to a check box rather than to the node.
 class TNodeDelegate final : public QStyledItemDelegate
 {
 public:

@@ -152,7 +152,7 @@ void TOpenFilesTree::alignHeights(int index)
 
 void TOpenFilesTree::nodeClicked(const QModelIndex &node)
 {
-    if (!node.isValid() || !m_window.Editors())
+    if (std::exchange(m_pressOnCheckBox, false) || !node.isValid() || !m_window.Editors())
         return;
     const int index = TOpenFilesModel::fileOf(node);
     showFacts(index);

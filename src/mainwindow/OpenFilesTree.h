@@ -53,6 +53,9 @@ public:
     void nodeClicked(const QModelIndex &node);
     void nodeDoubleClicked(const QModelIndex &node);
     void followActive(int index);
+    // Whether the last mouse press went to a check box; the click that follows it is the
+    // tick's, not a selection of the node.
+    void setPressOnCheckBox(bool onBox) { m_pressOnCheckBox = onBox; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -75,5 +78,6 @@ private:
     TOpenFilesModel *m_model;
     QMenu *m_menu = nullptr;
     int m_previousIndex = -1;
+    bool m_pressOnCheckBox = false;
     int m_acceptedWidth = 240;
 };

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <functional>
+#include <type_traits>
 
 // The process-wide option values. A command writes its option first; check marks and widgets
 // only mirror it. The defaults below are those of a fresh installation.
@@ -219,7 +220,7 @@ class TOptionsSet : public QObject
 public:
     [[nodiscard]] const TOptions &values() const { return m_values; }
 
-    template <typename T> void set(T TOptions::*member, const T &value)
+    template <typename T> void set(T TOptions::*member, const std::type_identity_t<T> &value)
     {
         update([&](TOptions &o) { o.*member = value; });
     }

@@ -88,7 +88,7 @@ TEST_F(XCConfigTest, FewerThanTwoExistingFilesGiveTheSingleView)
 TEST_F(XCConfigTest, TheDefaultConfigurationLoadsEveryFile)
 {
     if (!QFileInfo::exists(testDataPath(u"xvm-default/@xvm.xc"_qs)))
-        GTEST_SKIP() << "the real configuration is not in " << testDataPath(u"xvm-default"_qs);
+        GTEST_SKIP() << "the real configuration is not in " << qPrintable(testDataPath(u"xvm-default"_qs));
     ASSERT_TRUE(copyTree(testDataPath(u"xvm-default"_qs), m_folder.path()));
     load(path(u"@xvm.xc"_qs));
     ASSERT_GT(m_config.Count(), 30);
@@ -267,8 +267,10 @@ TEST_F(XCConfigTest, EverySaveWritesTodaysDateIntoTheBootFile)
     EXPECT_FALSE(m_config.Document(0)->isModified()) << "the boot file was saved with it";
 
     // A copy never changes the date.
+    m_config.setDateUpdate(false);
     m_config.Document(0)->replaceAll(u"{ \"date\": \"x\" }"_qs);
     ASSERT_TRUE(m_config.SaveFile(0, {}, false, false).ok());
+    m_config.setDateUpdate(true);
     ASSERT_TRUE(m_config.SaveFile(1, path(u"copy.xc"_qs), true, false).ok());
     EXPECT_EQ(m_config.Document(0)->text(), u"{ \"date\": \"x\" }"_qs);
 }

@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
@@ -26,6 +27,16 @@ QByteArray readAll(const QString &fileName)
 }
 
 const QByteArray utf8Mark("\xEF\xBB\xBF", 3);
+
+// Types each character as a key press of its own, also characters no key of a test keyboard
+// has.
+void typeText(QWidget *target, const QString &text)
+{
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(target, &press);
+    }
+}
 
 // One panel filling a stack, over a document of a file in a temporary folder.
 class EditorTest : public testing::Test
@@ -71,7 +82,7 @@ TEST_F(EditorTest, TheControlAndTheDocumentStayInStep)
     const Step steps[] = {
         {"typing Cyrillic", [&] {
              edit->setCursorPosition(1, 2);
-             QTest::keyClicks(edit, u"Ж ж"_qs);
+             typeText(edit, u"Ж ж"_qs);
          }},
         {"a character outside the basic plane",
          [&] { edit->insertAt(u"\U0001F600"_qs, 2, 0); }},

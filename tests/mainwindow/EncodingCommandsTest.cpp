@@ -2,7 +2,8 @@
 
 #include "editors/Editor.h"
 #include "editors/Editors.h"
-#include "editors/XCConfig.h"
+#include "config/XCConfig.h"
+#include "document/FileDocument.h"
 #include "mainwindow/MainActions.h"
 #include "mainwindow/MainStatusBar.h"
 #include "platform/AnsiCodePage.h"
@@ -48,11 +49,11 @@ TEST_F(EncodingCommandsTest, ReloadingTheActiveFileDecodesItInTheChosenEncoding)
         SCOPED_TRACE(row.command);
         writeFile(m_folder.path(), "a.xc", row.bytes);
         ASSERT_TRUE(trigger(row.command));
-        EXPECT_EQ(editor(1)->text(), row.expected);
-        EXPECT_EQ(editor(1)->EncodingName(), QString::fromLatin1(row.encodingName));
+        EXPECT_EQ(document(1)->text(), row.expected);
+        EXPECT_EQ(encodingName(document(1)->encoding()), QString::fromLatin1(row.encodingName));
         EXPECT_EQ(m_window->statusBarPanels()->panelText(TMainStatusBar::EncodingPanel),
                   QString::fromLatin1(row.encodingName));
-        EXPECT_FALSE(editor(1)->Modified());
+        EXPECT_FALSE(document(1)->isModified());
     }
     EXPECT_TRUE(m_boxes.questions.isEmpty());
 }
@@ -65,19 +66,19 @@ TEST_F(EncodingCommandsTest, AModifiedPanelIsReloadedOnlyAfterYes)
     m_boxes.answer = TMessageBoxes::mbNo;
     ASSERT_TRUE(trigger("aLoadFileAsANSI"));
     EXPECT_EQ(m_boxes.questions, QStringList{"The current changes will be lost. Continue?"});
-    EXPECT_TRUE(editor(1)->Modified());
-    EXPECT_EQ(editor(1)->EncodingName(), QStringLiteral("UTF-8"));
+    EXPECT_TRUE(document(1)->isModified());
+    EXPECT_EQ(encodingName(document(1)->encoding()), QStringLiteral("UTF-8"));
 
     m_boxes.answer = TMessageBoxes::mbYes;
     ASSERT_TRUE(trigger("aLoadFileAsANSI"));
-    EXPECT_FALSE(editor(1)->Modified());
-    EXPECT_EQ(editor(1)->EncodingName(), QStringLiteral("ANSI"));
+    EXPECT_FALSE(document(1)->isModified());
+    EXPECT_EQ(encodingName(document(1)->encoding()), QStringLiteral("ANSI"));
 
     // A missing file is left alone.
-    editor(3)->SetModified(true);
+    document(3)->setModified(true);
     activate(3);
     ASSERT_TRUE(trigger("aLoadFileAsANSI"));
-    EXPECT_TRUE(editor(3)->Modified());
+    EXPECT_TRUE(document(3)->isModified());
 }
 
 TEST_F(EncodingCommandsTest, ReloadingAllAsksOnceAndReloadsEveryExistingFile)
@@ -89,17 +90,18 @@ TEST_F(EncodingCommandsTest, ReloadingAllAsksOnceAndReloadsEveryExistingFile)
     EXPECT_EQ(m_boxes.questions.size(), 1);
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(editor(i)->EncodingName(), QStringLiteral("Unicode"));
+        EXPECT_EQ(encodingName(document(i)->encoding()), QStringLiteral("Unicode"));
     }
-    EXPECT_EQ(editor(3)->EncodingName(), QStringLiteral("ANSI")) << "the missing file is skipped";
-    EXPECT_FALSE(m_window->Config()->Editors()->AnyModified());
+    EXPECT_EQ(encodingName(document(3)->encoding()), QStringLiteral("UTF-8"))
+        << "the missing file is skipped";
+    EXPECT_FALSE(m_window->Config()->AnyModified());
     EXPECT_EQ(m_window->statusBarPanels()->panelText(TMainStatusBar::EncodingPanel),
               QStringLiteral("Unicode"));
 
     // Nothing modified: no question.
     ASSERT_TRUE(trigger("aLoadAllFilesAsUTF8"));
     EXPECT_EQ(m_boxes.questions.size(), 1);
-    EXPECT_EQ(editor(2)->text(), QStringLiteral("{ \"b\": 2 }\r\n"));
+    EXPECT_EQ(document(2)->text(), QStringLiteral("{ \"b\": 2 }\r\n"));
 }
 
 TEST_F(EncodingCommandsTest, AReloadThatCannotReadTheFileSaysSo)
@@ -113,7 +115,7 @@ TEST_F(EncodingCommandsTest, AReloadThatCannotReadTheFileSaysSo)
               QStringLiteral("Failed to load text from file \"%1\". The file is corrupted or "
                              "inaccessible.")
                   .arg(path("a.xc")));
-    EXPECT_EQ(editor(1)->text(), QStringLiteral("{ \"a\": 1 }\r\n"));
+    EXPECT_EQ(document(1)->text(), QStringLiteral("{ \"a\": 1 }\r\n"));
 }
 
 TEST_F(EncodingCommandsTest, SwitchingAPanelsEncodingAppliesToTheNextSave)
@@ -133,9 +135,9 @@ TEST_F(EncodingCommandsTest, SwitchingAPanelsEncodingAppliesToTheNextSave)
         writeFile(m_folder.path(), "a.xc", "{ \"a\": 1 }\r\n");
         start();
         activate(1);
-        editor(1)->setEncoding(xeANSI);
+        document(1)->setEncoding(xeANSI);
         ASSERT_TRUE(trigger(row.command));
-        EXPECT_FALSE(editor(1)->Modified()) << "the text is neither converted nor reloaded";
+        EXPECT_FALSE(document(1)->isModified()) << "the text is neither converted nor reloaded";
         EXPECT_FALSE(enabled("aSave"));
         typeInto(1, QStringLiteral("// Ё\r\n"));
         ASSERT_TRUE(trigger("aSave"));
@@ -182,10 +184,10 @@ TEST_F(EncodingCommandsTest, DefaultEncodingAndDetectionMirrorTheirOptions)
 
     // Loading uses them: a .txt file without a mark gets the default when detecting.
     const QString text = writeFile(m_folder.path(), "readme/xvm.txt", "abc");
-    options().autoDetectCodePage = true;
+    optionsSet().set(&TOptions::autoDetectCodePage, true);
     m_window->CloseConfig();
     m_window->LoadConfigFile(text, true);
-    EXPECT_EQ(editor(0)->EncodingName(), QStringLiteral("Unicode"));
+    EXPECT_EQ(encodingName(document(0)->encoding()), QStringLiteral("Unicode"));
 }
 
 } // namespace

@@ -3,10 +3,12 @@
 #include "config/DateUpdate.h"
 #include "editors/Editor.h"
 #include "editors/Editors.h"
-#include "editors/XCConfig.h"
+#include "config/XCConfig.h"
+#include "document/FileDocument.h"
 #include "editors/XCSynEditor.h"
 #include "mainwindow/MainActions.h"
 #include "mainwindow/MainStatusBar.h"
+#include "mainwindow/OpenFilesTree.h"
 #include "settings/Language.h"
 #include "settings/Options.h"
 #include "support/TestFolders.h"
@@ -16,7 +18,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
-#include <QTreeWidget>
+#include <QTreeView>
 
 namespace {
 
@@ -61,7 +63,7 @@ TEST_F(FileCommandsTest, EachCommandIsEnabledOnlyInTheStatesItNeeds)
          loaded + QStringList{"aRecovery"}},
         {"the active panel's file is missing and typed into",
          [](FileCommandsTest &t) {
-             t.editor(3)->SetModified(true);
+             t.document(3)->setModified(true);
              t.activate(3);
          },
          always + QStringList{"aSave", "aSaveAs", "aMakeCopy", "aSaveAll", "aSaveAllWithRecovery",
@@ -97,13 +99,13 @@ TEST_F(FileCommandsTest, SaveWithBackupThenRecoveryBringsThePreviousTextBack)
     EXPECT_TRUE(m_boxes.errors.isEmpty()) << m_boxes.errors.join(u'\n').toStdString();
     EXPECT_EQ(readAll(a), "\xEF\xBB\xBF// typed\r\n" + original);
     EXPECT_EQ(readAll(a + ".backup"), original);
-    EXPECT_FALSE(editor(1)->Modified());
+    EXPECT_FALSE(document(1)->isModified());
 
     ASSERT_TRUE(enabled("aRecovery"));
     ASSERT_TRUE(trigger("aRecovery"));
     EXPECT_TRUE(m_boxes.questions.isEmpty()) << "nothing to lose";
-    EXPECT_EQ(editor(1)->text(), QString::fromUtf8(original));
-    EXPECT_TRUE(editor(1)->Modified()) << "the recovered text is not yet in the file";
+    EXPECT_EQ(document(1)->text(), QString::fromUtf8(original));
+    EXPECT_TRUE(document(1)->isModified()) << "the recovered text is not yet in the file";
     EXPECT_EQ(m_boxes.information,
               QStringList{"The text from file \"a.xc.backup\" has been reloaded into the editor."});
 
@@ -121,12 +123,12 @@ TEST_F(FileCommandsTest, ReopenAsksBeforeLosingChangesAndReportsTheOutcome)
     m_boxes.answer = TMessageBoxes::mbNo;
     ASSERT_TRUE(trigger("aReOpen"));
     EXPECT_EQ(m_boxes.questions, QStringList{"The current changes will be lost. Continue?"});
-    EXPECT_TRUE(editor(1)->Modified()) << "No changes nothing";
+    EXPECT_TRUE(document(1)->isModified()) << "No changes nothing";
 
     m_boxes.answer = TMessageBoxes::mbYes;
     ASSERT_TRUE(trigger("aReOpen"));
-    EXPECT_FALSE(editor(1)->Modified());
-    EXPECT_EQ(editor(1)->text(), QStringLiteral("{ \"a\": 1 }\r\n"));
+    EXPECT_FALSE(document(1)->isModified());
+    EXPECT_EQ(document(1)->text(), QStringLiteral("{ \"a\": 1 }\r\n"));
     EXPECT_EQ(m_boxes.information.last(),
               QStringLiteral("The text from file \"a.xc\" has been reloaded into the editor."));
 
@@ -136,7 +138,7 @@ TEST_F(FileCommandsTest, ReopenAsksBeforeLosingChangesAndReportsTheOutcome)
     ASSERT_TRUE(trigger("aReOpen"));
     EXPECT_EQ(m_boxes.errors, QStringList{"Failed to load text from file \"a.xc\". The file is "
                                           "corrupted or inaccessible."});
-    EXPECT_EQ(editor(1)->text(), QStringLiteral("{ \"a\": 1 }\r\n")) << "the text stays";
+    EXPECT_EQ(document(1)->text(), QStringLiteral("{ \"a\": 1 }\r\n")) << "the text stays";
 }
 
 TEST_F(FileCommandsTest, TheSaveDialogSelectsTheFilterByExtension)
@@ -183,11 +185,11 @@ TEST_F(FileCommandsTest, SaveAsRenamesTheEntryHeaderNodeAndMessage)
     EXPECT_EQ(entry.ShortName, QStringLiteral("renamed.xml"));
     EXPECT_EQ(entry.Kind, fkXML);
     EXPECT_EQ(headerName(editor(1)), QStringLiteral("sub/deeper/renamed.xml"));
-    const QTreeWidgetItem *root = m_window->openFilesTree()->topLevelItem(0);
-    EXPECT_EQ(root->child(0)->text(0), QStringLiteral("renamed.xml [sub/deeper/renamed.xml]"));
+    EXPECT_EQ(m_window->openFiles()->nodeOf(1).data().toString(),
+              QStringLiteral("renamed.xml [sub/deeper/renamed.xml]"));
     EXPECT_EQ(m_window->statusBarPanels()->panelText(TMainStatusBar::MessagePanel),
               path("sub/deeper/renamed.xml"));
-    EXPECT_FALSE(editor(1)->Modified());
+    EXPECT_FALSE(document(1)->isModified());
     EXPECT_TRUE(readAll(path("sub/deeper/renamed.xml")).contains("// typed"));
     EXPECT_EQ(readAll(path("a.xc")), "{ \"a\": 1 }\r\n") << "the old file stays as it was";
 
@@ -203,17 +205,26 @@ TEST_F(FileCommandsTest, MakeACopyRefusesTheOwnNameAndLeavesThePanelAsItWas)
     start();
     activate(1);
     typeInto(1);
-    m_dialogs.chosen = path("A.XC");
+    m_dialogs.chosen = path("sub/../a.xc");
     ASSERT_TRUE(trigger("aMakeCopy"));
     EXPECT_EQ(m_boxes.warnings,
               QStringList{"You can not save a copy of the file under the original name, please "
                           "select a different name."});
     EXPECT_EQ(readAll(path("a.xc")), "{ \"a\": 1 }\r\n");
 
+    // Where letter case makes another file, a name that differs only in case is another file.
+    if (!QFile::exists(path("A.XC"))) {
+        m_dialogs.chosen = path("A.XC");
+        ASSERT_TRUE(trigger("aMakeCopy"));
+        EXPECT_EQ(m_boxes.warnings.size(), 1);
+        EXPECT_TRUE(readAll(path("A.XC")).contains("// typed"));
+        EXPECT_EQ(readAll(path("a.xc")), "{ \"a\": 1 }\r\n");
+    }
+
     m_dialogs.chosen = path("copy.xc");
     ASSERT_TRUE(trigger("aMakeCopy"));
     EXPECT_TRUE(readAll(path("copy.xc")).contains("// typed"));
-    EXPECT_TRUE(editor(1)->Modified());
+    EXPECT_TRUE(document(1)->isModified());
     EXPECT_EQ(m_window->Config()->Information()->Items[1].FileName, path("a.xc"));
     EXPECT_EQ(headerName(editor(1)), QStringLiteral("a.xc"));
 }
@@ -268,8 +279,8 @@ TEST_F(FileCommandsTest, AFailedWriteSaysWhichFileAndWhyAndLosesNothing)
                                        QStringLiteral("\" could not be written: ")))
             << message.toStdString();
         EXPECT_GT(message.size(), message.indexOf(QStringLiteral(": ")) + 3) << "a reason";
-        EXPECT_TRUE(editor(1)->Modified());
-        EXPECT_TRUE(editor(1)->text().startsWith(QStringLiteral("// typed")));
+        EXPECT_TRUE(document(1)->isModified());
+        EXPECT_TRUE(document(1)->text().startsWith(QStringLiteral("// typed")));
         EXPECT_EQ(m_window->Config()->Information()->Items[1].FileName, path("a.xc"));
         if (QFileInfo(path("a.xc")).isFile()) {
             EXPECT_EQ(readAll(path("a.xc")), "{ \"a\": 1 }\r\n");
@@ -282,13 +293,13 @@ TEST_F(FileCommandsTest, AnAnsiSaveOfCharactersTheCodePageCannotHoldIsRefused)
 {
     start();
     activate(1);
-    editor(1)->setEncoding(xeANSI);
+    document(1)->setEncoding(xeANSI);
     typeInto(1, QStringLiteral("// ok\r\n// 中\r\n"));
     ASSERT_TRUE(trigger("aSave"));
     ASSERT_EQ(m_boxes.errors.size(), 1);
     EXPECT_TRUE(m_boxes.errors.first().contains(QStringLiteral("中"))) << "names the character";
     EXPECT_TRUE(m_boxes.errors.first().contains(QStringLiteral("line 2"))) << "and its line";
-    EXPECT_TRUE(editor(1)->Modified());
+    EXPECT_TRUE(document(1)->isModified());
     EXPECT_EQ(readAll(path("a.xc")), "{ \"a\": 1 }\r\n");
 }
 
@@ -296,12 +307,12 @@ TEST_F(FileCommandsTest, SaveAllCreatesAMissingFileThatWasTypedInto)
 {
     start();
     typeInto(1);
-    editor(3)->SetModified(true);
+    document(3)->setModified(true);
     ASSERT_TRUE(trigger("aSaveAll"));
     EXPECT_TRUE(m_boxes.errors.isEmpty());
     EXPECT_TRUE(QFileInfo(path("missing.xc")).isFile());
     EXPECT_FALSE(m_window->Config()->Information()->Items[3].Missing);
-    EXPECT_FALSE(m_window->Config()->Editors()->AnyModified());
+    EXPECT_FALSE(m_window->Config()->AnyModified());
     EXPECT_TRUE(readAll(path("a.xc")).contains("// typed"));
 
     typeInto(2);
@@ -309,7 +320,7 @@ TEST_F(FileCommandsTest, SaveAllCreatesAMissingFileThatWasTypedInto)
     EXPECT_EQ(readAll(path("sub/b.xc.backup")), "\xEF\xBB\xBF{ \"b\": 2 }\r\n")
         << "the text the first save all wrote";
     EXPECT_TRUE(QFileInfo(path("a.xc.backup")).isFile()) << "every existing file is saved";
-    EXPECT_FALSE(m_window->Config()->Editors()->AnyModified());
+    EXPECT_FALSE(m_window->Config()->AnyModified());
 }
 
 TEST_F(FileCommandsTest, BackupAllAsksCopiesEveryExistingFileAndReports)
@@ -364,7 +375,7 @@ protected:
     {
         writeFile(m_folder.path(), "@xvm.xc", bootText);
         start();
-        options().updateDateInConfig = true;
+        optionsSet().set(&TOptions::updateDateInConfig, true);
     }
 
     const QString today = shortDateText(QDate::currentDate());
@@ -399,7 +410,7 @@ TEST_F(DateUpdateTest, SavingAnyFileWritesTodayIntoTheBootFile)
         expected.replace("@", today.toUtf8());
         EXPECT_EQ(readAll(m_boot), expected);
         EXPECT_TRUE(readAll(path("a.xc")).contains("// typed"));
-        EXPECT_FALSE(m_window->Config()->Editors()->AnyModified());
+        EXPECT_FALSE(m_window->Config()->AnyModified());
         m_window.reset();
     }
 }
@@ -414,20 +425,20 @@ TEST_F(DateUpdateTest, CopiesSkipItAndBackupsCoverTheBootFileToo)
     m_dialogs.chosen = path("copy.xc");
     ASSERT_TRUE(trigger("aMakeCopy"));
     EXPECT_EQ(readAll(m_boot), boot) << "a copy never changes the date";
-    EXPECT_FALSE(editor(0)->Modified());
+    EXPECT_FALSE(document(0)->isModified());
 
     ASSERT_TRUE(trigger("aSaveWithRecovery"));
     EXPECT_EQ(readAll(m_boot + ".backup"), boot);
     EXPECT_TRUE(readAll(m_boot).contains(today.toUtf8()));
     EXPECT_EQ(readAll(path("a.xc.backup")), "{ \"a\": 1 }\r\n");
 
-    options().updateDateInConfig = false;
+    optionsSet().set(&TOptions::updateDateInConfig, false);
     typeInto(0, QStringLiteral(" "));
     typeInto(1);
     const QByteArray before = readAll(m_boot);
     ASSERT_TRUE(trigger("aSave"));
     EXPECT_EQ(readAll(m_boot), before) << "with the option off only the file itself is written";
-    EXPECT_TRUE(editor(0)->Modified());
+    EXPECT_TRUE(document(0)->isModified());
 }
 
 TEST_F(DateUpdateTest, SaveAllWithBackupKeepsTheBootFilesPreviousText)
@@ -460,10 +471,10 @@ TEST_F(DateUpdateTest, ABootFileThatCannotBeWrittenIsReported)
     ASSERT_TRUE(trigger("aSave"));
     ASSERT_EQ(m_boxes.errors.size(), 1);
     EXPECT_TRUE(m_boxes.errors.first().contains(QStringLiteral("\"") + m_boot + u'"'));
-    EXPECT_TRUE(editor(0)->Modified()) << "the new date waits to be saved";
-    EXPECT_TRUE(editor(0)->text().contains(today));
+    EXPECT_TRUE(document(0)->isModified()) << "the new date waits to be saved";
+    EXPECT_TRUE(document(0)->text().contains(today));
     EXPECT_TRUE(readAll(path("a.xc")).contains("// typed")) << "the file itself is saved";
-    EXPECT_FALSE(editor(1)->Modified());
+    EXPECT_FALSE(document(1)->isModified());
 }
 
 TEST_F(DateUpdateTest, TheScriptsMenuSwitchMirrorsTheOption)

@@ -1,7 +1,8 @@
 #include "mainwindow/MainWindow.h"
 #include "editors/Editor.h"
 #include "editors/Editors.h"
-#include "editors/XCConfig.h"
+#include "config/XCConfig.h"
+#include "document/FileDocument.h"
 #include "editors/XCSynEditor.h"
 #include "mainwindow/MainActions.h"
 #include "mainwindow/MainStatusBar.h"
@@ -13,6 +14,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QLibraryInfo>
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
@@ -64,6 +67,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_folder.isValid());
+        optionsSet().assign(TOptions{});
         setMessageBoxes(&m_boxes);
         writeFile(m_folder.path(), QStringLiteral("a.xc"), "{ \"a\": 1 }\r\n");
         writeFile(m_folder.path(), QStringLiteral("b.xc"), "{ \"b\": 2 }\r\n");
@@ -78,6 +82,7 @@ protected:
             m_window->Config() ? void(m_boxes.answer = TMessageBoxes::mbNo) : void();
         m_window.reset();
         setMessageBoxes(nullptr);
+        optionsSet().assign(TOptions{});
     }
 
     // Starts the window as the program does and waits until start-up has completed.
@@ -89,15 +94,19 @@ protected:
         ASSERT_TRUE(finished.count() > 0 || finished.wait(5000));
     }
 
-    TEditor *editor(int index) const { return m_window->Config()->Editors()->Items(index); }
+    TEditor *editor(int index) const { return m_window->Editors()->Items(index); }
+    FileDocument *document(int index) const { return m_window->Config()->Document(index); }
 
     void typeInto(int index)
     {
         editor(index)->Edit()->insertAt(QStringLiteral("// typed\r\n"), 0, 0);
-        ASSERT_TRUE(editor(index)->Modified());
+        ASSERT_TRUE(document(index)->isModified());
     }
 
     QTemporaryDir m_folder;
+    // A data folder of this test's own: the settings file one test writes is never read by
+    // the next.
+    IsolatedHome m_home;
     TScriptedMessageBoxes m_boxes;
     QString m_boot;
     QString m_other;
@@ -108,18 +117,18 @@ TEST_F(MainWindowTest, TheCommandLineFileLoadsOnceStartUpHasCompleted)
 {
     start(m_boot);
     ASSERT_NE(m_window->Config(), nullptr);
-    EXPECT_EQ(m_window->Config()->Editors()->Count(), 3);
+    EXPECT_EQ(m_window->Editors()->Count(), 3);
     EXPECT_TRUE(m_window->windowTitle().startsWith(QStringLiteral("Tolvane ")));
     EXPECT_TRUE(m_window->windowTitle().endsWith(QStringLiteral(" - ") + m_boot));
     EXPECT_EQ(m_window->statusBarPanels()->panelText(TMainStatusBar::MessagePanel),
               QStringLiteral("Loading completed"));
-    EXPECT_TRUE(m_window->scrollBox()->isVisible());
-    EXPECT_EQ(m_window->scrollBox()->geometry(), m_window->editorArea()->rect());
-    EXPECT_EQ(m_window->Config()->Editors()->ActiveIndex(), 0);
+    EXPECT_TRUE(m_window->Editors()->isVisible());
+    EXPECT_EQ(m_window->Editors()->geometry(), m_window->editorArea()->rect());
+    EXPECT_EQ(m_window->Editors()->ActiveIndex(), 0);
     const auto *mainScroll = m_window->findChild<QScrollBar *>(QStringLiteral("VSBMain"));
     ASSERT_NE(mainScroll, nullptr);
     EXPECT_TRUE(mainScroll->isVisible());
-    EXPECT_EQ(mainScroll->maximum(), m_window->Config()->Editors()->ScrollRange());
+    EXPECT_EQ(mainScroll->maximum(), m_window->Editors()->ScrollRange());
     EXPECT_TRUE(m_window->helpLabel()->text().startsWith(QStringLiteral("To load the config:")));
 }
 
@@ -127,7 +136,7 @@ TEST_F(MainWindowTest, ACommandLineArgumentThatIsNoFileIsIgnored)
 {
     start(m_folder.filePath(QStringLiteral("nothing.xc")));
     EXPECT_EQ(m_window->Config(), nullptr);
-    EXPECT_FALSE(m_window->scrollBox()->isVisible());
+    EXPECT_EQ(m_window->Editors(), nullptr);
     const QRect help = m_window->helpLabel()->geometry();
     const QRect area = m_window->editorArea()->rect();
     EXPECT_LE(std::abs(help.center().x() - area.center().x()), 1) << "the help label is centred";
@@ -162,7 +171,7 @@ TEST_F(MainWindowTest, ClosingAsksAboutUnsavedChanges)
         EXPECT_EQ(m_boxes.questions.first(),
                   QStringLiteral("Do you want to save all changes in the open config?"));
         EXPECT_EQ(m_window->Config() == nullptr, row.closed);
-        EXPECT_EQ(m_window->scrollBox()->isVisible(), !row.closed);
+        EXPECT_EQ(m_window->Editors() != nullptr, !row.closed);
         EXPECT_EQ(readAll(a).contains("// typed"), row.saved);
         if (row.closed) {
             EXPECT_TRUE(
@@ -187,8 +196,8 @@ TEST_F(MainWindowTest, AFailedSaveKeepsTheConfigurationOpenAndSaysWhy)
     m_boxes.answer = TMessageBoxes::mbYes;
     EXPECT_FALSE(m_window->CloseConfig());
     ASSERT_NE(m_window->Config(), nullptr);
-    EXPECT_TRUE(editor(1)->Modified()) << "the edits are still there to be saved elsewhere";
-    EXPECT_FALSE(editor(2)->Modified());
+    EXPECT_TRUE(document(1)->isModified()) << "the edits are still there to be saved elsewhere";
+    EXPECT_FALSE(document(2)->isModified());
     ASSERT_EQ(m_boxes.errors.size(), 1);
     EXPECT_TRUE(m_boxes.errors.first().contains(a));
     EXPECT_FALSE(m_boxes.errors.first().contains(m_folder.filePath(QStringLiteral("b.xc"))));
@@ -241,7 +250,7 @@ TEST_F(MainWindowTest, ADroppedFileReplacesTheConfiguration)
     drop({m_other, m_boot});
     ASSERT_NE(m_window->Config(), nullptr);
     EXPECT_EQ(m_window->Config()->Information()->BootFileName, m_other) << "only the first";
-    EXPECT_EQ(m_window->Config()->Editors()->Count(), 1);
+    EXPECT_EQ(m_window->Editors()->Count(), 1);
 
     drop({m_folder.filePath(QStringLiteral("nothing.xc"))});
     EXPECT_EQ(m_window->Config()->Information()->BootFileName, m_other);
@@ -251,7 +260,7 @@ TEST_F(MainWindowTest, StackCommandsHideAndShowPanels)
 {
     start(m_boot);
     TMainActions *actions = m_window->actions();
-    TEditors *editors = m_window->Config()->Editors();
+    TEditors *editors = m_window->Editors();
     ASSERT_TRUE(actions->trigger(QStringLiteral("aHideAllEditor")));
     EXPECT_EQ(editors->ShownCount(), 1);
     EXPECT_TRUE(editors->Items(0)->Shown());
@@ -264,7 +273,7 @@ TEST_F(MainWindowTest, StackCommandsHideAndShowPanels)
     ASSERT_TRUE(actions->trigger(QStringLiteral("aCollapseBelowActiveEditor")));
     EXPECT_FALSE(editors->Items(1)->Collapsed());
     ASSERT_TRUE(actions->trigger(QStringLiteral("aSetHeightAsMain")));
-    EXPECT_EQ(editors->Items(0)->height(), m_window->scrollBox()->height());
+    EXPECT_EQ(editors->Items(0)->height(), m_window->editorArea()->height());
 }
 
 TEST_F(MainWindowTest, SaveAndUndoCommandsFollowTheActivePanel)
@@ -274,7 +283,7 @@ TEST_F(MainWindowTest, SaveAndUndoCommandsFollowTheActivePanel)
     EXPECT_FALSE(actions->trigger(QStringLiteral("aSave"))) << "nothing modified";
     typeInto(0);
     EXPECT_TRUE(actions->trigger(QStringLiteral("aUndo")));
-    EXPECT_FALSE(editor(0)->Modified());
+    EXPECT_FALSE(document(0)->isModified());
     typeInto(0);
     EXPECT_TRUE(actions->trigger(QStringLiteral("aSave")));
     EXPECT_TRUE(readAll(m_boot).contains("// typed"));
@@ -285,29 +294,136 @@ TEST_F(MainWindowTest, SaveAndUndoCommandsFollowTheActivePanel)
     TXCSynEditor *edit = editor(0)->Edit();
     edit->setFocus();
     QTest::keyClicks(edit, QStringLiteral("z"));
-    ASSERT_TRUE(editor(0)->Modified());
+    ASSERT_TRUE(document(0)->isModified());
     QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_FALSE(editor(0)->Modified());
+    EXPECT_FALSE(document(0)->isModified());
     typeInto(0);
     QTest::keyClick(edit, Qt::Key_S, Qt::ControlModifier);
     EXPECT_TRUE(readAll(m_boot).contains("// typed"));
-    EXPECT_FALSE(m_window->Config()->Editors()->AnyModified());
+    EXPECT_FALSE(m_window->Config()->AnyModified());
 }
 
-TEST_F(MainWindowTest, CaptionsFollowTheLanguageOnTheNextIdleUpdate)
+TEST_F(MainWindowTest, TheLanguageCommandsSwitchEveryTextAtOnce)
 {
-    start();
-    QAction *file = m_window->actions()->action(QStringLiteral("aFile"));
-    ASSERT_NE(file, nullptr);
-    EXPECT_EQ(file->text(), QStringLiteral("File"));
-    setLanguageIndex(liRussian);
-    m_window->actions()->updateAll();
-    EXPECT_EQ(file->text(), QStringLiteral("Файл"));
-    EXPECT_EQ(m_window->actions()->action(QStringLiteral("aSetHeightAsActiveEditor"))->text(),
+    start(m_boot);
+    TMainActions *actions = m_window->actions();
+    QAction *file = actions->action(QStringLiteral("aFile"));
+    ASSERT_EQ(file->text(), QStringLiteral("File"));
+    typeInto(1);
+    editor(1)->SetActive(true);
+    ASSERT_EQ(m_window->statusBarPanels()->panelText(TMainStatusBar::ModifiedPanel),
+              QStringLiteral("Modified"));
+
+    ASSERT_TRUE(actions->trigger(QStringLiteral("aRUSLang")));
+    EXPECT_EQ(options().language, liRussian);
+    EXPECT_EQ(file->text(), QStringLiteral("Файл")) << "without waiting for an idle turn";
+    EXPECT_EQ(actions->action(QStringLiteral("aSetHeightAsActiveEditor"))->text(),
               QStringLiteral("Активного редактора"));
-    setLanguageIndex(liEnglish);
-    m_window->actions()->updateAll();
+    EXPECT_EQ(actions->action(QStringLiteral("aENGLang"))->text(), QStringLiteral("English"));
+    EXPECT_EQ(actions->action(QStringLiteral("aRUSLang"))->text(), QStringLiteral("Русский"));
+    EXPECT_TRUE(m_window->helpLabel()->text().startsWith(QStringLiteral("Для загрузки")));
+    EXPECT_EQ(m_window->statusBarPanels()->panelText(TMainStatusBar::ModifiedPanel),
+              QStringLiteral("Изменён"));
+    EXPECT_EQ(m_window->statusBarPanels()->panelText(TMainStatusBar::ValidationPanel),
+              QStringLiteral("JSON: Проверен"));
+    EXPECT_EQ(m_window->statusBarPanels()->panelText(TMainStatusBar::MessagePanel),
+              QStringLiteral("Локализация завершена"));
+    actions->updateAll();
+    EXPECT_TRUE(actions->action(QStringLiteral("aRUSLang"))->isChecked());
+    // The buttons of message boxes are Qt's own texts.
+    if (QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
+                          QStringLiteral("/qtbase_ru.qm"))) {
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"),
+                  QStringLiteral("Отмена"));
+    }
+
+    ASSERT_TRUE(actions->trigger(QStringLiteral("aENGLang")));
     EXPECT_EQ(file->text(), QStringLiteral("File"));
+    EXPECT_EQ(actions->action(QStringLiteral("aRUSLang"))->text(), QStringLiteral("Russian"));
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+    EXPECT_EQ(m_window->statusBarPanels()->panelText(TMainStatusBar::ValidationPanel),
+              QStringLiteral("JSON: Verified"));
+}
+
+TEST_F(MainWindowTest, RestoringTheDefaultsAsksAndReachesTheOpenPanels)
+{
+    start(m_boot);
+    optionsSet().update([](TOptions &o) {
+        o.wordWrap = true;
+        o.theme = thBlack;
+    });
+    ASSERT_EQ(editor(0)->Edit()->wrapMode(), QsciScintilla::WrapWord);
+
+    m_boxes.answer = TMessageBoxes::mbNo;
+    ASSERT_TRUE(m_window->actions()->trigger(QStringLiteral("aRestoreDefSettings")));
+    ASSERT_EQ(m_boxes.questions, QStringList{"Do you want to restore all the default settings?"});
+    EXPECT_TRUE(options().wordWrap);
+
+    m_boxes.answer = TMessageBoxes::mbYes;
+    ASSERT_TRUE(m_window->actions()->trigger(QStringLiteral("aRestoreDefSettings")));
+    EXPECT_FALSE(options().wordWrap);
+    EXPECT_EQ(options().theme, thWhite);
+    EXPECT_EQ(options().language, systemLanguageIndex());
+    EXPECT_EQ(editor(0)->Edit()->wrapMode(), QsciScintilla::WrapNone);
+}
+
+TEST_F(MainWindowTest, AChangedOptionReachesEveryOpenPanelAndEveryNewOne)
+{
+    start(m_boot);
+    TEditors *editors = m_window->Editors();
+    // The last panel is far below the view: its edit control is made only later.
+    ASSERT_TRUE(editor(0)->hasEdit());
+    optionsSet().update([](TOptions &o) {
+        o.wordWrap = true;
+        o.specialCharacters = true;
+        o.editorsFont.size = QStringLiteral("14");
+    });
+    for (int i = 0; i < editors->Count(); ++i) {
+        SCOPED_TRACE(i);
+        TXCSynEditor *edit = editor(i)->Edit();
+        EXPECT_EQ(edit->wrapMode(), QsciScintilla::WrapWord);
+        EXPECT_EQ(edit->whitespaceVisibility(), QsciScintilla::WsVisible);
+        EXPECT_EQ(edit->font().pointSize(), 14);
+    }
+    optionsSet().set(&TOptions::mainScrollBarVisible, false);
+    const auto *mainScroll = m_window->findChild<QScrollBar *>(QStringLiteral("VSBMain"));
+    EXPECT_FALSE(mainScroll->isVisible());
+
+    m_boxes.answer = TMessageBoxes::mbNo;
+    ASSERT_TRUE(m_window->CloseConfig());
+    m_window->LoadConfigFile(m_boot, true);
+    EXPECT_EQ(editor(0)->Edit()->wrapMode(), QsciScintilla::WrapWord) << "a new panel";
+    EXPECT_FALSE(mainScroll->isVisible());
+}
+
+TEST_F(MainWindowTest, TheClipboardKeysWorkInAPanelThroughTheWindowsCommands)
+{
+    start(m_boot);
+    m_window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+    TXCSynEditor *edit = editor(1)->Edit();
+    edit->setFocus();
+    editor(1)->SetActive(true);
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(edit->selectedText(), QStringLiteral("{ \"a\": 1 }\r\n"));
+    QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("{ \"a\": 1 }\r\n"));
+    QTest::keyClick(edit, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_TRUE(document(1)->text().isEmpty());
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(document(1)->text(), QStringLiteral("{ \"a\": 1 }\r\n{ \"a\": 1 }\r\n"));
+
+    // The editors' context menu offers the same commands.
+    QStringList entries;
+    for (const QAction *action : m_window->editorsMenu()->actions())
+        entries << action->objectName();
+    EXPECT_EQ(entries,
+              (QStringList{"aCut", "aCopy", "aPaste", "aDelete", "aSelectAll"}));
+    m_window->actions()->updateAll();
+    EXPECT_FALSE(m_window->actions()->action(QStringLiteral("aCopy"))->isEnabled())
+        << "nothing selected";
+    EXPECT_TRUE(m_window->actions()->action(QStringLiteral("aPaste"))->isEnabled());
 }
 
 TEST_F(MainWindowTest, AThesaurusThatCannotBeParsedIsReportedOnce)

@@ -2,7 +2,9 @@
 
 #include "editors/Editor.h"
 #include "editors/Editors.h"
-#include "editors/XCConfig.h"
+#include "mainwindow/OpenFilesModel.h"
+#include "config/XCConfig.h"
+#include "document/FileDocument.h"
 #include "mainwindow/MainActions.h"
 #include "mainwindow/MainStatusBar.h"
 #include "mainwindow/OpenFilesTree.h"
@@ -18,7 +20,8 @@
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTest>
-#include <QTreeWidget>
+#include <QTreeView>
+#include <QWheelEvent>
 
 namespace {
 
@@ -52,37 +55,41 @@ TEST(NodeLook, ColoursAndBoldFollowTheFileState)
 class OpenFilesTreeTest : public WindowTest
 {
 protected:
-    QTreeWidget *tree() const { return m_window->openFilesTree(); }
-    TOpenFilesTree *behaviour() const { return tree()->findChild<TOpenFilesTree *>(); }
-    QTreeWidgetItem *node(int index) const { return behaviour()->nodeOf(index); }
+    QTreeView *tree() const { return m_window->openFilesTree(); }
+    TOpenFilesTree *behaviour() const { return m_window->openFiles(); }
+    QModelIndex node(int index) const { return behaviour()->nodeOf(index); }
+    static Qt::CheckState checkState(const QModelIndex &node)
+    {
+        return Qt::CheckState(node.data(Qt::CheckStateRole).toInt());
+    }
 
-    QPoint checkBoxCentre(QTreeWidgetItem *item) const
+    QPoint checkBoxCentre(const QModelIndex &node) const
     {
         QStyleOptionViewItem option;
         option.initFrom(tree()->viewport());
-        option.rect = tree()->visualItemRect(item);
+        option.rect = tree()->visualRect(node);
         option.features =
             QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
-        option.text = item->text(0);
+        option.text = node.data().toString();
         option.font = tree()->font();
         option.fontMetrics = QFontMetrics(option.font);
-        option.checkState = item->checkState(0);
+        option.checkState = checkState(node);
         return tree()
             ->style()
             ->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, tree())
             .center();
     }
 
-    void clickCheckBox(QTreeWidgetItem *item)
+    void clickCheckBox(const QModelIndex &node)
     {
-        QTest::mouseClick(tree()->viewport(), Qt::LeftButton, {}, checkBoxCentre(item));
+        QTest::mouseClick(tree()->viewport(), Qt::LeftButton, {}, checkBoxCentre(node));
     }
 
     // Whether some pixel of the node's row has exactly the theme colour of `key`.
-    bool rowShowsColour(QTreeWidgetItem *item, QStringView key) const
+    bool rowShowsColour(const QModelIndex &node, QStringView key) const
     {
         const QImage image = tree()->viewport()->grab().toImage();
-        const QRect row = tree()->visualItemRect(item);
+        const QRect row = tree()->visualRect(node);
         const QRgb wanted = QColor::fromRgb(ThemeColor(key, options().theme).rgb).rgb();
         for (int y = row.top(); y <= row.bottom(); ++y)
             for (int x = row.left(); x <= row.right(); ++x)
@@ -95,16 +102,20 @@ protected:
 TEST_F(OpenFilesTreeTest, NodesShowTheFilesInListOrderWithTheirState)
 {
     start();
-    ASSERT_EQ(tree()->topLevelItemCount(), 1);
-    QTreeWidgetItem *root = tree()->topLevelItem(0);
-    EXPECT_EQ(root->text(0), QStringLiteral("@xvm.xc"));
-    EXPECT_FALSE(root->data(0, Qt::CheckStateRole).isValid()) << "the root has no check box";
-    ASSERT_EQ(root->childCount(), 3);
-    EXPECT_EQ(root->child(0)->text(0), QStringLiteral("a.xc"));
-    EXPECT_EQ(root->child(1)->text(0), QStringLiteral("b.xc [sub/b.xc]"));
-    EXPECT_EQ(root->child(2)->text(0), QStringLiteral("missing.xc"));
-    EXPECT_EQ(root->child(2)->checkState(0), Qt::Unchecked);
-    EXPECT_EQ(root->child(0)->checkState(0), Qt::Checked);
+    const QAbstractItemModel *model = tree()->model();
+    ASSERT_EQ(model->rowCount(), 1);
+    const QModelIndex root = model->index(0, 0);
+    EXPECT_EQ(root, node(0)) << "one lookup of the nodes";
+    EXPECT_EQ(root.data().toString(), QStringLiteral("@xvm.xc"));
+    EXPECT_FALSE(root.data(Qt::CheckStateRole).isValid()) << "the root has no check box";
+    ASSERT_EQ(model->rowCount(root), 3);
+    EXPECT_EQ(model->index(0, 0, root).data().toString(), QStringLiteral("a.xc"));
+    EXPECT_EQ(model->index(1, 0, root).data().toString(), QStringLiteral("b.xc [sub/b.xc]"));
+    EXPECT_EQ(model->index(2, 0, root).data().toString(), QStringLiteral("missing.xc"));
+    EXPECT_EQ(model->index(2, 0, root), node(3));
+    EXPECT_EQ(model->index(2, 0, root).data(TOpenFilesModel::FileIndexRole).toInt(), 3);
+    EXPECT_EQ(checkState(node(3)), Qt::Unchecked);
+    EXPECT_EQ(checkState(node(1)), Qt::Checked);
 
     EXPECT_TRUE(behaviour()->nodeState(3).missing);
     EXPECT_TRUE(behaviour()->nodeState(0).active);
@@ -124,10 +135,10 @@ TEST_F(OpenFilesTreeTest, NodesShowTheFilesInListOrderWithTheirState)
 TEST_F(OpenFilesTreeTest, TicksShowAndHidePanelsButNotAMissingFilesUntilCreated)
 {
     start();
-    TEditors *editors = m_window->Config()->Editors();
+    TEditors *editors = m_window->Editors();
     activate(1);
     clickCheckBox(node(1));
-    EXPECT_EQ(node(1)->checkState(0), Qt::Unchecked);
+    EXPECT_EQ(checkState(node(1)), Qt::Unchecked);
     EXPECT_FALSE(editor(1)->Shown());
     EXPECT_EQ(editors->ActiveIndex(), -1) << "the hidden panel was active";
     EXPECT_TRUE(m_window->statusBarPanels()->panelText(TMainStatusBar::EncodingPanel).isEmpty());
@@ -135,21 +146,21 @@ TEST_F(OpenFilesTreeTest, TicksShowAndHidePanelsButNotAMissingFilesUntilCreated)
 
     clickCheckBox(node(1));
     EXPECT_TRUE(editor(1)->Shown());
-    EXPECT_EQ(node(1)->checkState(0), Qt::Checked);
+    EXPECT_EQ(checkState(node(1)), Qt::Checked);
 
     clickCheckBox(node(3));
-    EXPECT_EQ(node(3)->checkState(0), Qt::Unchecked) << "a missing file cannot be ticked";
+    EXPECT_EQ(checkState(node(3)), Qt::Unchecked) << "a missing file cannot be ticked";
     EXPECT_FALSE(editor(3)->Shown());
 
-    tree()->setCurrentItem(node(3));
+    tree()->setCurrentIndex(node(3));
     QTest::keyClick(tree(), Qt::Key_Space);
-    EXPECT_EQ(node(3)->checkState(0), Qt::Unchecked) << "nor by the keyboard";
+    EXPECT_EQ(checkState(node(3)), Qt::Unchecked) << "nor by the keyboard";
 
     QTest::mouseDClick(tree()->viewport(), Qt::LeftButton, {},
-                       tree()->visualItemRect(node(3)).center());
-    EXPECT_EQ(node(3)->checkState(0), Qt::Checked);
+                       tree()->visualRect(node(3)).center());
+    EXPECT_EQ(checkState(node(3)), Qt::Checked);
     EXPECT_TRUE(editor(3)->Shown());
-    EXPECT_TRUE(editor(3)->Modified()) << "so that saving creates it";
+    EXPECT_TRUE(document(3)->isModified()) << "so that saving creates it";
     clickCheckBox(node(3));
     EXPECT_FALSE(editor(3)->Shown()) << "once typed into, its tick works";
 }
@@ -172,11 +183,12 @@ TEST_F(OpenFilesTreeTest, AClickShowsTheFilesFactsInTheStatusBar)
     for (const Row &row : rows) {
         SCOPED_TRACE(row.index);
         QTest::mouseClick(tree()->viewport(), Qt::LeftButton, {},
-                          tree()->visualItemRect(node(row.index)).center());
+                          tree()->visualRect(node(row.index)).center());
         const TMainStatusBar *bar = m_window->statusBarPanels();
         EXPECT_EQ(bar->panelText(TMainStatusBar::MessagePanel), row.message);
         EXPECT_EQ(bar->panelText(TMainStatusBar::ModifiedPanel), QString::fromLatin1(row.state));
-        EXPECT_EQ(bar->panelText(TMainStatusBar::EncodingPanel), editor(row.index)->EncodingName());
+        EXPECT_EQ(bar->panelText(TMainStatusBar::EncodingPanel),
+                  encodingName(document(row.index)->encoding()));
         EXPECT_TRUE(tree()->hasFocus());
     }
     EXPECT_EQ(behaviour()->previousIndex(), 2) << "the file selected before, its panel shown";
@@ -187,8 +199,8 @@ TEST_F(OpenFilesTreeTest, ARightClickSelectsTheNodeShowsItsFactsAndOpensTheMenu)
     start();
     auto *menu = tree()->findChild<QMenu *>(QStringLiteral("pmOpenFiles"));
     ASSERT_NE(menu, nullptr);
-    emit tree()->customContextMenuRequested(tree()->visualItemRect(node(2)).center());
-    EXPECT_EQ(tree()->currentItem(), node(2));
+    emit tree()->customContextMenuRequested(tree()->visualRect(node(2)).center());
+    EXPECT_EQ(tree()->currentIndex(), node(2));
     EXPECT_EQ(m_window->statusBarPanels()->panelText(TMainStatusBar::MessagePanel),
               path("sub/b.xc"));
     EXPECT_TRUE(menu->isVisible());
@@ -205,7 +217,7 @@ TEST_F(OpenFilesTreeTest, CopyCommandsPutTheSelectedNamesOnTheClipboard)
 {
     start();
     EXPECT_FALSE(enabled("aGetItemName")) << "nothing selected";
-    tree()->setCurrentItem(node(2));
+    tree()->setCurrentIndex(node(2));
     ASSERT_TRUE(trigger("aGetItemName"));
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("b.xc"));
     ASSERT_TRUE(trigger("aGetFileName"));
@@ -222,13 +234,13 @@ TEST_F(OpenFilesTreeTest, ChangingTheOrderReloadsAConfigurationOfMoreThanTwoFile
         "{ \"c\": ${\"c.xc\":\"c\"}, \"b\": ${\"B.xc\":\"b\"}, \"a\": ${\"sub/a.xc\":\"a\"} }");
     const auto childTexts = [this] {
         QStringList texts;
-        const QTreeWidgetItem *root = tree()->topLevelItem(0);
-        for (int i = 0; i < root->childCount(); ++i)
-            texts << root->child(i)->text(0);
+        const QModelIndex root = tree()->model()->index(0, 0);
+        for (int i = 0; i < tree()->model()->rowCount(root); ++i)
+            texts << tree()->model()->index(i, 0, root).data().toString();
         return texts;
     };
     start(path("xvm.xc"));
-    options().filesListSorted = flsDefault;
+    optionsSet().set(&TOptions::filesListSorted, flsDefault);
     m_window->CloseConfig();
     m_window->LoadConfigFile(path("xvm.xc"), true);
     EXPECT_EQ(childTexts(), (QStringList{"c.xc", "B.xc", "a.xc [sub/a.xc]"}));
@@ -269,7 +281,7 @@ TEST_F(OpenFilesTreeTest, TheTreeCanBeHiddenMovedAndKeepsItsWidth)
     start();
     auto *splitter = m_window->findChild<QSplitter *>(QStringLiteral("VMainSplitter"));
     ASSERT_NE(splitter, nullptr);
-    options().filesListWidth = 180;
+    optionsSet().set(&TOptions::filesListWidth, 180);
     behaviour()->applyLayout();
     EXPECT_EQ(tree()->width(), 180);
 
@@ -320,22 +332,33 @@ TEST_F(OpenFilesTreeTest, TheActivePanelsNodeIsScrolledIntoView)
     ASSERT_LT(rows, 40) << "the tree must be lower than its nodes for this test";
     activate(45);
     QApplication::processEvents();
-    const QTreeWidgetItem *root = tree()->topLevelItem(0);
-    EXPECT_EQ(tree()->itemAt(QPoint(30, 2)), root->child(45 - rows)) << "N - 1 rows above it";
+    EXPECT_EQ(tree()->indexAt(QPoint(30, 2)), node(46 - rows)) << "N - 1 rows above it";
     activate(3);
     QApplication::processEvents();
-    EXPECT_EQ(tree()->itemAt(QPoint(30, 2)), root) << "as far as the nodes above allow";
+    EXPECT_EQ(tree()->indexAt(QPoint(30, 2)), node(0)) << "as far as the nodes above allow";
 }
 
 TEST_F(OpenFilesTreeTest, SetHeightAsMainWindowFitsTheSelectedPanel)
 {
     start();
     EXPECT_FALSE(enabled("aSetHeightAsMainWindow")) << "nothing selected";
-    tree()->setCurrentItem(node(2));
+    tree()->setCurrentIndex(node(2));
     ASSERT_TRUE(trigger("aSetHeightAsMainWindow"));
-    EXPECT_EQ(editor(2)->height(), m_window->scrollBox()->height());
-    tree()->setCurrentItem(node(3));
+    EXPECT_EQ(editor(2)->height(), m_window->editorArea()->height());
+    tree()->setCurrentIndex(node(3));
     EXPECT_FALSE(enabled("aSetHeightAsMainWindow")) << "its panel is hidden";
+}
+
+TEST_F(OpenFilesTreeTest, TheTreeHandsItsWheelToTheStackWhileFocused)
+{
+    start();
+    tree()->setFocus();
+    ASSERT_TRUE(tree()->hasFocus());
+    const QPointF at(10, 10);
+    QWheelEvent turn(at, tree()->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120),
+                     Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(tree()->viewport(), &turn);
+    EXPECT_EQ(m_window->Editors()->position(), 25);
 }
 
 } // namespace

@@ -2,7 +2,8 @@
 
 #include "editors/Editor.h"
 #include "editors/Editors.h"
-#include "editors/XCConfig.h"
+#include "config/XCConfig.h"
+#include "document/FileDocument.h"
 #include "editors/XCSynEditor.h"
 #include "mainwindow/MainActions.h"
 #include "mainwindow/MainStatusBar.h"
@@ -24,7 +25,7 @@ protected:
     void startEnglish(const QString &boot = {})
     {
         start(boot);
-        setLanguageIndex(liEnglish);
+        optionsSet().set(&TOptions::language, liEnglish);
     }
     [[nodiscard]] QString shown() const
     {
@@ -32,11 +33,11 @@ protected:
     }
     [[nodiscard]] int shownIndex() const
     {
-        return m_window->statusBarPanels()->panelTag(TMainStatusBar::ValidationPanel);
+        return m_window->statusBarPanels()->shownFile();
     }
     [[nodiscard]] bool drawnInvalid(int index) const
     {
-        return m_window->openFilesTree()->findChild<TOpenFilesTree *>()->nodeState(index).invalid;
+        return m_window->openFiles()->nodeState(index).invalid;
     }
     void setText(int index, const QString &text) { editor(index)->Edit()->setDocumentText(text); }
     void clickStatusPanel()
@@ -84,10 +85,9 @@ TEST_F(ValidationTest, ResultIsRewordedWhenTheLanguageChanges)
     startEnglish();
     activate(1);
     ASSERT_EQ(shown(), QStringLiteral("JSON: Verified"));
-    setLanguageIndex(liRussian);
-    m_window->actions()->updateAll();
+    optionsSet().set(&TOptions::language, liRussian);
     EXPECT_EQ(shown(), QStringLiteral("JSON: Проверен"));
-    setLanguageIndex(liEnglish);
+    optionsSet().set(&TOptions::language, liEnglish);
 }
 
 TEST_F(ValidationTest, ClickOnTheStatusPutsTheCaretBeforeTheWrongCharacter)
@@ -108,7 +108,7 @@ TEST_F(ValidationTest, ClickOnTheStatusPutsTheCaretBeforeTheWrongCharacter)
     const long caret = edit->SendScintilla(QsciScintilla::SCI_GETCURRENTPOS);
     EXPECT_EQ(edit->SendScintilla(QsciScintilla::SCI_GETCHARAT, static_cast<unsigned long>(caret)),
               '@');
-    EXPECT_EQ(m_window->Config()->Editors()->ActiveIndex(), 1);
+    EXPECT_EQ(m_window->Editors()->ActiveIndex(), 1);
 
     // A success message is not a place to go to.
     edit->SendScintilla(QsciScintilla::SCI_DELETERANGE, static_cast<unsigned long>(caret), 1L);
@@ -139,7 +139,7 @@ TEST_F(ValidationTest, NotationChoiceChecksTheXcFilesAgainAtOnce)
 
     // Edits from now on are read in the chosen notation as well.
     editor(1)->Edit()->insertAt(QStringLiteral(" "), 2, 0);
-    EXPECT_TRUE(editor(1)->ValidationFailed());
+    EXPECT_TRUE(document(1)->validationFailed());
 
     ASSERT_TRUE(trigger("aJSONExtendedFormat"));
     EXPECT_EQ(shown(), QStringLiteral("JSON: Verified"));
@@ -160,7 +160,7 @@ TEST_F(ValidationTest, SwitchingJsonChecksOffHidesResultsAndOnChecksAgain)
     EXPECT_EQ(shownIndex(), -1);
     EXPECT_FALSE(drawnInvalid(1));
     editor(1)->Edit()->insertAt(QStringLiteral("}"), 0, 0);
-    EXPECT_FALSE(editor(1)->ValidInfo().HasResult);
+    EXPECT_FALSE(document(1)->validInfo().HasResult);
     EXPECT_EQ(shown(), QString());
 
     // The missing file nobody created is left alone.
@@ -168,19 +168,19 @@ TEST_F(ValidationTest, SwitchingJsonChecksOffHidesResultsAndOnChecksAgain)
     EXPECT_TRUE(options().validateJSON);
     EXPECT_EQ(shown(), QStringLiteral("JSON: <}> (1:1)"));
     EXPECT_TRUE(drawnInvalid(1));
-    EXPECT_FALSE(editor(3)->ValidInfo().Enabled);
-    EXPECT_FALSE(editor(3)->ValidInfo().HasResult);
+    EXPECT_FALSE(document(3)->validInfo().Enabled);
+    EXPECT_FALSE(document(3)->validInfo().HasResult);
 }
 
 TEST_F(ValidationTest, CreatedMissingFileIsCheckedFromItsFirstEdit)
 {
     startEnglish();
-    auto *behaviour = m_window->openFilesTree()->findChild<TOpenFilesTree *>();
+    TOpenFilesTree *behaviour = m_window->openFiles();
     behaviour->nodeDoubleClicked(behaviour->nodeOf(3));
     ASSERT_TRUE(editor(3)->Shown());
-    EXPECT_FALSE(editor(3)->ValidInfo().HasResult);
+    EXPECT_FALSE(document(3)->validInfo().HasResult);
     editor(3)->Edit()->insertAt(QStringLiteral("{ ]"), 0, 0);
-    EXPECT_TRUE(editor(3)->ValidationFailed());
+    EXPECT_TRUE(document(3)->validationFailed());
     EXPECT_TRUE(drawnInvalid(3));
 }
 
@@ -217,7 +217,7 @@ TEST_F(ValidationTest, EachKindIsCheckedByItsOwnCheckerOrNotAtAll)
         EXPECT_EQ(shown().left(prefix.size()), prefix);
         EXPECT_EQ(drawnInvalid(row.index), row.failed);
     }
-    EXPECT_FALSE(editor(3)->ValidInfo().Enabled);
+    EXPECT_FALSE(document(3)->validInfo().Enabled);
 
     // Switching XML checks off clears the active XML file's status and its failed colour.
     activate(1);
@@ -235,7 +235,7 @@ TEST_F(ValidationTest, ReloadChecksTheTextFromDisk)
     activate(1);
     editor(1)->Edit()->insertAt(QStringLiteral("}"), 0, 0);
     ASSERT_TRUE(drawnInvalid(1));
-    ASSERT_TRUE(m_window->Config()->ReloadActive(false));
+    ASSERT_TRUE(m_window->Config()->ReloadFile(1, false).ok());
     EXPECT_EQ(shown(), QStringLiteral("JSON: Verified"));
     EXPECT_FALSE(drawnInvalid(1));
 }
@@ -245,7 +245,7 @@ TEST_F(ValidationTest, TreeClickShowsTheFilesResultAndAHiddenPanelIsNotEntered)
     startEnglish();
     activate(1);
     editor(2)->Edit()->insertAt(QStringLiteral("}"), 0, 0);
-    auto *behaviour = m_window->openFilesTree()->findChild<TOpenFilesTree *>();
+    TOpenFilesTree *behaviour = m_window->openFiles();
     behaviour->nodeClicked(behaviour->nodeOf(2));
     EXPECT_EQ(shown(), QStringLiteral("JSON: <}> (1:1)"));
     EXPECT_EQ(shownIndex(), 2);
@@ -256,9 +256,9 @@ TEST_F(ValidationTest, TreeClickShowsTheFilesResultAndAHiddenPanelIsNotEntered)
     EXPECT_EQ(shownIndex(), -1);
 
     behaviour->nodeClicked(behaviour->nodeOf(2));
-    m_window->Config()->Editors()->SetShown(editor(2), false);
+    m_window->Editors()->SetShown(editor(2), false);
     clickStatusPanel();
-    EXPECT_EQ(m_window->Config()->Editors()->ActiveIndex(), 1);
+    EXPECT_EQ(m_window->Editors()->ActiveIndex(), 1);
 }
 
 } // namespace

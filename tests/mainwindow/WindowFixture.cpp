@@ -1,8 +1,9 @@
 #include "WindowFixture.h"
 
+#include "config/XCConfig.h"
+#include "document/FileDocument.h"
 #include "editors/Editor.h"
 #include "editors/Editors.h"
-#include "editors/XCConfig.h"
 #include "editors/XCSynEditor.h"
 #include "mainwindow/MainActions.h"
 #include "settings/Options.h"
@@ -21,8 +22,12 @@ QByteArray readAll(const QString &fileName)
 void WindowTest::SetUp()
 {
     ASSERT_TRUE(m_folder.isValid());
-    options() = TOptions{};
-    options().filesListSorted = flsDefault;
+    // Each test has a data folder of its own: a settings file one test saves is never read by
+    // the next.
+    m_home = std::make_unique<IsolatedHome>();
+    TOptions fresh;
+    fresh.filesListSorted = flsDefault;
+    optionsSet().assign(fresh);
     setMessageBoxes(&m_boxes);
     setFileDialogs(&m_dialogs);
     writeFile(m_folder.path(), QStringLiteral("a.xc"), "{ \"a\": 1 }\r\n");
@@ -39,7 +44,8 @@ void WindowTest::TearDown()
     m_window.reset();
     setMessageBoxes(nullptr);
     setFileDialogs(nullptr);
-    options() = TOptions{};
+    optionsSet().assign(TOptions{});
+    m_home.reset();
 }
 
 void WindowTest::start(const QString &boot)
@@ -48,15 +54,22 @@ void WindowTest::start(const QString &boot)
     QSignalSpy finished(m_window.get(), &TMain::startupFinished);
     m_window->show();
     ASSERT_TRUE(finished.count() > 0 || finished.wait(5000));
-    // The settings file of a fresh home holds the defaults; the tests choose their own.
-    options().filesListSorted = flsDefault;
-    options().updateDateInConfig = false;
+    // The tests choose their own order and date update, whatever start-up applied.
+    optionsSet().update([](TOptions &o) {
+        o.filesListSorted = flsDefault;
+        o.updateDateInConfig = false;
+    });
     ASSERT_NE(m_window->Config(), nullptr);
 }
 
 TEditor *WindowTest::editor(int index) const
 {
-    return m_window->Config()->Editors()->Items(index);
+    return m_window->Editors()->Items(index);
+}
+
+FileDocument *WindowTest::document(int index) const
+{
+    return m_window->Config()->Document(index);
 }
 
 void WindowTest::activate(int index)
@@ -67,7 +80,7 @@ void WindowTest::activate(int index)
 void WindowTest::typeInto(int index, const QString &text)
 {
     editor(index)->Edit()->insertAt(text, 0, 0);
-    ASSERT_TRUE(editor(index)->Modified());
+    ASSERT_TRUE(document(index)->isModified());
 }
 
 bool WindowTest::enabled(const char *id) const

@@ -3,6 +3,7 @@
 #include "mainwindow/FileDialogs.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/MessageBoxes.h"
+#include "support/TestFolders.h"
 
 #include <QStringList>
 #include <QTemporaryDir>
@@ -11,6 +12,7 @@
 
 #include <memory>
 
+class FileDocument;
 class TEditor;
 
 // Answers questions with a preset answer and remembers what was shown.
@@ -72,6 +74,7 @@ public:
     // Starts the window and loads `boot` (the sample when empty).
     void start(const QString &boot = {});
     [[nodiscard]] TEditor *editor(int index) const;
+    [[nodiscard]] FileDocument *document(int index) const;
     void activate(int index);
     void typeInto(int index, const QString &text = QStringLiteral("// typed\r\n"));
     // Runs every update handler and tells whether the command is enabled.
@@ -80,6 +83,7 @@ public:
     [[nodiscard]] QString path(const QString &relative) const;
 
     QTemporaryDir m_folder;
+    std::unique_ptr<IsolatedHome> m_home;
     TScriptedMessageBoxes m_boxes;
     TScriptedFileDialogs m_dialogs;
     QString m_boot;

@@ -270,7 +270,7 @@ TEST_F(SettingsFile, AFailedSaveGivesTheSystemReasonAndKeepsThePreviousFile)
     // A disk with room for half the file.
     const std::optional<Result<void>> saved = runWithFileSizeLimit(previous.size() / 2, [this] {
         auto run = start();
-        run->options.theme = thBlack;
+        run->options.set(&TOptions::theme, int(thBlack));
         return run->settings->Save();
     });
     if (!saved)
