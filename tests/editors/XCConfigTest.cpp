@@ -137,6 +137,7 @@ TEST_F(XCConfigTest, FewerThanTwoExistingFilesGiveTheSingleView)
 
 TEST_F(XCConfigTest, TheDefaultConfigurationLoadsEveryFile)
 {
+    REQUIRE_TEST_DATA(QStringLiteral("xvm-default"));
     ASSERT_TRUE(copyTree(testDataPath(QStringLiteral("xvm-default")), m_folder.path()));
     load(m_folder.filePath(QStringLiteral("@xvm.xc")));
     const TXCConfigInformation *files = m_config.Information();
