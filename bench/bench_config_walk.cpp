@@ -1,5 +1,6 @@
 // The reference walk over the real default configuration and over generated ones of growing
 // size; the complexity fit shows whether the cost grows linearly with the number of files.
+#include "RealConfiguration.h"
 #include "config/ConfigInformation.h"
 
 #include <QDir>
@@ -52,7 +53,7 @@ QString generatedConfiguration(int files)
 
 void walkRealConfiguration(benchmark::State &state)
 {
-    const QString boot = QStringLiteral(TOLVANE_TESTDATA_DIR "/xvm-default/@xvm.xc");
+    const QString boot = realConfigurationFolder() + QStringLiteral("/@xvm.xc");
     int count = 0;
     for (auto _ : state) {
         TXCConfigInformation information(boot, true);
@@ -85,4 +86,14 @@ BENCHMARK(walkGeneratedConfiguration)
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    if (!realConfigurationPresent(argv[0]))
+        return 1;
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,6 +1,7 @@
 // The checkers against RapidJSON's and simdjson's validation of the same canonical text, on the
 // real default configuration and on a generated 50 MB document, the re-check of the largest
 // real file after an edit, and the whole `tolvane check` process against a plain program.
+#include "RealConfiguration.h"
 #include "document/TextCodec.h"
 #include "json/JsonReader.h"
 
@@ -24,7 +25,7 @@ extern char **environ;
 
 namespace {
 
-const QString defaultFolder = QStringLiteral(TOLVANE_TESTDATA_DIR "/xvm-default");
+const QString defaultFolder = realConfigurationFolder();
 
 // One document in the forms each reader takes: UTF-8 bytes, simdjson's padded copy, and the
 // UTF-16 text the editor holds.
@@ -366,6 +367,8 @@ BENCHMARK(processTolvaneFiles)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
+    if (!realConfigurationPresent(argv[0]))
+        return 1;
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

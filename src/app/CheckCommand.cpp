@@ -1,3 +1,4 @@
+#include "app/CliCommand.h"
 #include "config/XCConfig.h"
 #include "document/FileDocument.h"
 #include "settings/Language.h"
@@ -11,9 +12,6 @@
 #include <cstdio>
 
 namespace {
-
-const char usage[] =
-    "usage: tolvane check [--canonical | --extended] [--no-follow] [--lang en|ru] FILE...";
 
 // Texts of this command that the language table does not hold; the same in both languages.
 const QString skippedText = QStringLiteral("skipped");
@@ -37,7 +35,8 @@ struct Options
 
 int usageError(const QString &message)
 {
-    std::fprintf(stderr, "tolvane check: %s\n%s\n", qPrintable(message), usage);
+    std::fprintf(stderr, "tolvane check: %s\n%s\n", qPrintable(message),
+                 qPrintable(cliCommandUsage("check")));
     return 2;
 }
 

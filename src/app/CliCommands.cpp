@@ -5,16 +5,25 @@
 int runCheckCommand(const QStringList &arguments);
 int runClientsCommand(const QStringList &arguments);
 int runFilesCommand(const QStringList &arguments);
+int runHelpCommand(const QStringList &arguments);
 int runVersionCommand(const QStringList &arguments);
 
 namespace {
 const CliCommand commands[] = {
-    {"check", runCheckCommand},
-    {"clients", runClientsCommand},
-    {"files", runFilesCommand},
-    {"version", runVersionCommand},
+    {"check", "check [--canonical | --extended] [--no-follow] [--lang en|ru] FILE...",
+     "checks every file of each configuration for format errors", runCheckCommand},
+    {"clients", "clients [--tests] [--sources local,gamecenter,registry]",
+     "the installed game clients", runClientsCommand},
+    {"files", "files [--no-follow] [--sort name|path] BOOTFILE",
+     "the files of a configuration in the editor's order", runFilesCommand},
+    {"help", "help | -h | --help", "this text", runHelpCommand},
+    {"version", "version | --version", "the program's version", runVersionCommand},
 };
-}
+
+const char editorSynopsis[] = "[--screenshot FILE.png] [BOOTFILE]";
+const char editorSummary[] =
+    "the editor, loading BOOTFILE when given (--screenshot: picture of the window, then exit)";
+} // namespace
 
 const CliCommand *findCliCommand(const char *name)
 {
@@ -22,4 +31,23 @@ const CliCommand *findCliCommand(const char *name)
         if (std::strcmp(command.name, name) == 0)
             return &command;
     return nullptr;
+}
+
+QString cliCommandUsage(const char *name)
+{
+    const CliCommand *command = findCliCommand(name);
+    return command ? QStringLiteral("usage: tolvane ") + QLatin1String(command->synopsis)
+                   : QString();
+}
+
+QString programUsage()
+{
+    const auto form = [](const char *synopsis, const char *summary) {
+        return QStringLiteral("  tolvane %1\n      %2\n")
+            .arg(QLatin1String(synopsis), QLatin1String(summary));
+    };
+    QString usage = QStringLiteral("usage:\n") + form(editorSynopsis, editorSummary);
+    for (const CliCommand &command : commands)
+        usage += form(command.synopsis, command.summary);
+    return usage;
 }

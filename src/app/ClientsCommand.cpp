@@ -1,3 +1,4 @@
+#include "app/CliCommand.h"
 #include "gameclients/FindWOTClients.h"
 #include "gameclients/GetWOTInfo.h"
 
@@ -9,8 +10,6 @@
 namespace {
 
 // The command's texts, until the language table carries them.
-const char *const usageText =
-    "usage: tolvane clients [--tests] [--sources local,gamecenter,registry]\n";
 const char *const nothingFoundText = "No game clients found.\n";
 const char *const unreadableText = "tolvane clients: cannot read %s: %s\n";
 const char *const unknownSourceText = "tolvane clients: unknown source \"%s\"\n";
@@ -80,7 +79,7 @@ int runClientsCommand(const QStringList &arguments)
         } else if (argument.startsWith(u"--sources=")) {
             sources = sourceBits(argument.mid(10));
         } else {
-            std::fputs(usageText, stderr);
+            std::fprintf(stderr, "%s\n", qPrintable(cliCommandUsage("clients")));
             return 2;
         }
         if (sources < 0)

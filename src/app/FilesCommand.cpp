@@ -1,3 +1,4 @@
+#include "app/CliCommand.h"
 #include "config/ConfigInformation.h"
 
 #include <QFileInfo>
@@ -8,11 +9,10 @@
 
 namespace {
 
-const char usage[] = "usage: tolvane files [--no-follow] [--sort name|path] BOOTFILE";
-
 int usageError(const QString &message)
 {
-    std::fprintf(stderr, "tolvane files: %s\n%s\n", qPrintable(message), usage);
+    std::fprintf(stderr, "tolvane files: %s\n%s\n", qPrintable(message),
+                 qPrintable(cliCommandUsage("files")));
     return 2;
 }
 

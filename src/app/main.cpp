@@ -1,5 +1,6 @@
 #include "app/CliCommand.h"
 #include "app/EditorLauncher.h"
+#include "app/ProgramOptions.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -13,6 +14,14 @@ int main(int argc, char **argv)
             arguments.erase(arguments.begin(), arguments.begin() + 2);
             return command->run(arguments);
         }
+        // The program's own options are answered before the editor module is loaded, so they
+        // work without a display. The editor makes its own application object, so none is
+        // made here.
+        QStringList arguments;
+        for (int i = 0; i < argc; ++i)
+            arguments.append(QString::fromLocal8Bit(argv[i]));
+        if (const std::optional<int> status = answerProgramOptions(arguments))
+            return *status;
     }
     return launchEditor(argc, argv);
 }

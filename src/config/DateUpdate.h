@@ -14,6 +14,7 @@ class TXCConfigInformation;
 // first containing "xvm.xc"; -1 when there is none.
 [[nodiscard]] int findModBootFile(const TXCConfigInformation &information);
 
-// Writes `date` as the value of the first "date" key outside comments. False, leaving the
-// text alone, when there is no such key with a string value.
+// Writes `date` as the value of the first "date" key outside comments and strings; comments may
+// stand around its colon. False, leaving the text alone, when there is no such key with a
+// string value.
 bool setDateInText(QString &text, const QString &date);

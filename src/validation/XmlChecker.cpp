@@ -22,9 +22,30 @@ constexpr bool isNameChar(char16_t c)
     return isNameStart(c) || c == u'-' || c == u'.' || (c >= u'0' && c <= u'9');
 }
 
+constexpr bool isDecimalDigit(char16_t c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
 constexpr bool isHexDigit(char16_t c)
 {
-    return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
+    return isDecimalDigit(c) || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
+}
+
+constexpr char32_t digitValue(char16_t c)
+{
+    if (isDecimalDigit(c))
+        return c - u'0';
+    return (c | 0x20) - u'a' + 10;
+}
+
+constexpr char32_t MaxCodePoint = 0x10FFFF;
+
+// The characters a document may hold, and so the only ones a reference may name.
+constexpr bool isXmlCharacter(char32_t c)
+{
+    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) ||
+           (c >= 0xE000 && c <= 0xFFFD) || (c >= 0x10000 && c <= MaxCodePoint);
 }
 
 // A character-driven reading that stops at the first error. Element names are kept as views
@@ -166,19 +187,7 @@ private:
         ++m_p;
         if (is(u'#')) {
             ++m_p;
-            // Only the form is checked: the number itself is never needed, so no length of
-            // digits can overflow anything.
-            if (is(u'x')) {
-                ++m_p;
-                while (m_p != m_end && isHexDigit(*m_p))
-                    ++m_p;
-            } else {
-                if (atEnd() || *m_p < u'0' || *m_p > u'9')
-                    return fail();
-                while (m_p != m_end && *m_p >= u'0' && *m_p <= u'9')
-                    ++m_p;
-            }
-            return expect(u";");
+            return characterReference();
         }
         if (atEnd())
             return fail();
@@ -199,6 +208,34 @@ private:
         default:
             return fail();
         }
+    }
+
+    // m_p after "&#". The number is stopped at the digit that takes it beyond U+10FFFF, so no
+    // run of digits can overflow it; a value in range that names no XML character is only
+    // known at the ";". "&#x;" has no number to judge and passes.
+    bool characterReference()
+    {
+        const bool hexadecimal = is(u'x');
+        if (hexadecimal) {
+            ++m_p;
+        } else if (atEnd() || !isDecimalDigit(*m_p)) {
+            return fail();
+        }
+        const char32_t base = hexadecimal ? 16 : 10;
+        const char16_t *const digits = m_p;
+        char32_t value = 0;
+        while (m_p != m_end && (hexadecimal ? isHexDigit(*m_p) : isDecimalDigit(*m_p))) {
+            value = value * base + digitValue(*m_p);
+            if (value > MaxCodePoint)
+                return fail();
+            ++m_p;
+        }
+        if (!is(u';'))
+            return fail();
+        if (m_p != digits && !isXmlCharacter(value))
+            return fail();
+        ++m_p;
+        return true;
     }
 
     // m_p at "?" after "<".

@@ -138,6 +138,7 @@ TEST_F(CheckCommand, MissingFileAmongOthersStillChecksThem)
 
 TEST(CheckCommandOnRealData, DefaultConfigurationPasses)
 {
+    REQUIRE_TEST_DATA("xvm-default/@xvm.xc");
     const CliRun run = runTolvane({"check", testDataPath("xvm-default/@xvm.xc")});
     EXPECT_EQ(run.exitCode, 0) << run.out.toStdString();
     const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);

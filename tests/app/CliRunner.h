@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
@@ -12,9 +13,12 @@ struct CliRun
     QString err;
 };
 
-inline CliRun runTolvane(const QStringList &arguments)
+inline CliRun
+runTolvane(const QStringList &arguments,
+           const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
 {
     QProcess process;
+    process.setProcessEnvironment(environment);
     process.start(QStringLiteral(TOLVANE_BINARY_DIR "/bin/tolvane"), arguments);
     CliRun run;
     if (!process.waitForFinished(60000))

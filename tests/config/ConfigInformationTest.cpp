@@ -229,6 +229,7 @@ TEST_F(ConfigWalk, LookupsIgnoreCaseAndRenameKeepsTheIndex)
 
 TEST(RealConfiguration, EveryFileOfTheDefaultConfigurationOnce)
 {
+    REQUIRE_TEST_DATA("xvm-default/@xvm.xc");
     const QString boot = testDataPath("xvm-default/@xvm.xc");
     ASSERT_TRUE(QFileInfo::exists(boot));
     TXCConfigInformation information(boot, true);

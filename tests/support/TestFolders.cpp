@@ -24,6 +24,16 @@ QString testDataPath(const QString &relative)
     return QDir::cleanPath(QStringLiteral(TOLVANE_TESTDATA_DIR) + u'/' + relative);
 }
 
+QString missingTestData(const QString &relative)
+{
+    const QString path = testDataPath(relative);
+    if (QFileInfo::exists(path))
+        return {};
+    return QStringLiteral("%1 is missing: the real XVM configuration comes from the folder "
+                          "../shared/testdata beside the clone (CMake's TOLVANE_TESTDATA_DIR)")
+        .arg(QDir::toNativeSeparators(path));
+}
+
 QString writeFile(const QString &folder, const QString &relative, const QByteArray &bytes)
 {
     const QString name = QDir::cleanPath(folder + u'/' + relative);

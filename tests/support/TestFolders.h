@@ -6,6 +6,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <gtest/gtest.h>
+
 // Points TOLVANE_HOME at a fresh temporary folder for the life of the object.
 class IsolatedHome
 {
@@ -25,6 +27,20 @@ private:
 
 // The real configurations shared by every developer (read only: copy before changing).
 [[nodiscard]] QString testDataPath(const QString &relative);
+
+// Empty when `relative` exists in the shared test data, else why a test that needs it cannot
+// run, naming what is missing.
+[[nodiscard]] QString missingTestData(const QString &relative);
+
+// Skips the running test when `relative` is missing from the shared test data, which a clone
+// of the repository alone does not have. A macro because only the test's own body (or its
+// SetUp) can skip it.
+#define REQUIRE_TEST_DATA(relative)                                                                \
+    do {                                                                                           \
+        const QString missingTestDataReason = missingTestData(relative);                           \
+        if (!missingTestDataReason.isEmpty())                                                      \
+            GTEST_SKIP() << missingTestDataReason.toStdString();                                   \
+    } while (false)
 
 // Writes bytes to folder/relative, creating folders on the way. Returns the full name.
 QString writeFile(const QString &folder, const QString &relative, const QByteArray &bytes);

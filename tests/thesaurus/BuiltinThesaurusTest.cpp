@@ -202,6 +202,7 @@ TEST_F(BuiltinThesaurus, EveryMacroOfABlockIsDescribed)
 // that file of the real default configuration or by a file it refers to.
 TEST_F(BuiltinThesaurus, FileBlocksOfferNamesOfTheRealConfiguration)
 {
+    REQUIRE_TEST_DATA(QStringLiteral("xvm-default"));
     const QDir config(testDataPath(QStringLiteral("xvm-default")));
     QHash<QString, QString> realNames; // lower case -> as on disk
     for (const QString &name : config.entryList({QStringLiteral("*.xc")}, QDir::Files))
@@ -246,6 +247,7 @@ TEST_F(BuiltinThesaurus, FileBlocksOfferNamesOfTheRealConfiguration)
 
 TEST_F(BuiltinThesaurus, ServesCompletionListsForEveryRealFile)
 {
+    REQUIRE_TEST_DATA(QStringLiteral("xvm-default"));
     const QDir config(testDataPath(QStringLiteral("xvm-default")));
     const QStringList files = config.entryList({QStringLiteral("*.xc")}, QDir::Files);
     ASSERT_FALSE(files.isEmpty());

@@ -105,6 +105,7 @@ qsizetype firstExtension(const QString &text)
 
 TEST(RealConfig, EveryDefaultFilePassesTheExtendedNotation)
 {
+    REQUIRE_TEST_DATA(u"xvm-default"_qs);
     const QStringList files = defaultConfigFiles();
     ASSERT_FALSE(files.isEmpty());
     for (const QString &name : files) {
@@ -120,7 +121,10 @@ TEST(RealConfig, EveryDefaultFilePassesTheExtendedNotation)
 
 TEST(RealConfig, CanonicalNotationFailsAtTheFirstExtension)
 {
-    for (const QString &name : defaultConfigFiles()) {
+    REQUIRE_TEST_DATA(u"xvm-default"_qs);
+    const QStringList files = defaultConfigFiles();
+    ASSERT_FALSE(files.isEmpty());
+    for (const QString &name : files) {
         SCOPED_TRACE(name.toStdString());
         const QString text = readConfig(name);
         // Every default file opens with a comment.
@@ -142,6 +146,7 @@ TEST(RealConfig, CanonicalNotationFailsAtTheFirstExtension)
 
 TEST(RealConfig, ReferencesOfTheBootFileAreReadAsValues)
 {
+    REQUIRE_TEST_DATA(u"xvm-default/@xvm.xc"_qs);
     const RSOResult parsed = ParseJSON(readConfig(u"@xvm.xc"_qs));
     ASSERT_TRUE(parsed.Value.has_value());
     // "battle": ${"battle.xc":"battle"} reads as an object holding that one member.

@@ -104,10 +104,35 @@ TEST(ValidateXML, References)
                    {"misspelt amp", u"<a>&amx;</a>", at(7)},
                    {"no semicolon", u"<a>&lt</a>", at(7)},
                    {"lone ampersand", u"<a>a & b</a>", at(7)},
-                   // The number is never needed, so no length of digits makes the check fail.
-                   {"long decimal reference", u"<a>&#99999999999999999999;</a>", pass},
-                   {"long hexadecimal reference", u"<a>&#xFFFFFFFFFFFFFFFFFFFF;</a>", pass},
                });
+}
+
+TEST(ValidateXML, CharacterReferenceValues)
+{
+    checkCases(check, {
+                          {"highest code point", u"<a>&#x10FFFF;&#1114111;</a>", pass},
+                          {"leading zeros", u"<a>&#x000000000041;&#0000000000065;</a>", pass},
+                          {"edges of the allowed ranges",
+                           u"<a>&#9;&#xA;&#xD;&#x20;&#xD7FF;&#xE000;&#xFFFD;&#x10000;</a>", pass},
+                          // Beyond U+10FFFF the check stops at the digit that goes too far, before
+                          // a longer run could overflow the number.
+                          {"hexadecimal beyond U+10FFFF", u"<a>&#x110000;</a>", at(12)},
+                          {"decimal beyond U+10FFFF", u"<a>&#1114112;</a>", at(12)},
+                          {"hexadecimal beyond 32 bits", u"<a>&#x100000000;</a>", at(13)},
+                          {"decimal beyond 32 bits", u"<a>&#99999999999;</a>", at(12)},
+                          {"beyond 64 bits", u"<a>&#xFFFFFFFFFFFFFFFFFFFF;</a>", at(12)},
+                          {"too large inside a value", u"<a b=\"&#x110000;\"/>", at(15)},
+                          // A number that names no character is judged at its ";".
+                          {"zero", u"<a>&#0;</a>", at(7)},
+                          {"hexadecimal zero", u"<a>&#x0;</a>", at(8)},
+                          {"control character", u"<a>&#x1F;</a>", at(9)},
+                          {"first surrogate", u"<a>&#xD800;</a>", at(11)},
+                          {"last surrogate", u"<a>&#57343;</a>", at(11)},
+                          {"U+FFFE", u"<a>&#xFFFE;</a>", at(11)},
+                          {"U+FFFF", u"<a>&#xFFFF;</a>", at(11)},
+                          {"zero inside a value", u"<a b='&#0;'/>", at(10)},
+                          {"too large without a semicolon", u"<a>&#x110000</a>", at(12)},
+                      });
 }
 
 TEST(ValidateXML, Comments)

@@ -1,0 +1,9 @@
+#include "app/CliCommand.h"
+
+#include <cstdio>
+
+int runHelpCommand(const QStringList &)
+{
+    std::fputs(qPrintable(programUsage()), stdout);
+    return 0;
+}
