@@ -404,12 +404,17 @@ TEST_F(MainWindowTest, TheClipboardKeysWorkInAPanelThroughTheWindowsCommands)
     TXCSynEditor *edit = editor(1)->Edit();
     edit->setFocus();
     editor(1)->SetActive(true);
+    // The commands' states follow the active panel when the window is idle.
+    const auto idle = [this] { m_window->actions()->updateAll(); };
+    idle();
     QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(edit->selectedText(), QStringLiteral("{ \"a\": 1 }\r\n"));
+    idle();
     QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("{ \"a\": 1 }\r\n"));
     QTest::keyClick(edit, Qt::Key_X, Qt::ControlModifier);
     EXPECT_TRUE(document(1)->text().isEmpty());
+    idle();
     QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
     QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(document(1)->text(), QStringLiteral("{ \"a\": 1 }\r\n{ \"a\": 1 }\r\n"));
@@ -420,7 +425,7 @@ TEST_F(MainWindowTest, TheClipboardKeysWorkInAPanelThroughTheWindowsCommands)
         entries << action->objectName();
     EXPECT_EQ(entries,
               (QStringList{"aCut", "aCopy", "aPaste", "aDelete", "aSelectAll"}));
-    m_window->actions()->updateAll();
+    idle();
     EXPECT_FALSE(m_window->actions()->action(QStringLiteral("aCopy"))->isEnabled())
         << "nothing selected";
     EXPECT_TRUE(m_window->actions()->action(QStringLiteral("aPaste"))->isEnabled());
