@@ -21,19 +21,19 @@ void BM_TypeIntoLargestFile(benchmark::State &state)
     auto *bar = new QScrollBar(Qt::Vertical, &window);
     window.show();
     TXCConfig config;
-    RConfigLoadOptions load;
+    ConfigLoadOptions load;
     load.validation.JSON = state.range(0) != 0;
     config.LoadConfig(QStringLiteral(TOLVANE_TESTDATA_DIR "/xvm-default/@xvm.xc"), 0, true, load);
     TEditors stack(nullptr, bar, TOptions{}, &window);
     stack.setGeometry(0, 0, 1109, 675);
-    stack.ShowConfig(config);
+    stack.showConfig(config);
     stack.ShowStack();
     int largest = 0;
-    for (int i = 1; i < config.Count(); ++i) {
-        if (config.Document(i)->text().size() > config.Document(largest)->text().size())
+    for (int i = 1; i < config.count(); ++i) {
+        if (config.documentAt(i)->text().size() > config.documentAt(largest)->text().size())
             largest = i;
     }
-    const FileDocument *document = config.Document(largest);
+    const FileDocument *document = config.documentAt(largest);
     TXCSynEditor *edit = stack.Items(largest)->Edit();
     const long middle = edit->SendScintilla(QsciScintilla::SCI_GETLENGTH) / 2;
     for (auto _ : state) {

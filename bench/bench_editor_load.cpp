@@ -73,7 +73,7 @@ RLoadedStack loadStack(const QString &boot, QWidget &window, QScrollBar *bar)
     loaded.config->LoadConfig(boot, 0, true, {});
     loaded.stack = std::make_unique<TEditors>(nullptr, bar, TOptions{}, &window);
     loaded.stack->setGeometry(244, 0, 865, 675);
-    loaded.stack->ShowConfig(*loaded.config);
+    loaded.stack->showConfig(*loaded.config);
     loaded.stack->ShowStack();
     return loaded;
 }
@@ -127,9 +127,9 @@ void BM_ScrollStack600(benchmark::State &state)
     const RLoadedStack loaded = loadStack(generatedConfiguration(600), window, bar);
     QCoreApplication::processEvents();
     for (auto _ : state) {
-        loaded.stack->StackWheel(-120);
+        loaded.stack->stackWheel(-120);
         loaded.stack->repaint();
-        loaded.stack->StackWheel(120);
+        loaded.stack->stackWheel(120);
         loaded.stack->repaint();
     }
 }

@@ -133,7 +133,7 @@ int checkConfiguration(const QString &file, const Options &options)
     // The editor's own reading and checking, with the options of a fresh installation but for
     // the notation, every kind of file checked.
     const TOptions defaults;
-    RConfigLoadOptions load;
+    ConfigLoadOptions load;
     load.read = {TXCEncoding(defaults.codePageDefault), defaults.autoDetectCodePage};
     load.validation = {true, true, true, !options.canonical};
     TXCConfig config;
@@ -146,9 +146,9 @@ int checkConfiguration(const QString &file, const Options &options)
     }
     int status = 0;
     QString lines;
-    for (int i = 0; i < config.Count(); ++i) {
+    for (int i = 0; i < config.count(); ++i) {
         const TXCFileInformation &entry = information.Items[size_t(i)];
-        const FileDocument &document = *config.Document(i);
+        const FileDocument &document = *config.documentAt(i);
         QString message;
         const Outcome outcome = checkEntry(entry, document, options.language, message);
         if (outcome == Outcome::Failed)

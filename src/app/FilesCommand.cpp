@@ -71,7 +71,7 @@ int runFilesCommand(const QStringList &arguments)
     }
 
     QTextStream out(stdout);
-    const QString bootFolder = information.BootFolder();
+    const QString bootFolder = information.bootFolder();
     for (const TXCFileInformation &entry : information.Items) {
         out << describe(entry) << '\n';
         for (const QString &reference : entry.References)

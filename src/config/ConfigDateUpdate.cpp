@@ -11,7 +11,7 @@ void TXCConfig::UpdateDateInConfig(int Index, bool WithBackup, bool Skip)
     if (!m_dateUpdate || Skip || !m_information)
         return;
     const int boot = findModBootFile(*m_information);
-    FileDocument *document = Document(boot);
+    FileDocument *document = documentAt(boot);
     // A file that is not on disk and was never typed into has nothing to carry a date.
     if (!document || document->state() == FileDocument::State::Unreadable ||
         (m_information->Items[size_t(boot)].Missing && !document->isModified()))
@@ -34,7 +34,7 @@ void TXCConfig::UpdateDateInConfig(int Index, bool WithBackup, bool Skip)
         m_dateFailures.push_back({boot, fileName, written.failure()});
 }
 
-std::vector<RSaveFailure> TXCConfig::TakeDateFailures()
+std::vector<RSaveFailure> TXCConfig::takeDateFailures()
 {
     return std::exchange(m_dateFailures, {});
 }

@@ -55,14 +55,13 @@ int TXCConfigInformation::AddFile(const QString &FileName)
     return index;
 }
 
-QString TXCConfigInformation::BootFolder() const
+QString TXCConfigInformation::bootFolder() const
 {
     return m_bootFolder;
 }
 
 void TXCConfigInformation::BuildFileList(int SortType)
 {
-    const QString bootFolder = BootFolder();
     PathCaseResolver resolver;
     const int boot = AddFile(BootFileName);
     Items[boot].RelativeName = Items[boot].ShortName;
@@ -76,7 +75,7 @@ void TXCConfigInformation::BuildFileList(int SortType)
             return;
         }
         if (FollowReferences)
-            addReferencesOf(boot, text, bootFolder, resolver);
+            addReferencesOf(boot, text, m_bootFolder, resolver);
     }
     if (!FollowReferences || Count() < 2)
         return;
@@ -112,13 +111,12 @@ void TXCConfigInformation::addReferencesOf(int index, const QString &text,
 {
     if (text.isEmpty())
         return;
-    const QString bootFolder = BootFolder();
     QStringList references;
     QSet<QString> seen;
     for (const QString &reference : GetFileReferences(text)) {
         // "sub/../a.xc" and "sub//a.xc" name the files "a.xc" and "sub/a.xc": the names are
         // cleaned before they are compared, so that one file is one entry.
-        const QString written = ResolveReference(bootFolder, referringFolder, reference);
+        const QString written = ResolveReference(m_bootFolder, referringFolder, reference);
         const QString resolved = written.isEmpty() ? written : resolver.resolve(QDir::cleanPath(written));
         if (resolved.isEmpty())
             continue;
@@ -131,7 +129,7 @@ void TXCConfigInformation::addReferencesOf(int index, const QString &text,
         if (HasFile(name))
             continue;
         const int added = AddFile(name);
-        Items[added].RelativeName = GetRelativeName(bootFolder, name);
+        Items[added].RelativeName = GetRelativeName(m_bootFolder, name);
     }
     Items[index].References = std::move(references);
 }
@@ -162,7 +160,7 @@ bool TXCConfigInformation::HasFile(const QString &FileName) const
     return m_indexByName.contains(FileName.toCaseFolded());
 }
 
-int TXCConfigInformation::IndexOf(const QString &FileName) const
+int TXCConfigInformation::indexOf(const QString &FileName) const
 {
     return m_indexByName.value(FileName.toCaseFolded(), -1);
 }
@@ -175,7 +173,7 @@ int TXCConfigInformation::FindFile(const QString &Part) const
     return -1;
 }
 
-bool TXCConfigInformation::RenameFile(int Index, const QString &NewFileName)
+bool TXCConfigInformation::renameFile(int Index, const QString &NewFileName)
 {
     if (Index < 0 || Index >= Count() || NewFileName.isEmpty())
         return false;
@@ -190,7 +188,7 @@ bool TXCConfigInformation::RenameFile(int Index, const QString &NewFileName)
     // The boot file's relative name is its short name wherever it goes; the others stay
     // relative to the folder the configuration was loaded from.
     if (Index > 0) {
-        entry.RelativeName = GetRelativeName(BootFolder(), NewFileName);
+        entry.RelativeName = GetRelativeName(bootFolder(), NewFileName);
     } else {
         entry.RelativeName = entry.ShortName;
         BootFileName = NewFileName;

@@ -50,16 +50,16 @@ public:
     [[nodiscard]] int ExistingCount() const;
     [[nodiscard]] bool HasFile(const QString &FileName) const;
     // The entry whose full name is FileName without regard to case; -1 when none.
-    [[nodiscard]] int IndexOf(const QString &FileName) const;
+    [[nodiscard]] int indexOf(const QString &FileName) const;
     // The first entry whose full name contains `Part`, without regard to case; -1 when none.
     [[nodiscard]] int FindFile(const QString &Part) const;
 
     // The folder of the boot file the list was built from, with its trailing "/"; a later
     // new name of the boot file does not move it.
-    [[nodiscard]] QString BootFolder() const;
+    [[nodiscard]] QString bootFolder() const;
     // Gives an entry a new full name, as saving it under another name does. Returns false
     // when the index is outside the list or another entry already has that name.
-    bool RenameFile(int Index, const QString &NewFileName);
+    bool renameFile(int Index, const QString &NewFileName);
 
     QString BootFileName;
     bool FollowReferences;

@@ -18,25 +18,25 @@ TXCConfig::~TXCConfig() = default;
 
 bool TXCConfig::validIndex(int Index) const
 {
-    return Index >= 0 && Index < Count();
+    return Index >= 0 && Index < count();
 }
 
-FileDocument *TXCConfig::Document(int Index) const
+FileDocument *TXCConfig::documentAt(int Index) const
 {
     return validIndex(Index) ? m_documents[size_t(Index)] : nullptr;
 }
 
-const TXCFileInformation *TXCConfig::Entry(int Index) const
+const TXCFileInformation *TXCConfig::entryAt(int Index) const
 {
     return validIndex(Index) ? &m_information->Items[size_t(Index)] : nullptr;
 }
 
-bool TXCConfig::SingleView() const
+bool TXCConfig::singleView() const
 {
     return m_information && m_information->ExistingCount() < 2;
 }
 
-bool TXCConfig::AnyModified() const
+bool TXCConfig::anyModified() const
 {
     return std::any_of(m_documents.begin(), m_documents.end(),
                        [](const FileDocument *document) { return document->isModified(); });
@@ -56,7 +56,7 @@ QString TXCConfig::headerText(const TXCFileInformation &entry)
 }
 
 void TXCConfig::LoadConfig(const QString &BootFileName, int SortType, bool FollowReferences,
-                           const RConfigLoadOptions &options)
+                           const ConfigLoadOptions &options)
 {
     m_sortType = normalizedSortType(SortType);
     m_validation = options.validation;
@@ -96,7 +96,7 @@ bool TXCConfig::BackupFile(int Index, bool ByCopy)
 
 Result<void> TXCConfig::ReloadFile(int Index, bool FromBackup)
 {
-    FileDocument *document = Document(Index);
+    FileDocument *document = documentAt(Index);
     if (!document)
         return Failure{TextId::MsgNoSuchEntry, {}};
     const QString backup = backupFileName(document->fileName());
@@ -105,9 +105,9 @@ Result<void> TXCConfig::ReloadFile(int Index, bool FromBackup)
     return document->load({document->encoding(), false});
 }
 
-Result<void> TXCConfig::ReloadFileAs(int Index, TXCEncoding Encoding)
+Result<void> TXCConfig::reloadFileAs(int Index, TXCEncoding Encoding)
 {
-    FileDocument *document = Document(Index);
+    FileDocument *document = documentAt(Index);
     if (!document)
         return Failure{TextId::MsgNoSuchEntry, {}};
     const Result<void> loaded = document->load({Encoding, false});
@@ -156,7 +156,7 @@ Result<void> TXCConfig::SaveFile(int Index, const QString &NewName, bool AsCopy,
         if (WithBackup)
             BackupFile(Index, true);
         written = document->save(NewName, AsCopy);
-        if (written && !AsCopy && m_information->RenameFile(Index, NewName)) {
+        if (written && !AsCopy && m_information->renameFile(Index, NewName)) {
             // Checked by its new kind from the next change on; a save itself checks nothing.
             document->setFileName(NewName);
             document->setCheckKind(m_validation.checkKind(entry.Kind));
@@ -179,7 +179,7 @@ std::vector<RSaveFailure> TXCConfig::SaveAllFiles(bool WithBackup)
     std::vector<RSaveFailure> failures;
     m_savingAll = true;
     m_backedUpInRun.clear();
-    for (int i = 0; i < Count(); ++i) {
+    for (int i = 0; i < count(); ++i) {
         const FileDocument *document = m_documents[size_t(i)];
         // A file nobody asked for stays missing; one that could not be read is never written
         // over.
@@ -187,7 +187,7 @@ std::vector<RSaveFailure> TXCConfig::SaveAllFiles(bool WithBackup)
             document->state() == FileDocument::State::Unreadable)
             continue;
         const Result<void> written = SaveFile(i, {}, false, WithBackup);
-        for (RSaveFailure &failure : TakeDateFailures())
+        for (RSaveFailure &failure : takeDateFailures())
             failures.push_back(std::move(failure));
         if (!written)
             failures.push_back({i, m_information->Items[size_t(i)].FileName, written.failure()});
@@ -199,16 +199,16 @@ std::vector<RSaveFailure> TXCConfig::SaveAllFiles(bool WithBackup)
 
 bool TXCConfig::BackupAllFiles()
 {
-    for (int i = 0; i < Count(); ++i) {
+    for (int i = 0; i < count(); ++i) {
         if (!m_information->Items[size_t(i)].Missing && !BackupFile(i, true))
             return false;
     }
     return true;
 }
 
-void TXCConfig::CreateMissingFile(int Index)
+void TXCConfig::createMissingFile(int Index)
 {
-    FileDocument *document = Document(Index);
+    FileDocument *document = documentAt(Index);
     if (!document)
         return;
     document->setModified(true);
@@ -218,7 +218,7 @@ void TXCConfig::CreateMissingFile(int Index)
 
 void TXCConfig::switchKind(TXCFileKind Kind, bool On)
 {
-    for (int i = 0; i < Count(); ++i) {
+    for (int i = 0; i < count(); ++i) {
         const TXCFileInformation &entry = m_information->Items[size_t(i)];
         FileDocument *document = m_documents[size_t(i)];
         // A missing file nobody has typed into has no text to check yet.
@@ -237,7 +237,7 @@ void TXCConfig::setValidationOptions(const RValidationOptions &options)
     }
     if (old.ExtendedJSON == options.ExtendedJSON)
         return;
-    for (int i = 0; i < Count(); ++i) {
+    for (int i = 0; i < count(); ++i) {
         if (m_information->Items[size_t(i)].Kind != fkConfig)
             continue;
         m_documents[size_t(i)]->setCheckKind(options.checkKind(fkConfig));

@@ -14,7 +14,7 @@
 class FileDocument;
 
 // How the files of a configuration are read and which of them are checked.
-struct RConfigLoadOptions
+struct ConfigLoadOptions
 {
     TextReadOptions read;
     RValidationOptions validation;
@@ -41,30 +41,30 @@ public:
     // Walks the configuration from its boot file; every file's document takes the text the
     // walk read, so each file is read once.
     void LoadConfig(const QString &BootFileName, int SortType, bool FollowReferences,
-                    const RConfigLoadOptions &options);
+                    const ConfigLoadOptions &options);
 
     [[nodiscard]] TXCConfigInformation *Information() const { return m_information.get(); }
-    [[nodiscard]] int Count() const { return int(m_documents.size()); }
-    [[nodiscard]] FileDocument *Document(int Index) const;
-    [[nodiscard]] const TXCFileInformation *Entry(int Index) const;
+    [[nodiscard]] int count() const { return int(m_documents.size()); }
+    [[nodiscard]] FileDocument *documentAt(int Index) const;
+    [[nodiscard]] const TXCFileInformation *entryAt(int Index) const;
     [[nodiscard]] int SortType() const { return m_sortType; }
     // Fewer than two of the files exist: the boot file is shown alone.
-    [[nodiscard]] bool SingleView() const;
-    [[nodiscard]] bool AnyModified() const;
+    [[nodiscard]] bool singleView() const;
+    [[nodiscard]] bool anyModified() const;
 
     bool BackupFile(int Index, bool ByCopy);
     // Reads the file again, or its backup when asked and there is one; the backup's text is
     // then modified.
     Result<void> ReloadFile(int Index, bool FromBackup);
     // Reads the file again in the given encoding, without detection.
-    Result<void> ReloadFileAs(int Index, TXCEncoding Encoding);
+    Result<void> reloadFileAs(int Index, TXCEncoding Encoding);
     Result<void> SaveFile(int Index, const QString &NewName, bool AsCopy, bool WithBackup);
     // Saves every file that exists or was typed into; the failures, in list order.
     [[nodiscard]] std::vector<RSaveFailure> SaveAllFiles(bool WithBackup);
     bool BackupAllFiles();
     // Makes a missing file ready to be created by the next save: modified, and checked from
     // its first edit on when its kind's checking is on.
-    void CreateMissingFile(int Index);
+    void createMissingFile(int Index);
 
     [[nodiscard]] const RValidationOptions &validationOptions() const { return m_validation; }
     // Switches the checking of each kind whose option changed on or off in every file of that
@@ -77,7 +77,7 @@ public:
     // boot file unless it is the file being saved (Skip for a copy).
     void UpdateDateInConfig(int Index, bool WithBackup, bool Skip);
     // The boot file that the date update could not write since the last call, if any.
-    [[nodiscard]] std::vector<RSaveFailure> TakeDateFailures();
+    [[nodiscard]] std::vector<RSaveFailure> takeDateFailures();
 
     // The node text of an entry in the open-files tree.
     [[nodiscard]] static QString treeNodeText(const TXCFileInformation &entry);

@@ -27,7 +27,7 @@ public:
     ~TEditor() override;
 
     [[nodiscard]] TEditors *Owner() const { return m_owner; }
-    [[nodiscard]] FileDocument *Document() const { return m_document; }
+    [[nodiscard]] FileDocument *document() const { return m_document; }
     [[nodiscard]] int Index() const { return m_index; }
     [[nodiscard]] QLabel *Header() const { return m_header; }
     [[nodiscard]] QToolButton *CollapseButton() const { return m_collapseButton; }

@@ -48,24 +48,24 @@ TEditor *TEditors::Items(int index) const
     return index >= 0 && index < Count() ? m_items[size_t(index)] : nullptr;
 }
 
-void TEditors::ShowConfig(const TXCConfig &config)
+void TEditors::showConfig(const TXCConfig &config)
 {
-    if (config.Count() == 0)
+    if (config.count() == 0)
         return;
-    if (config.SingleView()) {
-        AddSingleEditor(0, config.Document(0), config.Entry(0)->ShortName);
+    if (config.singleView()) {
+        AddSingleEditor(0, config.documentAt(0), config.entryAt(0)->ShortName);
     } else {
-        for (int i = 0; i < config.Count(); ++i) {
-            const TXCFileInformation &entry = *config.Entry(i);
-            AddStackedEditor(i, config.Document(i), TXCConfig::headerText(entry), !entry.Missing);
+        for (int i = 0; i < config.count(); ++i) {
+            const TXCFileInformation &entry = *config.entryAt(i);
+            AddStackedEditor(i, config.documentAt(i), TXCConfig::headerText(entry), !entry.Missing);
         }
         if (m_options.alignHeightAsMain)
             SetEditorHeight(Items(0), height());
     }
     connect(&config, &TXCConfig::fileRenamed, this, [this, &config](int index) {
         if (TEditor *editor = Items(index))
-            editor->SetHeader(config.SingleView() ? config.Entry(index)->ShortName
-                                                  : TXCConfig::headerText(*config.Entry(index)));
+            editor->SetHeader(config.singleView() ? config.entryAt(index)->ShortName
+                                                  : TXCConfig::headerText(*config.entryAt(index)));
     });
 }
 
@@ -111,7 +111,7 @@ TEditor *TEditors::createEditor(int Index, FileDocument *Document, const QString
 
 int TEditors::FirstShown() const
 {
-    return NextShown(-1);
+    return nextShown(-1);
 }
 
 int TEditors::LastShown() const
@@ -128,7 +128,7 @@ int TEditors::PrevShown(int Index) const
     return -1;
 }
 
-int TEditors::NextShown(int Index) const
+int TEditors::nextShown(int Index) const
 {
     for (int i = std::max(Index + 1, 0); i < Count(); ++i) {
         if (m_items[size_t(i)] && m_items[size_t(i)]->Shown())

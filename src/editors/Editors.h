@@ -39,13 +39,13 @@ public:
 
     // One panel per file of the configuration: the boot file alone, filling the view, when
     // fewer than two files exist; otherwise every file stacked, a missing one hidden.
-    void ShowConfig(const TXCConfig &config);
+    void showConfig(const TXCConfig &config);
 
     [[nodiscard]] int Count() const { return int(m_items.size()); }
     [[nodiscard]] TEditor *Items(int index) const;
     [[nodiscard]] int ShownCount() const { return m_shownCount; }
     [[nodiscard]] int ActiveIndex() const { return m_activeIndex; }
-    [[nodiscard]] TEditor *ActiveEditor() const { return Items(m_activeIndex); }
+    [[nodiscard]] TEditor *activeEditor() const { return Items(m_activeIndex); }
     [[nodiscard]] bool Dragging() const { return m_dragging; }
     [[nodiscard]] QScrollBar *ScrollBar() const { return m_scrollBar; }
     // Takes the options the panels and the stack show; new panels take them as they are.
@@ -68,25 +68,25 @@ public:
     [[nodiscard]] int FirstShown() const;
     [[nodiscard]] int LastShown() const;
     [[nodiscard]] int PrevShown(int Index) const;
-    [[nodiscard]] int NextShown(int Index) const;
+    [[nodiscard]] int nextShown(int Index) const;
 
     void SetWidths(int Width);
     void ShowStack();
     void ScrollToEditor(int Index);
-    void ScrollToActive();
-    void ScrollToFirstShown();
-    void ScrollToLastShown();
+    void scrollToActive();
+    void scrollToFirstShown();
+    void scrollToLastShown();
     // The tree's "height as main window": the selected panel takes the editor area's height;
     // near the total limit the previously selected panel gives up the difference first.
-    void SetHeightAsMainFromTree(int Selected, int Previous, int MainHeight);
+    void setHeightAsMainFromTree(int Selected, int Previous, int MainHeight);
     // Scrolls the whole stack by a number of pixels, within 0 and the scroll maximum.
     void scrollStackBy(int delta);
     // A wheel turn that reaches the stack itself (also the tree's, when it has the focus).
     // Turns smaller than a notch add up until they make one.
-    void StackWheel(int angleDelta);
+    void stackWheel(int angleDelta);
 
     // Called by the panels.
-    bool EditorWheel(TEditor *Editor, QWheelEvent *event);
+    bool editorWheel(TEditor *Editor, QWheelEvent *event);
     void editCreated(TEditor *Editor);
     void activate(TEditor *Editor, bool Value);
 

@@ -157,23 +157,23 @@ void TEditors::ScrollToEditor(int Index)
     setPosition(std::clamp(m_position + editor->y(), 0, std::max(0, ScrollRange())));
 }
 
-void TEditors::ScrollToActive()
+void TEditors::scrollToActive()
 {
     if (m_activeIndex >= 0)
         ScrollToEditor(m_activeIndex);
 }
 
-void TEditors::ScrollToFirstShown()
+void TEditors::scrollToFirstShown()
 {
     ScrollToEditor(FirstShown());
 }
 
-void TEditors::ScrollToLastShown()
+void TEditors::scrollToLastShown()
 {
     ScrollToEditor(LastShown());
 }
 
-void TEditors::SetHeightAsMainFromTree(int Selected, int Previous, int MainHeight)
+void TEditors::setHeightAsMainFromTree(int Selected, int Previous, int MainHeight)
 {
     TEditor *selected = Items(Selected);
     if (!selected || !selected->Shown())

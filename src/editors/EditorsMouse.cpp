@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-void TEditors::StackWheel(int angleDelta)
+void TEditors::stackWheel(int angleDelta)
 {
     if (m_shownCount <= 1 || angleDelta == 0)
         return;
@@ -33,7 +33,7 @@ void TEditors::StackWheel(int angleDelta)
         setPosition(m_position - std::min(amount, m_position));
 }
 
-bool TEditors::EditorWheel(TEditor *Editor, QWheelEvent *event)
+bool TEditors::editorWheel(TEditor *Editor, QWheelEvent *event)
 {
     if (m_shownCount <= 1 || !Editor)
         return false;
@@ -48,7 +48,7 @@ bool TEditors::EditorWheel(TEditor *Editor, QWheelEvent *event)
     const bool byCursor = activation == msaCursor && hasFocus();
     if (byKey || byCursor) {
         setFocus();
-        StackWheel(delta);
+        stackWheel(delta);
         return true;
     }
     const int boxHeight = height();
@@ -107,7 +107,7 @@ void TEditors::headerMoved(TEditor *Editor, int y)
         TEditor *shrinking = dragged;
         int index = dragged->Index();
         while (shrinking && shrinking->height() <= shrinking->headerHeight()) {
-            index = NextShown(index);
+            index = nextShown(index);
             shrinking = Items(index);
         }
         if (!shrinking)
@@ -146,7 +146,7 @@ void TEditors::headerReleased()
 
 void TEditors::wheelEvent(QWheelEvent *event)
 {
-    StackWheel(event->angleDelta().y() != 0 ? event->angleDelta().y() : event->angleDelta().x());
+    stackWheel(event->angleDelta().y() != 0 ? event->angleDelta().y() : event->angleDelta().x());
     event->accept();
 }
 

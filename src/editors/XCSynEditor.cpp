@@ -92,7 +92,7 @@ void TXCSynEditor::installKeyTable()
 
 void TXCSynEditor::wheelEvent(QWheelEvent *event)
 {
-    if (m_editor && m_editor->Owner() && m_editor->Owner()->EditorWheel(m_editor, event))
+    if (m_editor && m_editor->Owner() && m_editor->Owner()->editorWheel(m_editor, event))
         return;
     QsciScintilla::wheelEvent(event);
 }

@@ -34,12 +34,12 @@ void deleteSelection(QsciScintilla &edit)
 
 } // namespace
 
-TEditCommands::TEditCommands(TMain &window, TMainActions &actions) : m_window(window)
+EditCommands::EditCommands(TMain &window, TMainActions &actions) : m_window(window)
 {
     registerAll(actions);
 }
 
-void TEditCommands::registerAll(TMainActions &actions)
+void EditCommands::registerAll(TMainActions &actions)
 {
     static const REditCommand commands[] = {
         {"aUndo", &QsciScintilla::undo, REditCommand::Undo},
@@ -52,8 +52,8 @@ void TEditCommands::registerAll(TMainActions &actions)
     };
     // The active panel's control; a panel that never had one has nothing to work on.
     const auto activeEdit = [this]() -> TXCSynEditor * {
-        TEditors *editors = m_window.Editors();
-        TEditor *editor = editors ? editors->ActiveEditor() : nullptr;
+        TEditors *editors = m_window.editors();
+        TEditor *editor = editors ? editors->activeEditor() : nullptr;
         return editor && editor->Shown() && editor->hasEdit() ? editor->Edit() : nullptr;
     };
     for (const REditCommand &command : commands) {

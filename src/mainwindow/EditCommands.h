@@ -5,10 +5,10 @@ class TMainActions;
 
 // The Edit menu's commands on the active panel's edit control: undo and redo, and the
 // clipboard commands, which the control leaves to the window.
-class TEditCommands
+class EditCommands
 {
 public:
-    TEditCommands(TMain &window, TMainActions &actions);
+    EditCommands(TMain &window, TMainActions &actions);
 
 private:
     void registerAll(TMainActions &actions);

@@ -46,7 +46,7 @@ TEncodingCommands::TEncodingCommands(TMain &window, TMainActions &actions) : m_w
 
 TXCConfig *TEncodingCommands::config() const
 {
-    return m_window.Config();
+    return m_window.config();
 }
 
 void TEncodingCommands::registerAll(TMainActions &actions)
@@ -99,7 +99,7 @@ void TEncodingCommands::registerAll(TMainActions &actions)
 
 int TEncodingCommands::activeIndex() const
 {
-    return config() && m_window.Editors() ? m_window.Editors()->ActiveIndex() : -1;
+    return config() && m_window.editors() ? m_window.editors()->ActiveIndex() : -1;
 }
 
 void TEncodingCommands::reportUnreadable(const QString &fileName)
@@ -114,14 +114,14 @@ void TEncodingCommands::reloadActive(TXCEncoding encoding)
     const int index = activeIndex();
     if (index < 0)
         return;
-    const FileDocument *document = configuration->Document(index);
+    const FileDocument *document = configuration->documentAt(index);
     if (document->isModified() &&
         messageBoxes().Ask(&m_window, localized(TextId::MsgChangesWillBeLost), false) !=
             TMessageBoxes::mbYes)
         return;
     if (!QFileInfo::exists(document->fileName()))
         return;
-    if (!configuration->ReloadFileAs(index, encoding))
+    if (!configuration->reloadFileAs(index, encoding))
         reportUnreadable(document->fileName());
 }
 
@@ -130,14 +130,14 @@ void TEncodingCommands::reloadAll(TXCEncoding encoding)
     TXCConfig *configuration = config();
     if (!configuration)
         return;
-    if (configuration->AnyModified() &&
+    if (configuration->anyModified() &&
         messageBoxes().Ask(&m_window, localized(TextId::MsgChangesWillBeLost), false) !=
             TMessageBoxes::mbYes)
         return;
     QStringList unreadable;
-    for (int i = 0; i < configuration->Count(); ++i) {
-        const QString fileName = configuration->Document(i)->fileName();
-        if (QFileInfo::exists(fileName) && !configuration->ReloadFileAs(i, encoding))
+    for (int i = 0; i < configuration->count(); ++i) {
+        const QString fileName = configuration->documentAt(i)->fileName();
+        if (QFileInfo::exists(fileName) && !configuration->reloadFileAs(i, encoding))
             unreadable << fileName;
     }
     if (!unreadable.isEmpty())
@@ -146,6 +146,6 @@ void TEncodingCommands::reloadAll(TXCEncoding encoding)
 
 void TEncodingCommands::switchActive(TXCEncoding encoding)
 {
-    if (FileDocument *document = config() ? config()->Document(activeIndex()) : nullptr)
+    if (FileDocument *document = config() ? config()->documentAt(activeIndex()) : nullptr)
         document->setEncoding(encoding);
 }

@@ -38,17 +38,17 @@ TFileCommands::TFileCommands(TMainActions &actions, TMain &window) : m_window(wi
 
 TXCConfig *TFileCommands::config() const
 {
-    return m_window.Config();
+    return m_window.config();
 }
 
 int TFileCommands::activeIndex() const
 {
-    return config() && m_window.Editors() ? m_window.Editors()->ActiveIndex() : -1;
+    return config() && m_window.editors() ? m_window.editors()->ActiveIndex() : -1;
 }
 
 QString TFileCommands::activeFileName() const
 {
-    const TXCFileInformation *entry = config() ? config()->Entry(activeIndex()) : nullptr;
+    const TXCFileInformation *entry = config() ? config()->entryAt(activeIndex()) : nullptr;
     return entry ? entry->FileName : QString();
 }
 
@@ -57,10 +57,10 @@ void TFileCommands::registerAll(TMainActions &actions)
     const auto loaded = [this](QAction *) { return config() != nullptr; };
     const auto active = [this](QAction *) { return activeIndex() >= 0; };
     const auto activeModified = [this] {
-        const FileDocument *document = config() ? config()->Document(activeIndex()) : nullptr;
+        const FileDocument *document = config() ? config()->documentAt(activeIndex()) : nullptr;
         return document && document->isModified();
     };
-    const auto anyModified = [this](QAction *) { return config() && config()->AnyModified(); };
+    const auto anyModified = [this](QAction *) { return config() && config()->anyModified(); };
 
     actions.setHandlers(QStringLiteral("aOpen"), [this] { open(); });
     actions.setHandlers(
@@ -123,7 +123,7 @@ void TFileCommands::reportSaveFailures(const std::vector<RSaveFailure> &failures
         return;
     QStringList lines;
     for (const RSaveFailure &failure : failures) {
-        const FileDocument *document = config() ? config()->Document(failure.Index) : nullptr;
+        const FileDocument *document = config() ? config()->documentAt(failure.Index) : nullptr;
         lines << localized(TextId::MsgFileNotSaved)
                      .arg(failure.FileName,
                           failureReason(failure, document ? document->text() : QString()));
@@ -148,7 +148,7 @@ void TFileCommands::save(bool withBackup)
         return;
     const QString fileName = activeFileName();
     const Result<void> written = configuration->SaveFile(index, {}, false, withBackup);
-    std::vector<RSaveFailure> failures = configuration->TakeDateFailures();
+    std::vector<RSaveFailure> failures = configuration->takeDateFailures();
     if (!written)
         failures.push_back({index, fileName, written.failure()});
     reportSaveFailures(failures);
@@ -173,13 +173,13 @@ void TFileCommands::saveUnderNewName(bool asCopy)
         return;
     }
     // Another file of the configuration would be overwritten behind its own panel's back.
-    const int holder = configuration->Information()->IndexOf(target);
+    const int holder = configuration->Information()->indexOf(target);
     if (!ownName && holder >= 0 && holder != index) {
         messageBoxes().ShowError(&m_window, localized(TextId::MsgNameInConfig).arg(target));
         return;
     }
     const Result<void> written = configuration->SaveFile(index, target, asCopy, false);
-    std::vector<RSaveFailure> failures = configuration->TakeDateFailures();
+    std::vector<RSaveFailure> failures = configuration->takeDateFailures();
     if (!written)
         failures.push_back({index, target, written.failure()});
     else if (!asCopy && !ownName)
@@ -193,7 +193,7 @@ void TFileCommands::reload(bool fromBackup)
     const int index = activeIndex();
     if (index < 0)
         return;
-    if (configuration->Document(index)->isModified() &&
+    if (configuration->documentAt(index)->isModified() &&
         messageBoxes().Ask(&m_window, localized(TextId::MsgChangesWillBeLost), false) !=
             TMessageBoxes::mbYes)
         return;

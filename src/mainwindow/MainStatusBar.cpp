@@ -80,7 +80,7 @@ void TMainStatusBar::showFile(int index)
 
     for (QMetaObject::Connection &connection : m_documentConnections)
         disconnect(connection);
-    m_document = m_config ? m_config->Document(index) : nullptr;
+    m_document = m_config ? m_config->documentAt(index) : nullptr;
     m_shownFile = m_document ? index : -1;
     if (m_document) {
         m_documentConnections = {

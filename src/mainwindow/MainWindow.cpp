@@ -81,7 +81,7 @@ TMain::TMain(const QString &commandLineFile, QWidget *parent)
     m_actions = new TMainActions(this);
     m_actions->buildMenuBar(menuBar());
     registerCommands();
-    connect(&optionsSet(), &TOptionsSet::changed, this, &TMain::applyOptions);
+    connect(&optionsSet(), &OptionsSet::changed, this, &TMain::applyOptions);
     m_loadingComplete.setSingleShot(true);
     m_loadingComplete.setInterval(10);
     connect(&m_loadingComplete, &QTimer::timeout, this, &TMain::tmLoadingCompleteTimer);
@@ -94,7 +94,7 @@ TMain::~TMain()
     QCoreApplication::removeTranslator(&m_qtTexts);
 }
 
-TEditors *TMain::Editors() const
+TEditors *TMain::editors() const
 {
     return m_editors.data();
 }
@@ -140,13 +140,13 @@ void TMain::buildLayout()
 void TMain::registerCommands()
 {
     m_fileCommands = std::make_unique<TFileCommands>(*m_actions, *this);
-    m_editCommands = std::make_unique<TEditCommands>(*this, *m_actions);
+    m_editCommands = std::make_unique<EditCommands>(*this, *m_actions);
     m_encodingCommands = std::make_unique<TEncodingCommands>(*this, *m_actions);
-    m_settingsCommands = std::make_unique<TSettingsCommands>(*this, *m_actions);
+    m_settingsCommands = std::make_unique<SettingsCommands>(*this, *m_actions);
     m_openFiles = new TOpenFilesTree(*this, *m_actions, m_tree, m_splitter);
     m_validation = new TValidationCommands(*this, *m_actions);
     m_stackCommands = std::make_unique<TStackCommands>(
-        *m_actions, [this] { return Config(); }, [this] { return Editors(); },
+        *m_actions, [this] { return config(); }, [this] { return editors(); },
         [this] { return m_editorArea->height(); });
     m_actions->buildMenu(m_editorsMenu, QStringLiteral("pmEditors"));
 }
@@ -191,7 +191,7 @@ void TMain::FormShow()
     m_loadingComplete.start();
 }
 
-void TMain::RestoreDefaultSettings()
+void TMain::restoreDefaultSettings()
 {
     if (!m_settings)
         return;
@@ -336,7 +336,7 @@ void TMain::LoadConfigFile(const QString &FileName, bool FollowReferences)
     m_config.reset();
     try {
         auto config = std::make_unique<TXCConfig>();
-        RConfigLoadOptions load;
+        ConfigLoadOptions load;
         load.read = {TXCEncoding(options().codePageDefault), options().autoDetectCodePage};
         load.validation = validationOptionsFrom(options());
         config->LoadConfig(FileName, options().filesListSorted, FollowReferences, load);
@@ -344,7 +344,7 @@ void TMain::LoadConfigFile(const QString &FileName, bool FollowReferences)
         m_config = std::move(config);
         m_editors = new TEditors(m_editorsMenu, m_mainScroll, options(), m_editorArea);
         layoutEditorArea();
-        m_editors->ShowConfig(*m_config);
+        m_editors->showConfig(*m_config);
         // The syntax scheme joins the theme here once the schemes are in the tree.
         applyThemeColors();
         m_openFiles->setConfiguration(m_config.get());
@@ -370,7 +370,7 @@ bool TMain::CloseConfig()
 {
     if (!m_config)
         return true;
-    if (m_config->AnyModified()) {
+    if (m_config->anyModified()) {
         switch (messageBoxes().Ask(this, localized(TextId::MsgSaveConfigChanges), true)) {
         case TMessageBoxes::mbCancel:
             return false;

@@ -14,7 +14,7 @@ class QMenu;
 class QScrollBar;
 class QSplitter;
 class QTreeView;
-class TEditCommands;
+class EditCommands;
 class TEditors;
 class TEncodingCommands;
 class TFileCommands;
@@ -22,7 +22,7 @@ class TMainActions;
 class TMainStatusBar;
 class TOpenFilesTree;
 class TSettings;
-class TSettingsCommands;
+class SettingsCommands;
 class TStackCommands;
 class TThesaurus;
 class TValidationCommands;
@@ -48,11 +48,11 @@ public:
     // The first of the dropped files, as a drop from the shell gives it.
     void DropFiles(const QStringList &fileNames);
     // Applies the built-in settings, as "Restore default settings" does after its question.
-    void RestoreDefaultSettings();
+    void restoreDefaultSettings();
 
-    [[nodiscard]] TXCConfig *Config() const { return m_config.get(); }
+    [[nodiscard]] TXCConfig *config() const { return m_config.get(); }
     // The panels of the loaded configuration; null when none is loaded.
-    [[nodiscard]] TEditors *Editors() const;
+    [[nodiscard]] TEditors *editors() const;
     [[nodiscard]] TMainActions *actions() const { return m_actions; }
     [[nodiscard]] TMainStatusBar *statusBarPanels() const { return m_statusBar; }
     [[nodiscard]] TValidationCommands *validation() const { return m_validation; }
@@ -62,8 +62,8 @@ public:
     [[nodiscard]] QLabel *helpLabel() const { return m_helpLabel; }
     [[nodiscard]] QMenu *editorsMenu() const { return m_editorsMenu; }
     [[nodiscard]] bool startupCompleted() const { return m_startupCompleted; }
-    [[nodiscard]] const TThesaurus *Thesaurus() const { return m_thesaurus.get(); }
-    [[nodiscard]] bool ThesaurusLoaded() const { return m_thesaurusLoaded; }
+    [[nodiscard]] const TThesaurus *thesaurus() const { return m_thesaurus.get(); }
+    [[nodiscard]] bool thesaurusLoaded() const { return m_thesaurusLoaded; }
 
 signals:
     void startupFinished();
@@ -98,10 +98,10 @@ private:
     QPointer<TEditors> m_editors;
     TMainActions *m_actions = nullptr;
     std::unique_ptr<TFileCommands> m_fileCommands;
-    std::unique_ptr<TEditCommands> m_editCommands;
+    std::unique_ptr<EditCommands> m_editCommands;
     std::unique_ptr<TStackCommands> m_stackCommands;
     std::unique_ptr<TEncodingCommands> m_encodingCommands;
-    std::unique_ptr<TSettingsCommands> m_settingsCommands;
+    std::unique_ptr<SettingsCommands> m_settingsCommands;
     TOpenFilesTree *m_openFiles = nullptr;
     TValidationCommands *m_validation = nullptr;
     TMainStatusBar *m_statusBar = nullptr;

@@ -5,9 +5,9 @@
 #include "editors/Editor.h"
 #include "editors/Editors.h"
 
-TOpenFilesModel::TOpenFilesModel(QObject *parent) : QAbstractItemModel(parent) {}
+OpenFilesModel::OpenFilesModel(QObject *parent) : QAbstractItemModel(parent) {}
 
-void TOpenFilesModel::setConfiguration(const TXCConfig *config, TEditors *editors)
+void OpenFilesModel::setConfiguration(const TXCConfig *config, TEditors *editors)
 {
     beginResetModel();
     if (m_config)
@@ -18,17 +18,17 @@ void TOpenFilesModel::setConfiguration(const TXCConfig *config, TEditors *editor
     m_editors = editors;
     m_activeFile = editors ? editors->ActiveIndex() : -1;
     if (config) {
-        for (int file = 0; file < config->Count(); ++file) {
-            const FileDocument *document = config->Document(file);
+        for (int file = 0; file < config->count(); ++file) {
+            const FileDocument *document = config->documentAt(file);
             const auto changed = [this, file] { fileChanged(file); };
             connect(document, &FileDocument::modifiedChanged, this, changed);
             connect(document, &FileDocument::stateChanged, this, changed);
             connect(document, &FileDocument::validationChanged, this, changed);
         }
-        connect(config, &TXCConfig::fileRenamed, this, &TOpenFilesModel::fileChanged);
+        connect(config, &TXCConfig::fileRenamed, this, &OpenFilesModel::fileChanged);
     }
     if (editors) {
-        connect(editors, &TEditors::shownChanged, this, &TOpenFilesModel::fileChanged);
+        connect(editors, &TEditors::shownChanged, this, &OpenFilesModel::fileChanged);
         connect(editors, &TEditors::activeChanged, this, [this](int file) {
             const int previous = std::exchange(m_activeFile, file);
             fileChanged(previous);
@@ -38,32 +38,32 @@ void TOpenFilesModel::setConfiguration(const TXCConfig *config, TEditors *editor
     endResetModel();
 }
 
-int TOpenFilesModel::nodeCount() const
+int OpenFilesModel::nodeCount() const
 {
-    if (!m_config || m_config->Count() == 0)
+    if (!m_config || m_config->count() == 0)
         return 0;
-    return m_config->SingleView() ? 1 : m_config->Count();
+    return m_config->singleView() ? 1 : m_config->count();
 }
 
-QModelIndex TOpenFilesModel::indexOf(int file) const
+QModelIndex OpenFilesModel::indexOf(int file) const
 {
     if (file < 0 || file >= nodeCount())
         return {};
     return createIndex(file == 0 ? 0 : file - 1, 0, quintptr(file));
 }
 
-int TOpenFilesModel::fileOf(const QModelIndex &index)
+int OpenFilesModel::fileOf(const QModelIndex &index)
 {
     return index.isValid() ? int(index.internalId()) : -1;
 }
 
-bool TOpenFilesModel::tickAllowed(int file) const
+bool OpenFilesModel::tickAllowed(int file) const
 {
-    const FileDocument *document = m_config ? m_config->Document(file) : nullptr;
-    return document && !(m_config->Entry(file)->Missing && !document->isModified());
+    const FileDocument *document = m_config ? m_config->documentAt(file) : nullptr;
+    return document && !(m_config->entryAt(file)->Missing && !document->isModified());
 }
 
-QModelIndex TOpenFilesModel::index(int row, int column, const QModelIndex &parent) const
+QModelIndex OpenFilesModel::index(int row, int column, const QModelIndex &parent) const
 {
     if (column != 0 || row < 0)
         return {};
@@ -74,30 +74,30 @@ QModelIndex TOpenFilesModel::index(int row, int column, const QModelIndex &paren
     return indexOf(row + 1);
 }
 
-QModelIndex TOpenFilesModel::parent(const QModelIndex &child) const
+QModelIndex OpenFilesModel::parent(const QModelIndex &child) const
 {
     return fileOf(child) > 0 ? indexOf(0) : QModelIndex();
 }
 
-int TOpenFilesModel::rowCount(const QModelIndex &parent) const
+int OpenFilesModel::rowCount(const QModelIndex &parent) const
 {
     if (!parent.isValid())
         return nodeCount() > 0 ? 1 : 0;
     return fileOf(parent) == 0 ? nodeCount() - 1 : 0;
 }
 
-int TOpenFilesModel::columnCount(const QModelIndex &) const
+int OpenFilesModel::columnCount(const QModelIndex &) const
 {
     return 1;
 }
 
-QVariant TOpenFilesModel::data(const QModelIndex &index, int role) const
+QVariant OpenFilesModel::data(const QModelIndex &index, int role) const
 {
     const int file = fileOf(index);
-    const TXCFileInformation *entry = m_config ? m_config->Entry(file) : nullptr;
+    const TXCFileInformation *entry = m_config ? m_config->entryAt(file) : nullptr;
     if (!entry)
         return {};
-    const FileDocument *document = m_config->Document(file);
+    const FileDocument *document = m_config->documentAt(file);
     const TEditor *editor = m_editors ? m_editors->Items(file) : nullptr;
     switch (role) {
     case Qt::DisplayRole:
@@ -121,7 +121,7 @@ QVariant TOpenFilesModel::data(const QModelIndex &index, int role) const
     }
 }
 
-bool TOpenFilesModel::setData(const QModelIndex &index, const QVariant &value, int role)
+bool OpenFilesModel::setData(const QModelIndex &index, const QVariant &value, int role)
 {
     const int file = fileOf(index);
     TEditor *editor = m_editors ? m_editors->Items(file) : nullptr;
@@ -136,7 +136,7 @@ bool TOpenFilesModel::setData(const QModelIndex &index, const QVariant &value, i
     return true;
 }
 
-Qt::ItemFlags TOpenFilesModel::flags(const QModelIndex &index) const
+Qt::ItemFlags OpenFilesModel::flags(const QModelIndex &index) const
 {
     const int file = fileOf(index);
     if (file < 0)
@@ -147,7 +147,7 @@ Qt::ItemFlags TOpenFilesModel::flags(const QModelIndex &index) const
     return flags;
 }
 
-void TOpenFilesModel::fileChanged(int file)
+void OpenFilesModel::fileChanged(int file)
 {
     const QModelIndex node = indexOf(file);
     if (node.isValid())

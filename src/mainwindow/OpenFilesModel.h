@@ -10,7 +10,7 @@ class TXCConfig;
 // the root, every other file as its child, in the order of the set. A child's check box shows
 // whether its panel is shown; ticking it shows or hides the panel. The nodes follow the
 // documents and the stack through their signals.
-class TOpenFilesModel : public QAbstractItemModel
+class OpenFilesModel : public QAbstractItemModel
 {
     Q_OBJECT
 
@@ -24,7 +24,7 @@ public:
         ActiveRole,   // bool: its panel is the active one
     };
 
-    explicit TOpenFilesModel(QObject *parent = nullptr);
+    explicit OpenFilesModel(QObject *parent = nullptr);
 
     // Null for no configuration.
     void setConfiguration(const TXCConfig *config, TEditors *editors);

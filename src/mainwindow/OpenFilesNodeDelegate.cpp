@@ -53,7 +53,7 @@ bool TNodeDelegate::editorEvent(QEvent *event, QAbstractItemModel *model,
 void TNodeDelegate::initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const
 {
     QStyledItemDelegate::initStyleOption(option, index);
-    const RNodeLook look = nodeLook(m_owner->nodeState(TOpenFilesModel::fileOf(index)));
+    const RNodeLook look = nodeLook(m_owner->nodeState(OpenFilesModel::fileOf(index)));
     option->font.setBold(look.bold);
     const QColor text = themeColor(look.colorKey, m_tree);
     // The selection shows only through the active file's colour, never a highlight.

@@ -35,7 +35,7 @@ QColor themeColor(QStringView key, const QWidget *widget)
 TOpenFilesTree::TOpenFilesTree(TMain &window, TMainActions &actions, QTreeView *tree,
                                QSplitter *splitter)
     : QObject(tree), m_window(window), m_tree(tree), m_splitter(splitter),
-      m_model(new TOpenFilesModel(this))
+      m_model(new OpenFilesModel(this))
 {
     m_tree->setModel(m_model);
     m_tree->setFrameStyle(QFrame::NoFrame);
@@ -54,8 +54,8 @@ TOpenFilesTree::TOpenFilesTree(TMain &window, TMainActions &actions, QTreeView *
     connect(m_tree, &QTreeView::doubleClicked, this, &TOpenFilesTree::nodeDoubleClicked);
     connect(m_tree->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex &, const QModelIndex &previous) {
-                const int index = TOpenFilesModel::fileOf(previous);
-                const TEditors *editors = m_window.Editors();
+                const int index = OpenFilesModel::fileOf(previous);
+                const TEditors *editors = m_window.editors();
                 const TEditor *editor = editors ? editors->Items(index) : nullptr;
                 m_previousIndex = editor && editor->Shown() ? index : -1;
             });
@@ -66,7 +66,7 @@ TOpenFilesTree::TOpenFilesTree(TMain &window, TMainActions &actions, QTreeView *
         }
         m_menu->popup(m_tree->viewport()->mapToGlobal(at));
     });
-    connect(m_model, &TOpenFilesModel::fileTicked, this, &TOpenFilesTree::fileTicked);
+    connect(m_model, &OpenFilesModel::fileTicked, this, &TOpenFilesTree::fileTicked);
     connect(m_splitter, &QSplitter::splitterMoved, this, [this] { splitterMoved(); });
     connect(&m_window, &TMain::startupFinished, this, [this] {
         m_previousIndex = -1;
@@ -77,12 +77,12 @@ TOpenFilesTree::TOpenFilesTree(TMain &window, TMainActions &actions, QTreeView *
 
 TXCConfig *TOpenFilesTree::config() const
 {
-    return m_window.Config();
+    return m_window.config();
 }
 
 int TOpenFilesTree::selectedIndex() const
 {
-    return config() ? TOpenFilesModel::fileOf(m_tree->currentIndex()) : -1;
+    return config() ? OpenFilesModel::fileOf(m_tree->currentIndex()) : -1;
 }
 
 int TOpenFilesTree::editorAreaHeight() const
@@ -100,10 +100,10 @@ RNodeState TOpenFilesTree::nodeState(int index) const
     const QModelIndex node = nodeOf(index);
     if (!node.isValid())
         return {};
-    return {node.data(TOpenFilesModel::MissingRole).toBool(),
-            node.data(TOpenFilesModel::ModifiedRole).toBool(),
-            node.data(TOpenFilesModel::InvalidRole).toBool(),
-            node.data(TOpenFilesModel::ActiveRole).toBool()};
+    return {node.data(OpenFilesModel::MissingRole).toBool(),
+            node.data(OpenFilesModel::ModifiedRole).toBool(),
+            node.data(OpenFilesModel::InvalidRole).toBool(),
+            node.data(OpenFilesModel::ActiveRole).toBool()};
 }
 
 void TOpenFilesTree::applyTheme()
@@ -118,7 +118,7 @@ void TOpenFilesTree::setConfiguration(TXCConfig *config)
 {
     // The selection remembered from a closed configuration means nothing in the next one.
     m_previousIndex = -1;
-    TEditors *editors = config ? m_window.Editors() : nullptr;
+    TEditors *editors = config ? m_window.editors() : nullptr;
     m_model->setConfiguration(config, editors);
     if (editors)
         connect(editors, &TEditors::activeChanged, this, &TOpenFilesTree::followActive);
@@ -128,16 +128,16 @@ void TOpenFilesTree::setConfiguration(TXCConfig *config)
 void TOpenFilesTree::showFacts(int index)
 {
     TXCConfig *configuration = config();
-    if (!configuration || !configuration->Entry(index))
+    if (!configuration || !configuration->entryAt(index))
         return;
     TMainStatusBar *bar = m_window.statusBarPanels();
     bar->showFile(index);
-    bar->showMessage(configuration->Entry(index)->FileName);
+    bar->showMessage(configuration->entryAt(index)->FileName);
 }
 
 void TOpenFilesTree::alignHeights(int index)
 {
-    TEditors *editors = m_window.Editors();
+    TEditors *editors = m_window.editors();
     if (!editors || !options().alignHeightAsMain)
         return;
     TEditor *editor = editors->Items(index);
@@ -152,23 +152,23 @@ void TOpenFilesTree::alignHeights(int index)
 
 void TOpenFilesTree::nodeClicked(const QModelIndex &node)
 {
-    if (std::exchange(m_pressOnCheckBox, false) || !node.isValid() || !m_window.Editors())
+    if (std::exchange(m_pressOnCheckBox, false) || !node.isValid() || !m_window.editors())
         return;
-    const int index = TOpenFilesModel::fileOf(node);
+    const int index = OpenFilesModel::fileOf(node);
     showFacts(index);
     alignHeights(index);
-    m_window.Editors()->ScrollToEditor(index);
+    m_window.editors()->ScrollToEditor(index);
     m_tree->setFocus();
 }
 
 void TOpenFilesTree::nodeDoubleClicked(const QModelIndex &node)
 {
     TXCConfig *configuration = config();
-    TEditors *editors = m_window.Editors();
-    const int index = TOpenFilesModel::fileOf(node);
+    TEditors *editors = m_window.editors();
+    const int index = OpenFilesModel::fileOf(node);
     if (configuration && editors && editors->Items(index) && !m_model->tickAllowed(index)) {
         // Saving then creates the file; its text is checked from its first edit on.
-        configuration->CreateMissingFile(index);
+        configuration->createMissingFile(index);
         editors->SetShown(editors->Items(index), true);
         alignHeights(index);
         editors->ScrollToEditor(index);
@@ -178,7 +178,7 @@ void TOpenFilesTree::nodeDoubleClicked(const QModelIndex &node)
 
 void TOpenFilesTree::fileTicked(int index)
 {
-    TEditors *editors = m_window.Editors();
+    TEditors *editors = m_window.editors();
     TEditor *editor = editors ? editors->Items(index) : nullptr;
     if (editor && editor->Shown()) {
         alignHeights(index);
@@ -209,8 +209,8 @@ bool TOpenFilesTree::eventFilter(QObject *watched, QEvent *event)
 {
     // The tree hands its wheel to the stack while it has the focus.
     if (watched == m_tree->viewport() && event->type() == QEvent::Wheel && m_tree->hasFocus() &&
-        m_window.Editors()) {
-        m_window.Editors()->StackWheel(static_cast<QWheelEvent *>(event)->angleDelta().y());
+        m_window.editors()) {
+        m_window.editors()->stackWheel(static_cast<QWheelEvent *>(event)->angleDelta().y());
         return true;
     }
     return QObject::eventFilter(watched, event);

@@ -9,7 +9,7 @@ class QSplitter;
 class QTreeView;
 class TMain;
 class TMainActions;
-class TOpenFilesModel;
+class OpenFilesModel;
 class TXCConfig;
 
 // What the tree shows of a file, and how it draws it.
@@ -39,7 +39,7 @@ class TOpenFilesTree : public QObject
 public:
     TOpenFilesTree(TMain &window, TMainActions &actions, QTreeView *tree, QSplitter *splitter);
 
-    [[nodiscard]] TOpenFilesModel *model() const { return m_model; }
+    [[nodiscard]] OpenFilesModel *model() const { return m_model; }
     // Index of the file selected before the current one while its panel was shown, else -1.
     [[nodiscard]] int previousIndex() const { return m_previousIndex; }
     [[nodiscard]] RNodeState nodeState(int index) const;
@@ -75,7 +75,7 @@ private:
     TMain &m_window;
     QTreeView *m_tree;
     QSplitter *m_splitter;
-    TOpenFilesModel *m_model;
+    OpenFilesModel *m_model;
     QMenu *m_menu = nullptr;
     int m_previousIndex = -1;
     bool m_pressOnCheckBox = false;

@@ -61,7 +61,7 @@ void TOpenFilesTree::splitterMoved()
 
 void TOpenFilesTree::setHeightAsMainWindow()
 {
-    TEditors *editors = m_window.Editors();
+    TEditors *editors = m_window.editors();
     const int index = selectedIndex();
     if (!editors || index < 0)
         return;
@@ -95,7 +95,7 @@ void TOpenFilesTree::registerCommands(TMainActions &actions)
 {
     const auto hasSelection = [this](QAction *) { return selectedIndex() >= 0; };
     const auto selectedEntry = [this]() -> const TXCFileInformation * {
-        return config() ? config()->Entry(selectedIndex()) : nullptr;
+        return config() ? config()->entryAt(selectedIndex()) : nullptr;
     };
     actions.setHandlers(
         QStringLiteral("aGetItemName"),
@@ -114,7 +114,7 @@ void TOpenFilesTree::registerCommands(TMainActions &actions)
     actions.setHandlers(
         QStringLiteral("aSetHeightAsMainWindow"), [this] { setHeightAsMainWindow(); },
         [this](QAction *) {
-            const TEditors *editors = m_window.Editors();
+            const TEditors *editors = m_window.editors();
             const TEditor *editor = editors ? editors->Items(selectedIndex()) : nullptr;
             return editor && editor->Shown() && editors->ShownCount() > 1;
         });

@@ -9,12 +9,12 @@
 #include <QAction>
 #include <QActionGroup>
 
-TSettingsCommands::TSettingsCommands(TMain &window, TMainActions &actions) : m_window(window)
+SettingsCommands::SettingsCommands(TMain &window, TMainActions &actions) : m_window(window)
 {
     registerAll(actions);
 }
 
-void TSettingsCommands::registerAll(TMainActions &actions)
+void SettingsCommands::registerAll(TMainActions &actions)
 {
     actions.setHandlers(QStringLiteral("aLang"), {});
     auto *languages = new QActionGroup(actions.action(QStringLiteral("aLang")));
@@ -36,9 +36,9 @@ void TSettingsCommands::registerAll(TMainActions &actions)
         [this](QAction *) { return m_window.startupCompleted(); });
 }
 
-void TSettingsCommands::restoreDefaults()
+void SettingsCommands::restoreDefaults()
 {
     if (messageBoxes().Ask(&m_window, localized(TextId::MsgRestoreDefaults), false) ==
         TMessageBoxes::mbYes)
-        m_window.RestoreDefaultSettings();
+        m_window.restoreDefaultSettings();
 }

@@ -5,10 +5,10 @@ class TMainActions;
 
 // The interface language's commands in the View menu, and the Settings menu's return to the
 // default settings.
-class TSettingsCommands
+class SettingsCommands
 {
 public:
-    TSettingsCommands(TMain &window, TMainActions &actions);
+    SettingsCommands(TMain &window, TMainActions &actions);
 
 private:
     void registerAll(TMainActions &actions);

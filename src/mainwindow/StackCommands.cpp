@@ -94,25 +94,25 @@ void run(TEditors &stack, const TXCConfig &config, const RStackCommand &command)
             break;
         case opShow:
             // A missing file nobody asked for has nothing to show.
-            if (!editor->Shown() && (config.Document(i)->isModified() ||
-                                     QFileInfo::exists(config.Document(i)->fileName())))
+            if (!editor->Shown() && (config.documentAt(i)->isModified() ||
+                                     QFileInfo::exists(config.documentAt(i)->fileName())))
                 stack.SetShown(editor, true);
             break;
         }
     }
     switch (command.afterwards) {
     case toFirstShown:
-        stack.ScrollToFirstShown();
+        stack.scrollToFirstShown();
         break;
     case toLastShown:
-        stack.ScrollToLastShown();
+        stack.scrollToLastShown();
         break;
     case toActiveShown:
-        if (TEditor *active = stack.ActiveEditor(); active && !active->Shown())
+        if (TEditor *active = stack.activeEditor(); active && !active->Shown())
             stack.SetShown(active, true);
         [[fallthrough]];
     case toActive:
-        stack.ScrollToActive();
+        stack.scrollToActive();
         break;
     }
 }
@@ -155,13 +155,13 @@ void TStackCommands::registerAll(TMainActions &actions)
         QStringLiteral("aSetHeightAsActiveEditor"),
         [this] {
             TEditors *stack = m_editors();
-            const int height = stack->ActiveEditor()->height();
+            const int height = stack->activeEditor()->height();
             for (int i = 0; i < stack->Count(); ++i) {
                 TEditor *editor = stack->Items(i);
                 if (editor && editor->Shown() && i != stack->ActiveIndex())
                     stack->SetEditorHeight(editor, height);
             }
-            stack->ScrollToActive();
+            stack->scrollToActive();
         },
         manyShownAndActive);
     actions.setHandlers(
@@ -175,9 +175,9 @@ void TStackCommands::registerAll(TMainActions &actions)
                     stack->SetEditorHeight(editor, height);
             }
             if (stack->ActiveIndex() >= 0)
-                stack->ScrollToActive();
+                stack->scrollToActive();
             else
-                stack->ScrollToFirstShown();
+                stack->scrollToFirstShown();
         },
         [this](QAction *) { return m_editors() && m_editors()->ShownCount() > 1; });
 }

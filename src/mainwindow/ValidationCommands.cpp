@@ -75,21 +75,21 @@ void TValidationCommands::registerAll(TMainActions &actions)
     }
 }
 
-void TValidationCommands::GoToError()
+void TValidationCommands::goToError()
 {
-    TEditors *editors = m_window.Editors();
+    TEditors *editors = m_window.editors();
     const int index = m_window.statusBarPanels()->shownFile();
     TEditor *editor = editors ? editors->Items(index) : nullptr;
     // A hidden panel has no caret to show.
-    if (!editor || !editor->Document()->validationFailed() || !editor->Shown())
+    if (!editor || !editor->document()->validationFailed() || !editor->Shown())
         return;
     editors->ScrollToEditor(index);
-    const qint32 offset = editor->Document()->validInfo().Result.Offset;
+    const qint32 offset = editor->document()->validInfo().Result.Offset;
     if (offset < 0)
         return;
     TXCSynEditor *edit = editor->Edit();
     // The checker counts UTF-16 units, the control bytes of UTF-8.
-    const QString &text = editor->Document()->text();
+    const QString &text = editor->document()->text();
     const qsizetype units = std::clamp<qsizetype>(qsizetype(offset) - 1, 0, text.size());
     const qsizetype position = QStringView(text).left(units).toUtf8().size();
     edit->SendScintilla(QsciScintilla::SCI_GOTOPOS, static_cast<unsigned long>(position));
@@ -104,6 +104,6 @@ bool TValidationCommands::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton &&
         watched == m_window.statusBarPanels()->panel(TMainStatusBar::ValidationPanel))
-        GoToError();
+        goToError();
     return QObject::eventFilter(watched, event);
 }

@@ -17,7 +17,7 @@ public:
 
     // Scrolls to the panel whose result the status bar shows and puts its caret before the
     // wrong character.
-    void GoToError();
+    void goToError();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -6,14 +6,14 @@
 
 namespace {
 
-struct RGroupMembers
+struct GroupMembers
 {
     OptionGroup group;
     bool (*same)(const TOptions &, const TOptions &);
     void (*take)(TOptions &, const TOptions &);
 };
 
-template <auto... Members> constexpr RGroupMembers members(OptionGroup group)
+template <auto... Members> constexpr GroupMembers members(OptionGroup group)
 {
     return {group,
             [](const TOptions &a, const TOptions &b) { return ((a.*Members == b.*Members) && ...); },
@@ -21,7 +21,7 @@ template <auto... Members> constexpr RGroupMembers members(OptionGroup group)
 }
 
 // Which option belongs to which group; an option listed nowhere is in OptionGroup::Other.
-constexpr RGroupMembers groups[] = {
+constexpr GroupMembers groups[] = {
     members<&TOptions::language>(OptionGroup::Language),
     members<&TOptions::headersFont, &TOptions::editorsFont, &TOptions::gutterVisible,
             &TOptions::gutterNumber, &TOptions::gutterWWGlyph, &TOptions::gutterLineModified,
@@ -46,7 +46,7 @@ OptionGroups differingGroups(const TOptions &before, const TOptions &after)
 {
     OptionGroups differing;
     TOptions rest = after;
-    for (const RGroupMembers &members : groups) {
+    for (const GroupMembers &members : groups) {
         if (!members.same(before, after))
             differing |= members.group;
         members.take(rest, before);
@@ -56,14 +56,14 @@ OptionGroups differingGroups(const TOptions &before, const TOptions &after)
     return differing;
 }
 
-void TOptionsSet::update(const std::function<void(TOptions &)> &change)
+void OptionsSet::update(const std::function<void(TOptions &)> &change)
 {
     TOptions values = m_values;
     change(values);
     assign(values);
 }
 
-void TOptionsSet::assign(const TOptions &values)
+void OptionsSet::assign(const TOptions &values)
 {
     const OptionGroups differing = differingGroups(m_values, values);
     if (!differing)
@@ -75,9 +75,9 @@ void TOptionsSet::assign(const TOptions &values)
     emit changed(differing);
 }
 
-TOptionsSet &optionsSet()
+OptionsSet &optionsSet()
 {
-    static TOptionsSet instance;
+    static OptionsSet instance;
     return instance;
 }
 

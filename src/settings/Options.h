@@ -213,7 +213,7 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(OptionGroups)
 // The options of the process. Every change goes through here and is announced once, with the
 // groups it touched; whoever shows an option applies it when its group changes, and reads the
 // current values when it is made.
-class TOptionsSet : public QObject
+class OptionsSet : public QObject
 {
     Q_OBJECT
 
@@ -237,7 +237,7 @@ private:
 };
 
 // The one options set of the process.
-[[nodiscard]] TOptionsSet &optionsSet();
+[[nodiscard]] OptionsSet &optionsSet();
 
 // Its current values.
 [[nodiscard]] inline const TOptions &options()

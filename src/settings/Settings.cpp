@@ -62,7 +62,7 @@ QString TSettings::defaultSettingsFilePath()
     return dataFilePath(QStringLiteral("settings.tolvane"));
 }
 
-TSettings::TSettings(QString filePath, TOptionsSet &options)
+TSettings::TSettings(QString filePath, OptionsSet &options)
     : m_filePath(std::move(filePath)), m_options(options),
       m_defaults(buildSettingsDocument(options.values()))
 {

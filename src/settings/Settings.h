@@ -15,7 +15,7 @@ public:
     // Builds the default document from the option values as they are now, which start-up
     // guarantees to be the built-in defaults in the system's language.
     explicit TSettings(QString filePath = defaultSettingsFilePath(),
-                       TOptionsSet &options = optionsSet());
+                       OptionsSet &options = optionsSet());
 
     // Reads the file and applies it; a missing, unreadable or foreign file applies the
     // defaults. Never fails: a file that cannot be used is kept beside it as
@@ -48,7 +48,7 @@ private:
                           TSettingsTarget &target) const;
 
     QString m_filePath;
-    TOptionsSet &m_options;
+    OptionsSet &m_options;
     TSettingsDocument m_defaults;
     TSettingsDocument m_current;
     bool m_newSettings = true;

@@ -98,10 +98,10 @@ TEST_F(ConfigWalk, ANewNameOfTheBootFileMovesNoOtherName)
     write("sub/a.xc", "{}");
     write("b.xc", "{}");
     TXCConfigInformation information = walk();
-    ASSERT_TRUE(information.RenameFile(0, m_folder.filePath("sub/renamed.xc")));
+    ASSERT_TRUE(information.renameFile(0, m_folder.filePath("sub/renamed.xc")));
     EXPECT_EQ(information.Items[0].RelativeName, "renamed.xc");
     EXPECT_EQ(information.BootFileName, m_folder.filePath("sub/renamed.xc"));
-    ASSERT_TRUE(information.RenameFile(2, m_folder.filePath("c.xc")));
+    ASSERT_TRUE(information.renameFile(2, m_folder.filePath("c.xc")));
     EXPECT_EQ(relativeNames(information), (QStringList{"renamed.xc", "sub/a.xc", "c.xc"}))
         << "the others stay relative to the folder the configuration was loaded from";
 }
@@ -218,13 +218,13 @@ TEST_F(ConfigWalk, LookupsIgnoreCaseAndRenameKeepsTheIndex)
     EXPECT_EQ(information.FindFile("BATTLE"), 1);
     EXPECT_EQ(information.FindFile("nothing"), -1);
 
-    ASSERT_TRUE(information.RenameFile(1, m_folder.path() + "/sub/fight.json"));
+    ASSERT_TRUE(information.renameFile(1, m_folder.path() + "/sub/fight.json"));
     EXPECT_EQ(information.Items[1].RelativeName, "sub/fight.json");
     EXPECT_EQ(information.Items[1].ShortName, "fight.json");
     EXPECT_FALSE(information.HasFile(m_folder.path() + "/battle.xc"));
     EXPECT_TRUE(information.HasFile(m_folder.path() + "/SUB/fight.json"));
-    EXPECT_FALSE(information.RenameFile(1, m_folder.path() + "/@XVM.xc"));
-    EXPECT_FALSE(information.RenameFile(5, m_folder.path() + "/x.xc"));
+    EXPECT_FALSE(information.renameFile(1, m_folder.path() + "/@XVM.xc"));
+    EXPECT_FALSE(information.renameFile(5, m_folder.path() + "/x.xc"));
 }
 
 TEST(RealConfiguration, EveryFileOfTheDefaultConfigurationOnce)

@@ -27,7 +27,7 @@ protected:
 
     void load(const QString &boot, const RValidationOptions &validation = {})
     {
-        RConfigLoadOptions options;
+        ConfigLoadOptions options;
         options.validation = validation;
         m_config.LoadConfig(boot, 0, true, options);
     }
@@ -53,11 +53,11 @@ TEST_F(XCConfigTest, EveryFileGetsADocumentWithTheTextTheWalkRead)
     ASSERT_TRUE(copyTree(QStringLiteral(TOLVANE_SOURCE_DIR "/examples"), m_folder.path()));
     m_config.LoadConfig(path(u"@xvm.xc"_qs), 2, true, {});
     const TXCConfigInformation *files = m_config.Information();
-    ASSERT_EQ(m_config.Count(), files->Count());
+    ASSERT_EQ(m_config.count(), files->Count());
     int missing = 0;
     for (int i = 0; i < files->Count(); ++i) {
         const TXCFileInformation &entry = files->Items[size_t(i)];
-        const FileDocument *document = m_config.Document(i);
+        const FileDocument *document = m_config.documentAt(i);
         SCOPED_TRACE(entry.RelativeName.toStdString());
         EXPECT_EQ(document->fileName(), entry.FileName);
         EXPECT_FALSE(document->isModified());
@@ -74,15 +74,15 @@ TEST_F(XCConfigTest, EveryFileGetsADocumentWithTheTextTheWalkRead)
         }
     }
     EXPECT_EQ(missing, 1) << "the sample names one file that does not exist";
-    EXPECT_FALSE(m_config.SingleView());
+    EXPECT_FALSE(m_config.singleView());
 }
 
 TEST_F(XCConfigTest, FewerThanTwoExistingFilesGiveTheSingleView)
 {
     load(writeFile(m_folder.path(), u"xvm.xc"_qs, "{ \"a\": ${\"gone.xc\":\"a\"} }"));
-    EXPECT_EQ(m_config.Count(), 2);
-    EXPECT_TRUE(m_config.SingleView());
-    EXPECT_EQ(m_config.Document(1)->encoding(), xeUTF8) << "the encoding it would be made in";
+    EXPECT_EQ(m_config.count(), 2);
+    EXPECT_TRUE(m_config.singleView());
+    EXPECT_EQ(m_config.documentAt(1)->encoding(), xeUTF8) << "the encoding it would be made in";
 }
 
 TEST_F(XCConfigTest, TheDefaultConfigurationLoadsEveryFile)
@@ -91,26 +91,26 @@ TEST_F(XCConfigTest, TheDefaultConfigurationLoadsEveryFile)
         GTEST_SKIP() << "the real configuration is not in " << qPrintable(testDataPath(u"xvm-default"_qs));
     ASSERT_TRUE(copyTree(testDataPath(u"xvm-default"_qs), m_folder.path()));
     load(path(u"@xvm.xc"_qs));
-    ASSERT_GT(m_config.Count(), 30);
-    for (int i = 0; i < m_config.Count(); ++i) {
-        const FileDocument *document = m_config.Document(i);
+    ASSERT_GT(m_config.count(), 30);
+    for (int i = 0; i < m_config.count(); ++i) {
+        const FileDocument *document = m_config.documentAt(i);
         SCOPED_TRACE(document->fileName().toStdString());
         EXPECT_FALSE(document->isModified());
         EXPECT_FALSE(document->hasUndecodableBytes());
         EXPECT_FALSE(document->validationFailed());
     }
-    EXPECT_EQ(m_config.Document(0)->text().left(3), u"/**"_qs);
-    const QString last = m_config.Document(m_config.Count() - 1)->fileName();
+    EXPECT_EQ(m_config.documentAt(0)->text().left(3), u"/**"_qs);
+    const QString last = m_config.documentAt(m_config.count() - 1)->fileName();
     const QByteArray before = readAll(last);
-    ASSERT_TRUE(m_config.SaveFile(m_config.Count() - 1, {}, false, false).ok());
+    ASSERT_TRUE(m_config.SaveFile(m_config.count() - 1, {}, false, false).ok());
     EXPECT_EQ(readAll(last), before);
 }
 
 TEST_F(XCConfigTest, SaveAllReportsEachFileThatCannotBeWritten)
 {
     load(writeSample());
-    m_config.Document(1)->replace(0, 0, u"// a\r\n");
-    m_config.Document(2)->replace(0, 0, u"// b\r\n");
+    m_config.documentAt(1)->replace(0, 0, u"// a\r\n");
+    m_config.documentAt(2)->replace(0, 0, u"// b\r\n");
     // The file becomes a folder, which no save can replace.
     const QString a = path(u"a.xc"_qs);
     ASSERT_TRUE(QFile::remove(a));
@@ -120,14 +120,14 @@ TEST_F(XCConfigTest, SaveAllReportsEachFileThatCannotBeWritten)
     ASSERT_EQ(failures.size(), 1u);
     EXPECT_EQ(failures[0].FileName, a);
     EXPECT_FALSE(failures[0].Reason.detail.isEmpty());
-    EXPECT_TRUE(m_config.Document(1)->isModified());
-    EXPECT_FALSE(m_config.Document(2)->isModified());
+    EXPECT_TRUE(m_config.documentAt(1)->isModified());
+    EXPECT_FALSE(m_config.documentAt(2)->isModified());
     EXPECT_TRUE(readAll(path(u"sub/b.xc"_qs)).contains("// b"));
     EXPECT_FALSE(QFile::exists(path(u"missing.xc"_qs)))
         << "a missing file that was not typed into is not created";
 
-    m_config.CreateMissingFile(3);
-    EXPECT_TRUE(m_config.AnyModified());
+    m_config.createMissingFile(3);
+    EXPECT_TRUE(m_config.anyModified());
     (void)m_config.SaveAllFiles(false);
     EXPECT_EQ(readAll(path(u"missing.xc"_qs)), utf8Mark) << "asked for, it is created";
     EXPECT_FALSE(m_config.Information()->Items[3].Missing);
@@ -140,8 +140,8 @@ TEST_F(XCConfigTest, AFileThatCouldNotBeReadIsNeverSaved)
     ASSERT_TRUE(QFile::remove(a));
     ASSERT_TRUE(QDir(m_folder.path()).mkdir(u"a.xc"_qs));
     load(path(u"@xvm.xc"_qs));
-    EXPECT_EQ(m_config.Document(1)->state(), FileDocument::State::Unreadable);
-    m_config.Document(0)->replace(0, 0, u" ");
+    EXPECT_EQ(m_config.documentAt(1)->state(), FileDocument::State::Unreadable);
+    m_config.documentAt(0)->replace(0, 0, u" ");
     EXPECT_TRUE(m_config.SaveAllFiles(false).empty()) << "skipped, not reported as failed";
     EXPECT_TRUE(QFileInfo(a).isDir());
     const Result<void> saved = m_config.SaveFile(1, {}, false, false);
@@ -152,7 +152,7 @@ TEST_F(XCConfigTest, AFileThatCouldNotBeReadIsNeverSaved)
 TEST_F(XCConfigTest, SaveWithBackupAndRecoveryFromIt)
 {
     load(writeSample());
-    FileDocument *a = m_config.Document(1);
+    FileDocument *a = m_config.documentAt(1);
     a->replaceAll(u"{ \"a\": 2 }\r\n"_qs);
     ASSERT_TRUE(m_config.SaveFile(1, {}, false, true).ok());
     const QString fileName = path(u"a.xc"_qs);
@@ -175,17 +175,17 @@ TEST_F(XCConfigTest, SaveAsRenamesTheEntryAndTellsSo)
     QSignalSpy renamed(&m_config, &TXCConfig::fileRenamed);
     const QString newName = path(u"other/renamed.xc"_qs);
     ASSERT_TRUE(m_config.SaveFile(1, newName, false, false).ok());
-    EXPECT_EQ(m_config.Entry(1)->FileName, newName);
-    EXPECT_EQ(m_config.Document(1)->fileName(), newName);
-    EXPECT_EQ(TXCConfig::headerText(*m_config.Entry(1)), u"other/renamed.xc"_qs);
-    EXPECT_EQ(TXCConfig::treeNodeText(*m_config.Entry(1)), u"renamed.xc [other/renamed.xc]"_qs);
+    EXPECT_EQ(m_config.entryAt(1)->FileName, newName);
+    EXPECT_EQ(m_config.documentAt(1)->fileName(), newName);
+    EXPECT_EQ(TXCConfig::headerText(*m_config.entryAt(1)), u"other/renamed.xc"_qs);
+    EXPECT_EQ(TXCConfig::treeNodeText(*m_config.entryAt(1)), u"renamed.xc [other/renamed.xc]"_qs);
     ASSERT_EQ(renamed.count(), 1);
     EXPECT_EQ(renamed.at(0).at(0).toInt(), 1);
 
     ASSERT_TRUE(m_config.SaveFile(0, path(u"boot.xc"_qs), false, false).ok());
-    EXPECT_EQ(TXCConfig::headerText(*m_config.Entry(0)), u"boot.xc"_qs)
+    EXPECT_EQ(TXCConfig::headerText(*m_config.entryAt(0)), u"boot.xc"_qs)
         << "the boot file's header follows its new name";
-    EXPECT_EQ(m_config.Entry(2)->RelativeName, u"sub/b.xc"_qs);
+    EXPECT_EQ(m_config.entryAt(2)->RelativeName, u"sub/b.xc"_qs);
 }
 
 TEST_F(XCConfigTest, ANameThatDiffersOnlyInCaseIsAnotherFileHere)
@@ -194,12 +194,12 @@ TEST_F(XCConfigTest, ANameThatDiffersOnlyInCaseIsAnotherFileHere)
     const QString upper = path(u"A.xc"_qs);
     if (QFile::exists(upper))
         GTEST_SKIP() << "this file system ignores case";
-    m_config.Document(1)->replaceAll(u"{ \"a\": 3 }\r\n"_qs);
+    m_config.documentAt(1)->replaceAll(u"{ \"a\": 3 }\r\n"_qs);
     ASSERT_TRUE(m_config.SaveFile(1, upper, true, false).ok());
     EXPECT_EQ(readAll(upper), utf8Mark + "{ \"a\": 3 }\r\n");
     EXPECT_EQ(readAll(path(u"a.xc"_qs)), "{ \"a\": 1 }\r\n") << "the old file is left alone";
     ASSERT_TRUE(m_config.SaveFile(1, upper, false, false).ok());
-    EXPECT_EQ(m_config.Entry(1)->FileName, upper);
+    EXPECT_EQ(m_config.entryAt(1)->FileName, upper);
     EXPECT_EQ(readAll(path(u"a.xc"_qs)), "{ \"a\": 1 }\r\n");
 }
 
@@ -212,9 +212,9 @@ TEST_F(XCConfigTest, ChecksFollowTheSwitchesOfEachKind)
     RValidationOptions validation;
     validation.XML = false;
     load(boot, validation);
-    ASSERT_EQ(m_config.Count(), 3);
-    const FileDocument *xml = m_config.Document(1);
-    const FileDocument *xc = m_config.Document(2);
+    ASSERT_EQ(m_config.count(), 3);
+    const FileDocument *xml = m_config.documentAt(1);
+    const FileDocument *xc = m_config.documentAt(2);
     EXPECT_FALSE(xml->validInfo().Enabled);
     EXPECT_FALSE(xml->validInfo().HasResult);
     EXPECT_FALSE(xc->validationFailed()) << "comments pass in the extended notation";
@@ -242,7 +242,7 @@ TEST_F(XCConfigTest, SaveAsChecksByTheNewKindFromTheNextEdit)
     RValidationOptions canonical;
     canonical.ExtendedJSON = false;
     load(writeSample(), canonical);
-    FileDocument *document = m_config.Document(1);
+    FileDocument *document = m_config.documentAt(1);
     document->replaceAll(u"[section]\r\nkey=1\r\n"_qs);
     ASSERT_TRUE(document->validationFailed());
     ASSERT_TRUE(m_config.SaveFile(1, path(u"a.ini"_qs), false, false).ok());
@@ -255,24 +255,24 @@ TEST_F(XCConfigTest, SaveAsChecksByTheNewKindFromTheNextEdit)
 TEST_F(XCConfigTest, EverySaveWritesTodaysDateIntoTheBootFile)
 {
     load(writeSample());
-    m_config.Document(0)->replaceAll(
+    m_config.documentAt(0)->replaceAll(
         u"{\r\n  \"date\": /* last change */ \"01.01.2020\",\r\n  \"a\": ${\"a.xc\":\"a\"}\r\n}\r\n"_qs);
     ASSERT_TRUE(m_config.SaveFile(0, {}, false, false).ok());
     m_config.setDateUpdate(true);
-    m_config.Document(1)->replace(0, 0, u" ");
+    m_config.documentAt(1)->replace(0, 0, u" ");
     ASSERT_TRUE(m_config.SaveFile(1, {}, false, false).ok());
-    EXPECT_TRUE(m_config.TakeDateFailures().empty());
+    EXPECT_TRUE(m_config.takeDateFailures().empty());
     const QString boot = QString::fromUtf8(readAll(path(u"@xvm.xc"_qs)));
     EXPECT_FALSE(boot.contains(u"01.01.2020"_qs)) << boot.toStdString();
-    EXPECT_FALSE(m_config.Document(0)->isModified()) << "the boot file was saved with it";
+    EXPECT_FALSE(m_config.documentAt(0)->isModified()) << "the boot file was saved with it";
 
     // A copy never changes the date.
     m_config.setDateUpdate(false);
-    m_config.Document(0)->replaceAll(u"{ \"date\": \"x\" }"_qs);
+    m_config.documentAt(0)->replaceAll(u"{ \"date\": \"x\" }"_qs);
     ASSERT_TRUE(m_config.SaveFile(0, {}, false, false).ok());
     m_config.setDateUpdate(true);
     ASSERT_TRUE(m_config.SaveFile(1, path(u"copy.xc"_qs), true, false).ok());
-    EXPECT_EQ(m_config.Document(0)->text(), u"{ \"date\": \"x\" }"_qs);
+    EXPECT_EQ(m_config.documentAt(0)->text(), u"{ \"date\": \"x\" }"_qs);
 }
 
 } // namespace

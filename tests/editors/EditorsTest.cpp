@@ -38,7 +38,7 @@ protected:
         m_stack = m_box;
     }
 
-    FileDocument *document(int index)
+    FileDocument *makeDocument(int index)
     {
         m_documents.push_back(
             std::make_unique<FileDocument>(QStringLiteral("/nowhere/f%1.xc").arg(index)));
@@ -49,7 +49,7 @@ protected:
     {
         makeBox();
         for (int i = 0; i < shown; ++i)
-            m_stack->AddStackedEditor(i, document(i), QStringLiteral("f%1.xc").arg(i),
+            m_stack->AddStackedEditor(i, makeDocument(i), QStringLiteral("f%1.xc").arg(i),
                                       size_t(i) >= hidden.size() || !hidden[size_t(i)]);
         m_stack->ShowStack();
     }
@@ -124,7 +124,7 @@ TEST_F(EditorsTest, AnEditControlIsMadeWhenItsPanelFirstComesIntoView)
 TEST_F(EditorsTest, ASingleEditorFillsTheBoxWithoutMainScroll)
 {
     makeBox();
-    TEditor *only = m_stack->AddSingleEditor(0, document(0), QStringLiteral("@xvm.xc"));
+    TEditor *only = m_stack->AddSingleEditor(0, makeDocument(0), QStringLiteral("@xvm.xc"));
     m_stack->ShowStack();
     EXPECT_EQ(only->geometry(), m_box->rect());
     EXPECT_FALSE(m_bar->isVisible());
@@ -245,13 +245,13 @@ TEST_F(EditorsTest, DragInConstantTotalModeMovesHeightBetweenNeighbours)
 TEST_F(EditorsTest, TreeHeightAsMainTakesTheDifferenceFromThePreviousPanelNearTheLimit)
 {
     makeStack(3);
-    m_stack->SetHeightAsMainFromTree(1, 0, 900);
+    m_stack->setHeightAsMainFromTree(1, 0, 900);
     EXPECT_EQ(heights(), (std::vector<int>{502, 900, 502})) << "far from the limit: no give";
     EXPECT_EQ(m_stack->position(), 502);
 
     makeStack(60);
     ASSERT_GT(m_stack->TotalShownHeight(), 28999);
-    m_stack->SetHeightAsMainFromTree(2, 1, 900);
+    m_stack->setHeightAsMainFromTree(2, 1, 900);
     EXPECT_EQ(editor(1)->height(), 502 - 398);
     EXPECT_EQ(editor(2)->height(), 900);
 }

@@ -49,11 +49,11 @@ TEST_F(EncodingCommandsTest, ReloadingTheActiveFileDecodesItInTheChosenEncoding)
         SCOPED_TRACE(row.command);
         writeFile(m_folder.path(), "a.xc", row.bytes);
         ASSERT_TRUE(trigger(row.command));
-        EXPECT_EQ(document(1)->text(), row.expected);
-        EXPECT_EQ(encodingName(document(1)->encoding()), QString::fromLatin1(row.encodingName));
+        EXPECT_EQ(documentAt(1)->text(), row.expected);
+        EXPECT_EQ(encodingName(documentAt(1)->encoding()), QString::fromLatin1(row.encodingName));
         EXPECT_EQ(m_window->statusBarPanels()->panelText(TMainStatusBar::EncodingPanel),
                   QString::fromLatin1(row.encodingName));
-        EXPECT_FALSE(document(1)->isModified());
+        EXPECT_FALSE(documentAt(1)->isModified());
     }
     EXPECT_TRUE(m_boxes.questions.isEmpty());
 }
@@ -66,19 +66,19 @@ TEST_F(EncodingCommandsTest, AModifiedPanelIsReloadedOnlyAfterYes)
     m_boxes.answer = TMessageBoxes::mbNo;
     ASSERT_TRUE(trigger("aLoadFileAsANSI"));
     EXPECT_EQ(m_boxes.questions, QStringList{"The current changes will be lost. Continue?"});
-    EXPECT_TRUE(document(1)->isModified());
-    EXPECT_EQ(encodingName(document(1)->encoding()), QStringLiteral("UTF-8"));
+    EXPECT_TRUE(documentAt(1)->isModified());
+    EXPECT_EQ(encodingName(documentAt(1)->encoding()), QStringLiteral("UTF-8"));
 
     m_boxes.answer = TMessageBoxes::mbYes;
     ASSERT_TRUE(trigger("aLoadFileAsANSI"));
-    EXPECT_FALSE(document(1)->isModified());
-    EXPECT_EQ(encodingName(document(1)->encoding()), QStringLiteral("ANSI"));
+    EXPECT_FALSE(documentAt(1)->isModified());
+    EXPECT_EQ(encodingName(documentAt(1)->encoding()), QStringLiteral("ANSI"));
 
     // A missing file is left alone.
-    document(3)->setModified(true);
+    documentAt(3)->setModified(true);
     activate(3);
     ASSERT_TRUE(trigger("aLoadFileAsANSI"));
-    EXPECT_TRUE(document(3)->isModified());
+    EXPECT_TRUE(documentAt(3)->isModified());
 }
 
 TEST_F(EncodingCommandsTest, ReloadingAllAsksOnceAndReloadsEveryExistingFile)
@@ -90,18 +90,18 @@ TEST_F(EncodingCommandsTest, ReloadingAllAsksOnceAndReloadsEveryExistingFile)
     EXPECT_EQ(m_boxes.questions.size(), 1);
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(encodingName(document(i)->encoding()), QStringLiteral("Unicode"));
+        EXPECT_EQ(encodingName(documentAt(i)->encoding()), QStringLiteral("Unicode"));
     }
-    EXPECT_EQ(encodingName(document(3)->encoding()), QStringLiteral("UTF-8"))
+    EXPECT_EQ(encodingName(documentAt(3)->encoding()), QStringLiteral("UTF-8"))
         << "the missing file is skipped";
-    EXPECT_FALSE(m_window->Config()->AnyModified());
+    EXPECT_FALSE(m_window->config()->anyModified());
     EXPECT_EQ(m_window->statusBarPanels()->panelText(TMainStatusBar::EncodingPanel),
               QStringLiteral("Unicode"));
 
     // Nothing modified: no question.
     ASSERT_TRUE(trigger("aLoadAllFilesAsUTF8"));
     EXPECT_EQ(m_boxes.questions.size(), 1);
-    EXPECT_EQ(document(2)->text(), QStringLiteral("{ \"b\": 2 }\r\n"));
+    EXPECT_EQ(documentAt(2)->text(), QStringLiteral("{ \"b\": 2 }\r\n"));
 }
 
 TEST_F(EncodingCommandsTest, AReloadThatCannotReadTheFileSaysSo)
@@ -115,7 +115,7 @@ TEST_F(EncodingCommandsTest, AReloadThatCannotReadTheFileSaysSo)
               QStringLiteral("Failed to load text from file \"%1\". The file is corrupted or "
                              "inaccessible.")
                   .arg(path("a.xc")));
-    EXPECT_EQ(document(1)->text(), QStringLiteral("{ \"a\": 1 }\r\n"));
+    EXPECT_EQ(documentAt(1)->text(), QStringLiteral("{ \"a\": 1 }\r\n"));
 }
 
 TEST_F(EncodingCommandsTest, SwitchingAPanelsEncodingAppliesToTheNextSave)
@@ -135,9 +135,9 @@ TEST_F(EncodingCommandsTest, SwitchingAPanelsEncodingAppliesToTheNextSave)
         writeFile(m_folder.path(), "a.xc", "{ \"a\": 1 }\r\n");
         start();
         activate(1);
-        document(1)->setEncoding(xeANSI);
+        documentAt(1)->setEncoding(xeANSI);
         ASSERT_TRUE(trigger(row.command));
-        EXPECT_FALSE(document(1)->isModified()) << "the text is neither converted nor reloaded";
+        EXPECT_FALSE(documentAt(1)->isModified()) << "the text is neither converted nor reloaded";
         EXPECT_FALSE(enabled("aSave"));
         typeInto(1, QStringLiteral("// Ё\r\n"));
         ASSERT_TRUE(trigger("aSave"));
@@ -187,7 +187,7 @@ TEST_F(EncodingCommandsTest, DefaultEncodingAndDetectionMirrorTheirOptions)
     optionsSet().set(&TOptions::autoDetectCodePage, true);
     m_window->CloseConfig();
     m_window->LoadConfigFile(text, true);
-    EXPECT_EQ(encodingName(document(0)->encoding()), QStringLiteral("Unicode"));
+    EXPECT_EQ(encodingName(documentAt(0)->encoding()), QStringLiteral("Unicode"));
 }
 
 } // namespace

@@ -63,7 +63,7 @@ TEST_F(FileCommandsTest, EachCommandIsEnabledOnlyInTheStatesItNeeds)
          loaded + QStringList{"aRecovery"}},
         {"the active panel's file is missing and typed into",
          [](FileCommandsTest &t) {
-             t.document(3)->setModified(true);
+             t.documentAt(3)->setModified(true);
              t.activate(3);
          },
          always + QStringList{"aSave", "aSaveAs", "aMakeCopy", "aSaveAll", "aSaveAllWithRecovery",
@@ -99,13 +99,13 @@ TEST_F(FileCommandsTest, SaveWithBackupThenRecoveryBringsThePreviousTextBack)
     EXPECT_TRUE(m_boxes.errors.isEmpty()) << m_boxes.errors.join(u'\n').toStdString();
     EXPECT_EQ(readAll(a), "\xEF\xBB\xBF// typed\r\n" + original);
     EXPECT_EQ(readAll(a + ".backup"), original);
-    EXPECT_FALSE(document(1)->isModified());
+    EXPECT_FALSE(documentAt(1)->isModified());
 
     ASSERT_TRUE(enabled("aRecovery"));
     ASSERT_TRUE(trigger("aRecovery"));
     EXPECT_TRUE(m_boxes.questions.isEmpty()) << "nothing to lose";
-    EXPECT_EQ(document(1)->text(), QString::fromUtf8(original));
-    EXPECT_TRUE(document(1)->isModified()) << "the recovered text is not yet in the file";
+    EXPECT_EQ(documentAt(1)->text(), QString::fromUtf8(original));
+    EXPECT_TRUE(documentAt(1)->isModified()) << "the recovered text is not yet in the file";
     EXPECT_EQ(m_boxes.information,
               QStringList{"The text from file \"a.xc.backup\" has been reloaded into the editor."});
 
@@ -123,12 +123,12 @@ TEST_F(FileCommandsTest, ReopenAsksBeforeLosingChangesAndReportsTheOutcome)
     m_boxes.answer = TMessageBoxes::mbNo;
     ASSERT_TRUE(trigger("aReOpen"));
     EXPECT_EQ(m_boxes.questions, QStringList{"The current changes will be lost. Continue?"});
-    EXPECT_TRUE(document(1)->isModified()) << "No changes nothing";
+    EXPECT_TRUE(documentAt(1)->isModified()) << "No changes nothing";
 
     m_boxes.answer = TMessageBoxes::mbYes;
     ASSERT_TRUE(trigger("aReOpen"));
-    EXPECT_FALSE(document(1)->isModified());
-    EXPECT_EQ(document(1)->text(), QStringLiteral("{ \"a\": 1 }\r\n"));
+    EXPECT_FALSE(documentAt(1)->isModified());
+    EXPECT_EQ(documentAt(1)->text(), QStringLiteral("{ \"a\": 1 }\r\n"));
     EXPECT_EQ(m_boxes.information.last(),
               QStringLiteral("The text from file \"a.xc\" has been reloaded into the editor."));
 
@@ -138,7 +138,7 @@ TEST_F(FileCommandsTest, ReopenAsksBeforeLosingChangesAndReportsTheOutcome)
     ASSERT_TRUE(trigger("aReOpen"));
     EXPECT_EQ(m_boxes.errors, QStringList{"Failed to load text from file \"a.xc\". The file is "
                                           "corrupted or inaccessible."});
-    EXPECT_EQ(document(1)->text(), QStringLiteral("{ \"a\": 1 }\r\n")) << "the text stays";
+    EXPECT_EQ(documentAt(1)->text(), QStringLiteral("{ \"a\": 1 }\r\n")) << "the text stays";
 }
 
 TEST_F(FileCommandsTest, TheSaveDialogSelectsTheFilterByExtension)
@@ -180,7 +180,7 @@ TEST_F(FileCommandsTest, SaveAsRenamesTheEntryHeaderNodeAndMessage)
     EXPECT_EQ(m_dialogs.lastChoice.defaultSuffix, QStringLiteral("xc"));
     EXPECT_TRUE(m_boxes.errors.isEmpty());
 
-    const TXCFileInformation &entry = m_window->Config()->Information()->Items[1];
+    const TXCFileInformation &entry = m_window->config()->Information()->Items[1];
     EXPECT_EQ(entry.FileName, path("sub/deeper/renamed.xml"));
     EXPECT_EQ(entry.ShortName, QStringLiteral("renamed.xml"));
     EXPECT_EQ(entry.Kind, fkXML);
@@ -189,7 +189,7 @@ TEST_F(FileCommandsTest, SaveAsRenamesTheEntryHeaderNodeAndMessage)
               QStringLiteral("renamed.xml [sub/deeper/renamed.xml]"));
     EXPECT_EQ(m_window->statusBarPanels()->panelText(TMainStatusBar::MessagePanel),
               path("sub/deeper/renamed.xml"));
-    EXPECT_FALSE(document(1)->isModified());
+    EXPECT_FALSE(documentAt(1)->isModified());
     EXPECT_TRUE(readAll(path("sub/deeper/renamed.xml")).contains("// typed"));
     EXPECT_EQ(readAll(path("a.xc")), "{ \"a\": 1 }\r\n") << "the old file stays as it was";
 
@@ -224,8 +224,8 @@ TEST_F(FileCommandsTest, MakeACopyRefusesTheOwnNameAndLeavesThePanelAsItWas)
     m_dialogs.chosen = path("copy.xc");
     ASSERT_TRUE(trigger("aMakeCopy"));
     EXPECT_TRUE(readAll(path("copy.xc")).contains("// typed"));
-    EXPECT_TRUE(document(1)->isModified());
-    EXPECT_EQ(m_window->Config()->Information()->Items[1].FileName, path("a.xc"));
+    EXPECT_TRUE(documentAt(1)->isModified());
+    EXPECT_EQ(m_window->config()->Information()->Items[1].FileName, path("a.xc"));
     EXPECT_EQ(headerName(editor(1)), QStringLiteral("a.xc"));
 }
 
@@ -279,9 +279,9 @@ TEST_F(FileCommandsTest, AFailedWriteSaysWhichFileAndWhyAndLosesNothing)
                                        QStringLiteral("\" could not be written: ")))
             << message.toStdString();
         EXPECT_GT(message.size(), message.indexOf(QStringLiteral(": ")) + 3) << "a reason";
-        EXPECT_TRUE(document(1)->isModified());
-        EXPECT_TRUE(document(1)->text().startsWith(QStringLiteral("// typed")));
-        EXPECT_EQ(m_window->Config()->Information()->Items[1].FileName, path("a.xc"));
+        EXPECT_TRUE(documentAt(1)->isModified());
+        EXPECT_TRUE(documentAt(1)->text().startsWith(QStringLiteral("// typed")));
+        EXPECT_EQ(m_window->config()->Information()->Items[1].FileName, path("a.xc"));
         if (QFileInfo(path("a.xc")).isFile()) {
             EXPECT_EQ(readAll(path("a.xc")), "{ \"a\": 1 }\r\n");
         }
@@ -293,13 +293,13 @@ TEST_F(FileCommandsTest, AnAnsiSaveOfCharactersTheCodePageCannotHoldIsRefused)
 {
     start();
     activate(1);
-    document(1)->setEncoding(xeANSI);
+    documentAt(1)->setEncoding(xeANSI);
     typeInto(1, QStringLiteral("// ok\r\n// 中\r\n"));
     ASSERT_TRUE(trigger("aSave"));
     ASSERT_EQ(m_boxes.errors.size(), 1);
     EXPECT_TRUE(m_boxes.errors.first().contains(QStringLiteral("中"))) << "names the character";
     EXPECT_TRUE(m_boxes.errors.first().contains(QStringLiteral("line 2"))) << "and its line";
-    EXPECT_TRUE(document(1)->isModified());
+    EXPECT_TRUE(documentAt(1)->isModified());
     EXPECT_EQ(readAll(path("a.xc")), "{ \"a\": 1 }\r\n");
 }
 
@@ -307,12 +307,12 @@ TEST_F(FileCommandsTest, SaveAllCreatesAMissingFileThatWasTypedInto)
 {
     start();
     typeInto(1);
-    document(3)->setModified(true);
+    documentAt(3)->setModified(true);
     ASSERT_TRUE(trigger("aSaveAll"));
     EXPECT_TRUE(m_boxes.errors.isEmpty());
     EXPECT_TRUE(QFileInfo(path("missing.xc")).isFile());
-    EXPECT_FALSE(m_window->Config()->Information()->Items[3].Missing);
-    EXPECT_FALSE(m_window->Config()->AnyModified());
+    EXPECT_FALSE(m_window->config()->Information()->Items[3].Missing);
+    EXPECT_FALSE(m_window->config()->anyModified());
     EXPECT_TRUE(readAll(path("a.xc")).contains("// typed"));
 
     typeInto(2);
@@ -320,7 +320,7 @@ TEST_F(FileCommandsTest, SaveAllCreatesAMissingFileThatWasTypedInto)
     EXPECT_EQ(readAll(path("sub/b.xc.backup")), "\xEF\xBB\xBF{ \"b\": 2 }\r\n")
         << "the text the first save all wrote";
     EXPECT_TRUE(QFileInfo(path("a.xc.backup")).isFile()) << "every existing file is saved";
-    EXPECT_FALSE(m_window->Config()->AnyModified());
+    EXPECT_FALSE(m_window->config()->anyModified());
 }
 
 TEST_F(FileCommandsTest, BackupAllAsksCopiesEveryExistingFileAndReports)
@@ -355,17 +355,17 @@ TEST_F(FileCommandsTest, OpenClosesFirstAndLoadsTheChosenFile)
     m_boxes.answer = TMessageBoxes::mbCancel;
     m_dialogs.chosen = other;
     ASSERT_TRUE(trigger("aOpen"));
-    EXPECT_EQ(m_window->Config()->Information()->BootFileName, m_boot) << "cancelled";
+    EXPECT_EQ(m_window->config()->Information()->BootFileName, m_boot) << "cancelled";
     EXPECT_TRUE(m_dialogs.openFilter.isEmpty()) << "no dialog after Cancel";
 
     m_boxes.answer = TMessageBoxes::mbNo;
     ASSERT_TRUE(trigger("aOpen"));
     EXPECT_EQ(m_dialogs.openFilter, OpenDialogFilter);
-    ASSERT_NE(m_window->Config(), nullptr);
-    EXPECT_EQ(m_window->Config()->Information()->BootFileName, other);
+    ASSERT_NE(m_window->config(), nullptr);
+    EXPECT_EQ(m_window->config()->Information()->BootFileName, other);
 
     ASSERT_TRUE(trigger("aCloseAll"));
-    EXPECT_EQ(m_window->Config(), nullptr);
+    EXPECT_EQ(m_window->config(), nullptr);
 }
 
 class DateUpdateTest : public WindowTest
@@ -410,7 +410,7 @@ TEST_F(DateUpdateTest, SavingAnyFileWritesTodayIntoTheBootFile)
         expected.replace("@", today.toUtf8());
         EXPECT_EQ(readAll(m_boot), expected);
         EXPECT_TRUE(readAll(path("a.xc")).contains("// typed"));
-        EXPECT_FALSE(m_window->Config()->AnyModified());
+        EXPECT_FALSE(m_window->config()->anyModified());
         m_window.reset();
     }
 }
@@ -425,7 +425,7 @@ TEST_F(DateUpdateTest, CopiesSkipItAndBackupsCoverTheBootFileToo)
     m_dialogs.chosen = path("copy.xc");
     ASSERT_TRUE(trigger("aMakeCopy"));
     EXPECT_EQ(readAll(m_boot), boot) << "a copy never changes the date";
-    EXPECT_FALSE(document(0)->isModified());
+    EXPECT_FALSE(documentAt(0)->isModified());
 
     ASSERT_TRUE(trigger("aSaveWithRecovery"));
     EXPECT_EQ(readAll(m_boot + ".backup"), boot);
@@ -438,7 +438,7 @@ TEST_F(DateUpdateTest, CopiesSkipItAndBackupsCoverTheBootFileToo)
     const QByteArray before = readAll(m_boot);
     ASSERT_TRUE(trigger("aSave"));
     EXPECT_EQ(readAll(m_boot), before) << "with the option off only the file itself is written";
-    EXPECT_TRUE(document(0)->isModified());
+    EXPECT_TRUE(documentAt(0)->isModified());
 }
 
 TEST_F(DateUpdateTest, SaveAllWithBackupKeepsTheBootFilesPreviousText)
@@ -471,10 +471,10 @@ TEST_F(DateUpdateTest, ABootFileThatCannotBeWrittenIsReported)
     ASSERT_TRUE(trigger("aSave"));
     ASSERT_EQ(m_boxes.errors.size(), 1);
     EXPECT_TRUE(m_boxes.errors.first().contains(QStringLiteral("\"") + m_boot + u'"'));
-    EXPECT_TRUE(document(0)->isModified()) << "the new date waits to be saved";
-    EXPECT_TRUE(document(0)->text().contains(today));
+    EXPECT_TRUE(documentAt(0)->isModified()) << "the new date waits to be saved";
+    EXPECT_TRUE(documentAt(0)->text().contains(today));
     EXPECT_TRUE(readAll(path("a.xc")).contains("// typed")) << "the file itself is saved";
-    EXPECT_FALSE(document(1)->isModified());
+    EXPECT_FALSE(documentAt(1)->isModified());
 }
 
 TEST_F(DateUpdateTest, TheScriptsMenuSwitchMirrorsTheOption)

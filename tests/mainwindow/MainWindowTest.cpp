@@ -79,7 +79,7 @@ protected:
     void TearDown() override
     {
         if (m_window)
-            m_window->Config() ? void(m_boxes.answer = TMessageBoxes::mbNo) : void();
+            m_window->config() ? void(m_boxes.answer = TMessageBoxes::mbNo) : void();
         m_window.reset();
         setMessageBoxes(nullptr);
         optionsSet().assign(TOptions{});
@@ -94,13 +94,13 @@ protected:
         ASSERT_TRUE(finished.count() > 0 || finished.wait(5000));
     }
 
-    TEditor *editor(int index) const { return m_window->Editors()->Items(index); }
-    FileDocument *document(int index) const { return m_window->Config()->Document(index); }
+    TEditor *editor(int index) const { return m_window->editors()->Items(index); }
+    FileDocument *documentAt(int index) const { return m_window->config()->documentAt(index); }
 
     void typeInto(int index)
     {
         editor(index)->Edit()->insertAt(QStringLiteral("// typed\r\n"), 0, 0);
-        ASSERT_TRUE(document(index)->isModified());
+        ASSERT_TRUE(documentAt(index)->isModified());
     }
 
     QTemporaryDir m_folder;
@@ -116,27 +116,27 @@ protected:
 TEST_F(MainWindowTest, TheCommandLineFileLoadsOnceStartUpHasCompleted)
 {
     start(m_boot);
-    ASSERT_NE(m_window->Config(), nullptr);
-    EXPECT_EQ(m_window->Editors()->Count(), 3);
+    ASSERT_NE(m_window->config(), nullptr);
+    EXPECT_EQ(m_window->editors()->Count(), 3);
     EXPECT_TRUE(m_window->windowTitle().startsWith(QStringLiteral("Tolvane ")));
     EXPECT_TRUE(m_window->windowTitle().endsWith(QStringLiteral(" - ") + m_boot));
     EXPECT_EQ(m_window->statusBarPanels()->panelText(TMainStatusBar::MessagePanel),
               QStringLiteral("Loading completed"));
-    EXPECT_TRUE(m_window->Editors()->isVisible());
-    EXPECT_EQ(m_window->Editors()->geometry(), m_window->editorArea()->rect());
-    EXPECT_EQ(m_window->Editors()->ActiveIndex(), 0);
+    EXPECT_TRUE(m_window->editors()->isVisible());
+    EXPECT_EQ(m_window->editors()->geometry(), m_window->editorArea()->rect());
+    EXPECT_EQ(m_window->editors()->ActiveIndex(), 0);
     const auto *mainScroll = m_window->findChild<QScrollBar *>(QStringLiteral("VSBMain"));
     ASSERT_NE(mainScroll, nullptr);
     EXPECT_TRUE(mainScroll->isVisible());
-    EXPECT_EQ(mainScroll->maximum(), m_window->Editors()->ScrollRange());
+    EXPECT_EQ(mainScroll->maximum(), m_window->editors()->ScrollRange());
     EXPECT_TRUE(m_window->helpLabel()->text().startsWith(QStringLiteral("To load the config:")));
 }
 
 TEST_F(MainWindowTest, ACommandLineArgumentThatIsNoFileIsIgnored)
 {
     start(m_folder.filePath(QStringLiteral("nothing.xc")));
-    EXPECT_EQ(m_window->Config(), nullptr);
-    EXPECT_EQ(m_window->Editors(), nullptr);
+    EXPECT_EQ(m_window->config(), nullptr);
+    EXPECT_EQ(m_window->editors(), nullptr);
     const QRect help = m_window->helpLabel()->geometry();
     const QRect area = m_window->editorArea()->rect();
     EXPECT_LE(std::abs(help.center().x() - area.center().x()), 1) << "the help label is centred";
@@ -170,8 +170,8 @@ TEST_F(MainWindowTest, ClosingAsksAboutUnsavedChanges)
         ASSERT_EQ(m_boxes.questions.size(), 1);
         EXPECT_EQ(m_boxes.questions.first(),
                   QStringLiteral("Do you want to save all changes in the open config?"));
-        EXPECT_EQ(m_window->Config() == nullptr, row.closed);
-        EXPECT_EQ(m_window->Editors() != nullptr, !row.closed);
+        EXPECT_EQ(m_window->config() == nullptr, row.closed);
+        EXPECT_EQ(m_window->editors() != nullptr, !row.closed);
         EXPECT_EQ(readAll(a).contains("// typed"), row.saved);
         if (row.closed) {
             EXPECT_TRUE(
@@ -195,9 +195,9 @@ TEST_F(MainWindowTest, AFailedSaveKeepsTheConfigurationOpenAndSaysWhy)
 
     m_boxes.answer = TMessageBoxes::mbYes;
     EXPECT_FALSE(m_window->CloseConfig());
-    ASSERT_NE(m_window->Config(), nullptr);
-    EXPECT_TRUE(document(1)->isModified()) << "the edits are still there to be saved elsewhere";
-    EXPECT_FALSE(document(2)->isModified());
+    ASSERT_NE(m_window->config(), nullptr);
+    EXPECT_TRUE(documentAt(1)->isModified()) << "the edits are still there to be saved elsewhere";
+    EXPECT_FALSE(documentAt(2)->isModified());
     ASSERT_EQ(m_boxes.errors.size(), 1);
     EXPECT_TRUE(m_boxes.errors.first().contains(a));
     EXPECT_FALSE(m_boxes.errors.first().contains(m_folder.filePath(QStringLiteral("b.xc"))));
@@ -213,12 +213,12 @@ TEST_F(MainWindowTest, ClosingTheWindowCanBeCancelled)
     m_boxes.answer = TMessageBoxes::mbCancel;
     EXPECT_FALSE(m_window->close());
     EXPECT_TRUE(m_window->isVisible());
-    EXPECT_NE(m_window->Config(), nullptr);
+    EXPECT_NE(m_window->config(), nullptr);
     m_boxes.answer = TMessageBoxes::mbNo;
     const QString settingsFile = TSettings::defaultSettingsFilePath();
     QFile::remove(settingsFile);
     EXPECT_TRUE(m_window->close());
-    EXPECT_EQ(m_window->Config(), nullptr);
+    EXPECT_EQ(m_window->config(), nullptr);
     EXPECT_TRUE(QFile::exists(settingsFile)) << "closing writes the settings file";
 }
 
@@ -242,25 +242,25 @@ TEST_F(MainWindowTest, ADroppedFileReplacesTheConfiguration)
     typeInto(1);
     m_boxes.answer = TMessageBoxes::mbCancel;
     drop({m_other});
-    EXPECT_EQ(m_window->Config()->Information()->BootFileName, m_boot)
+    EXPECT_EQ(m_window->config()->Information()->BootFileName, m_boot)
         << "Cancel keeps the open configuration";
 
     EXPECT_EQ(m_boxes.questions.size(), 1);
     m_boxes.answer = TMessageBoxes::mbNo;
     drop({m_other, m_boot});
-    ASSERT_NE(m_window->Config(), nullptr);
-    EXPECT_EQ(m_window->Config()->Information()->BootFileName, m_other) << "only the first";
-    EXPECT_EQ(m_window->Editors()->Count(), 1);
+    ASSERT_NE(m_window->config(), nullptr);
+    EXPECT_EQ(m_window->config()->Information()->BootFileName, m_other) << "only the first";
+    EXPECT_EQ(m_window->editors()->Count(), 1);
 
     drop({m_folder.filePath(QStringLiteral("nothing.xc"))});
-    EXPECT_EQ(m_window->Config()->Information()->BootFileName, m_other);
+    EXPECT_EQ(m_window->config()->Information()->BootFileName, m_other);
 }
 
 TEST_F(MainWindowTest, StackCommandsHideAndShowPanels)
 {
     start(m_boot);
     TMainActions *actions = m_window->actions();
-    TEditors *editors = m_window->Editors();
+    TEditors *editors = m_window->editors();
     ASSERT_TRUE(actions->trigger(QStringLiteral("aHideAllEditor")));
     EXPECT_EQ(editors->ShownCount(), 1);
     EXPECT_TRUE(editors->Items(0)->Shown());
@@ -283,7 +283,7 @@ TEST_F(MainWindowTest, SaveAndUndoCommandsFollowTheActivePanel)
     EXPECT_FALSE(actions->trigger(QStringLiteral("aSave"))) << "nothing modified";
     typeInto(0);
     EXPECT_TRUE(actions->trigger(QStringLiteral("aUndo")));
-    EXPECT_FALSE(document(0)->isModified());
+    EXPECT_FALSE(documentAt(0)->isModified());
     typeInto(0);
     EXPECT_TRUE(actions->trigger(QStringLiteral("aSave")));
     EXPECT_TRUE(readAll(m_boot).contains("// typed"));
@@ -294,13 +294,13 @@ TEST_F(MainWindowTest, SaveAndUndoCommandsFollowTheActivePanel)
     TXCSynEditor *edit = editor(0)->Edit();
     edit->setFocus();
     QTest::keyClicks(edit, QStringLiteral("z"));
-    ASSERT_TRUE(document(0)->isModified());
+    ASSERT_TRUE(documentAt(0)->isModified());
     QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_FALSE(document(0)->isModified());
+    EXPECT_FALSE(documentAt(0)->isModified());
     typeInto(0);
     QTest::keyClick(edit, Qt::Key_S, Qt::ControlModifier);
     EXPECT_TRUE(readAll(m_boot).contains("// typed"));
-    EXPECT_FALSE(m_window->Config()->AnyModified());
+    EXPECT_FALSE(m_window->config()->anyModified());
 }
 
 TEST_F(MainWindowTest, TheLanguageCommandsSwitchEveryTextAtOnce)
@@ -370,7 +370,7 @@ TEST_F(MainWindowTest, RestoringTheDefaultsAsksAndReachesTheOpenPanels)
 TEST_F(MainWindowTest, AChangedOptionReachesEveryOpenPanelAndEveryNewOne)
 {
     start(m_boot);
-    TEditors *editors = m_window->Editors();
+    TEditors *editors = m_window->editors();
     // The last panel is far below the view: its edit control is made only later.
     ASSERT_TRUE(editor(0)->hasEdit());
     optionsSet().update([](TOptions &o) {
@@ -413,11 +413,11 @@ TEST_F(MainWindowTest, TheClipboardKeysWorkInAPanelThroughTheWindowsCommands)
     QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("{ \"a\": 1 }\r\n"));
     QTest::keyClick(edit, Qt::Key_X, Qt::ControlModifier);
-    EXPECT_TRUE(document(1)->text().isEmpty());
+    EXPECT_TRUE(documentAt(1)->text().isEmpty());
     idle();
     QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
     QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(document(1)->text(), QStringLiteral("{ \"a\": 1 }\r\n{ \"a\": 1 }\r\n"));
+    EXPECT_EQ(documentAt(1)->text(), QStringLiteral("{ \"a\": 1 }\r\n{ \"a\": 1 }\r\n"));
 
     // The editors' context menu offers the same commands.
     QStringList entries;
@@ -436,7 +436,7 @@ TEST_F(MainWindowTest, AThesaurusThatCannotBeParsedIsReportedOnce)
     const QString fileName = dataFilePath(QStringLiteral("thesaurus.tolvane"));
     writeFile(QFileInfo(fileName).path(), QFileInfo(fileName).fileName(), "{ not json");
     start();
-    EXPECT_FALSE(m_window->ThesaurusLoaded());
+    EXPECT_FALSE(m_window->thesaurusLoaded());
     ASSERT_EQ(m_boxes.errors.size(), 1);
     EXPECT_TRUE(m_boxes.errors.first().startsWith(
         QStringLiteral("Unable to parse the entire file \"thesaurus.tolvane\"")))
@@ -446,7 +446,7 @@ TEST_F(MainWindowTest, AThesaurusThatCannotBeParsedIsReportedOnce)
 
     m_boxes.errors.clear();
     start();
-    EXPECT_TRUE(m_window->ThesaurusLoaded()) << "the built-in thesaurus is written and read";
+    EXPECT_TRUE(m_window->thesaurusLoaded()) << "the built-in thesaurus is written and read";
     EXPECT_TRUE(m_boxes.errors.isEmpty());
 }
 

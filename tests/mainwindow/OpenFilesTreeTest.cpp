@@ -113,7 +113,7 @@ TEST_F(OpenFilesTreeTest, NodesShowTheFilesInListOrderWithTheirState)
     EXPECT_EQ(model->index(1, 0, root).data().toString(), QStringLiteral("b.xc [sub/b.xc]"));
     EXPECT_EQ(model->index(2, 0, root).data().toString(), QStringLiteral("missing.xc"));
     EXPECT_EQ(model->index(2, 0, root), node(3));
-    EXPECT_EQ(model->index(2, 0, root).data(TOpenFilesModel::FileIndexRole).toInt(), 3);
+    EXPECT_EQ(model->index(2, 0, root).data(OpenFilesModel::FileIndexRole).toInt(), 3);
     EXPECT_EQ(checkState(node(3)), Qt::Unchecked);
     EXPECT_EQ(checkState(node(1)), Qt::Checked);
 
@@ -135,7 +135,7 @@ TEST_F(OpenFilesTreeTest, NodesShowTheFilesInListOrderWithTheirState)
 TEST_F(OpenFilesTreeTest, TicksShowAndHidePanelsButNotAMissingFilesUntilCreated)
 {
     start();
-    TEditors *editors = m_window->Editors();
+    TEditors *editors = m_window->editors();
     activate(1);
     clickCheckBox(node(1));
     EXPECT_EQ(checkState(node(1)), Qt::Unchecked);
@@ -160,7 +160,7 @@ TEST_F(OpenFilesTreeTest, TicksShowAndHidePanelsButNotAMissingFilesUntilCreated)
                        tree()->visualRect(node(3)).center());
     EXPECT_EQ(checkState(node(3)), Qt::Checked);
     EXPECT_TRUE(editor(3)->Shown());
-    EXPECT_TRUE(document(3)->isModified()) << "so that saving creates it";
+    EXPECT_TRUE(documentAt(3)->isModified()) << "so that saving creates it";
     clickCheckBox(node(3));
     EXPECT_FALSE(editor(3)->Shown()) << "once typed into, its tick works";
 }
@@ -188,7 +188,7 @@ TEST_F(OpenFilesTreeTest, AClickShowsTheFilesFactsInTheStatusBar)
         EXPECT_EQ(bar->panelText(TMainStatusBar::MessagePanel), row.message);
         EXPECT_EQ(bar->panelText(TMainStatusBar::ModifiedPanel), QString::fromLatin1(row.state));
         EXPECT_EQ(bar->panelText(TMainStatusBar::EncodingPanel),
-                  encodingName(document(row.index)->encoding()));
+                  encodingName(documentAt(row.index)->encoding()));
         EXPECT_TRUE(tree()->hasFocus());
     }
     EXPECT_EQ(behaviour()->previousIndex(), 2) << "the file selected before, its panel shown";
@@ -248,19 +248,19 @@ TEST_F(OpenFilesTreeTest, ChangingTheOrderReloadsAConfigurationOfMoreThanTwoFile
     ASSERT_TRUE(trigger("aSortOpenFilesByName"));
     EXPECT_EQ(options().filesListSorted, flsByName);
     EXPECT_EQ(childTexts(), (QStringList{"B.xc", "a.xc [sub/a.xc]", "c.xc"}));
-    EXPECT_EQ(m_window->Config()->Information()->Items[0].ShortName, QStringLiteral("xvm.xc"));
+    EXPECT_EQ(m_window->config()->Information()->Items[0].ShortName, QStringLiteral("xvm.xc"));
 
     ASSERT_TRUE(trigger("aSortOpenFilesByPathName"));
     EXPECT_EQ(childTexts(), (QStringList{"B.xc", "c.xc", "a.xc [sub/a.xc]"}));
 
-    const TXCConfig *before = m_window->Config();
+    const TXCConfig *before = m_window->config();
     ASSERT_TRUE(trigger("aSortOpenFilesByPathName"));
-    EXPECT_EQ(m_window->Config(), before) << "the same order does not reload";
+    EXPECT_EQ(m_window->config(), before) << "the same order does not reload";
 
     typeInto(1);
     m_boxes.answer = TMessageBoxes::mbCancel;
     ASSERT_TRUE(trigger("aSortOpenFilesByDefault"));
-    EXPECT_EQ(m_window->Config(), before) << "Cancel keeps the configuration";
+    EXPECT_EQ(m_window->config(), before) << "Cancel keeps the configuration";
     EXPECT_EQ(options().filesListSorted, flsDefault);
     Q_UNUSED(boot)
 }
@@ -270,10 +270,10 @@ TEST_F(OpenFilesTreeTest, TheOrderOfTwoFilesChangesOnlyTheOption)
     const QString boot = writeFile(m_folder.path(), "two/xvm.xc", "{ \"a\": ${\"a.xc\":\"a\"} }");
     writeFile(m_folder.path(), "two/a.xc", "{}");
     start(boot);
-    const TXCConfig *before = m_window->Config();
+    const TXCConfig *before = m_window->config();
     ASSERT_TRUE(trigger("aSortOpenFilesByName"));
     EXPECT_EQ(options().filesListSorted, flsByName);
-    EXPECT_EQ(m_window->Config(), before);
+    EXPECT_EQ(m_window->config(), before);
 }
 
 TEST_F(OpenFilesTreeTest, TheTreeCanBeHiddenMovedAndKeepsItsWidth)
@@ -358,7 +358,7 @@ TEST_F(OpenFilesTreeTest, TheTreeHandsItsWheelToTheStackWhileFocused)
     QWheelEvent turn(at, tree()->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120),
                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(tree()->viewport(), &turn);
-    EXPECT_EQ(m_window->Editors()->position(), 25);
+    EXPECT_EQ(m_window->editors()->position(), 25);
 }
 
 } // namespace

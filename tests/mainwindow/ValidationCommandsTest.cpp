@@ -108,7 +108,7 @@ TEST_F(ValidationTest, ClickOnTheStatusPutsTheCaretBeforeTheWrongCharacter)
     const long caret = edit->SendScintilla(QsciScintilla::SCI_GETCURRENTPOS);
     EXPECT_EQ(edit->SendScintilla(QsciScintilla::SCI_GETCHARAT, static_cast<unsigned long>(caret)),
               '@');
-    EXPECT_EQ(m_window->Editors()->ActiveIndex(), 1);
+    EXPECT_EQ(m_window->editors()->ActiveIndex(), 1);
 
     // A success message is not a place to go to.
     edit->SendScintilla(QsciScintilla::SCI_DELETERANGE, static_cast<unsigned long>(caret), 1L);
@@ -139,7 +139,7 @@ TEST_F(ValidationTest, NotationChoiceChecksTheXcFilesAgainAtOnce)
 
     // Edits from now on are read in the chosen notation as well.
     editor(1)->Edit()->insertAt(QStringLiteral(" "), 2, 0);
-    EXPECT_TRUE(document(1)->validationFailed());
+    EXPECT_TRUE(documentAt(1)->validationFailed());
 
     ASSERT_TRUE(trigger("aJSONExtendedFormat"));
     EXPECT_EQ(shown(), QStringLiteral("JSON: Verified"));
@@ -160,7 +160,7 @@ TEST_F(ValidationTest, SwitchingJsonChecksOffHidesResultsAndOnChecksAgain)
     EXPECT_EQ(shownIndex(), -1);
     EXPECT_FALSE(drawnInvalid(1));
     editor(1)->Edit()->insertAt(QStringLiteral("}"), 0, 0);
-    EXPECT_FALSE(document(1)->validInfo().HasResult);
+    EXPECT_FALSE(documentAt(1)->validInfo().HasResult);
     EXPECT_EQ(shown(), QString());
 
     // The missing file nobody created is left alone.
@@ -168,8 +168,8 @@ TEST_F(ValidationTest, SwitchingJsonChecksOffHidesResultsAndOnChecksAgain)
     EXPECT_TRUE(options().validateJSON);
     EXPECT_EQ(shown(), QStringLiteral("JSON: <}> (1:1)"));
     EXPECT_TRUE(drawnInvalid(1));
-    EXPECT_FALSE(document(3)->validInfo().Enabled);
-    EXPECT_FALSE(document(3)->validInfo().HasResult);
+    EXPECT_FALSE(documentAt(3)->validInfo().Enabled);
+    EXPECT_FALSE(documentAt(3)->validInfo().HasResult);
 }
 
 TEST_F(ValidationTest, CreatedMissingFileIsCheckedFromItsFirstEdit)
@@ -178,9 +178,9 @@ TEST_F(ValidationTest, CreatedMissingFileIsCheckedFromItsFirstEdit)
     TOpenFilesTree *behaviour = m_window->openFiles();
     behaviour->nodeDoubleClicked(behaviour->nodeOf(3));
     ASSERT_TRUE(editor(3)->Shown());
-    EXPECT_FALSE(document(3)->validInfo().HasResult);
+    EXPECT_FALSE(documentAt(3)->validInfo().HasResult);
     editor(3)->Edit()->insertAt(QStringLiteral("{ ]"), 0, 0);
-    EXPECT_TRUE(document(3)->validationFailed());
+    EXPECT_TRUE(documentAt(3)->validationFailed());
     EXPECT_TRUE(drawnInvalid(3));
 }
 
@@ -195,7 +195,7 @@ TEST_F(ValidationTest, EachKindIsCheckedByItsOwnCheckerOrNotAtAll)
     writeFile(m_folder.path(), QStringLiteral("n.txt"), "{ not json\r\n");
     writeFile(m_folder.path(), QStringLiteral("blank.xc"), "\r\n\r\n   \r\n");
     startEnglish(boot);
-    ASSERT_EQ(m_window->Config()->Information()->Count(), 5);
+    ASSERT_EQ(m_window->config()->Information()->Count(), 5);
 
     struct Row
     {
@@ -217,7 +217,7 @@ TEST_F(ValidationTest, EachKindIsCheckedByItsOwnCheckerOrNotAtAll)
         EXPECT_EQ(shown().left(prefix.size()), prefix);
         EXPECT_EQ(drawnInvalid(row.index), row.failed);
     }
-    EXPECT_FALSE(document(3)->validInfo().Enabled);
+    EXPECT_FALSE(documentAt(3)->validInfo().Enabled);
 
     // Switching XML checks off clears the active XML file's status and its failed colour.
     activate(1);
@@ -235,7 +235,7 @@ TEST_F(ValidationTest, ReloadChecksTheTextFromDisk)
     activate(1);
     editor(1)->Edit()->insertAt(QStringLiteral("}"), 0, 0);
     ASSERT_TRUE(drawnInvalid(1));
-    ASSERT_TRUE(m_window->Config()->ReloadFile(1, false).ok());
+    ASSERT_TRUE(m_window->config()->ReloadFile(1, false).ok());
     EXPECT_EQ(shown(), QStringLiteral("JSON: Verified"));
     EXPECT_FALSE(drawnInvalid(1));
 }
@@ -256,9 +256,9 @@ TEST_F(ValidationTest, TreeClickShowsTheFilesResultAndAHiddenPanelIsNotEntered)
     EXPECT_EQ(shownIndex(), -1);
 
     behaviour->nodeClicked(behaviour->nodeOf(2));
-    m_window->Editors()->SetShown(editor(2), false);
+    m_window->editors()->SetShown(editor(2), false);
     clickStatusPanel();
-    EXPECT_EQ(m_window->Editors()->ActiveIndex(), 1);
+    EXPECT_EQ(m_window->editors()->ActiveIndex(), 1);
 }
 
 } // namespace

@@ -59,17 +59,17 @@ void WindowTest::start(const QString &boot)
         o.filesListSorted = flsDefault;
         o.updateDateInConfig = false;
     });
-    ASSERT_NE(m_window->Config(), nullptr);
+    ASSERT_NE(m_window->config(), nullptr);
 }
 
 TEditor *WindowTest::editor(int index) const
 {
-    return m_window->Editors()->Items(index);
+    return m_window->editors()->Items(index);
 }
 
-FileDocument *WindowTest::document(int index) const
+FileDocument *WindowTest::documentAt(int index) const
 {
-    return m_window->Config()->Document(index);
+    return m_window->config()->documentAt(index);
 }
 
 void WindowTest::activate(int index)
@@ -80,7 +80,7 @@ void WindowTest::activate(int index)
 void WindowTest::typeInto(int index, const QString &text)
 {
     editor(index)->Edit()->insertAt(text, 0, 0);
-    ASSERT_TRUE(document(index)->isModified());
+    ASSERT_TRUE(documentAt(index)->isModified());
 }
 
 bool WindowTest::enabled(const char *id) const

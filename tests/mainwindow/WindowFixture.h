@@ -74,7 +74,7 @@ public:
     // Starts the window and loads `boot` (the sample when empty).
     void start(const QString &boot = {});
     [[nodiscard]] TEditor *editor(int index) const;
-    [[nodiscard]] FileDocument *document(int index) const;
+    [[nodiscard]] FileDocument *documentAt(int index) const;
     void activate(int index);
     void typeInto(int index, const QString &text = QStringLiteral("// typed\r\n"));
     // Runs every update handler and tells whether the command is enabled.

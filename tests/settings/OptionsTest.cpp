@@ -10,8 +10,8 @@ namespace {
 
 TEST(OptionsSet, AnnouncesEachChangeOnceWithTheGroupsItTouched)
 {
-    TOptionsSet options;
-    QSignalSpy changed(&options, &TOptionsSet::changed);
+    OptionsSet options;
+    QSignalSpy changed(&options, &OptionsSet::changed);
 
     options.set(&TOptions::wordWrap, true);
     ASSERT_EQ(changed.count(), 1);
@@ -40,9 +40,9 @@ TEST(OptionsSet, AnnouncesEachChangeOnceWithTheGroupsItTouched)
 TEST(OptionsSet, TheLanguageIsAnOptionThatTheTextsFollow)
 {
     const int saved = languageIndex();
-    TOptionsSet options;
+    OptionsSet options;
     options.set(&TOptions::language, int(liRussian));
-    QSignalSpy changed(&options, &TOptionsSet::changed);
+    QSignalSpy changed(&options, &OptionsSet::changed);
     options.set(&TOptions::language, int(liEnglish));
     ASSERT_EQ(changed.count(), 1);
     EXPECT_EQ(changed.takeFirst().at(0).value<OptionGroups>(),

@@ -52,7 +52,7 @@ protected:
     // One run of the program: fresh options, settings built, loaded; returns what it applied.
     struct Run
     {
-        TOptionsSet options;
+        OptionsSet options;
         RecordingTarget target;
         std::unique_ptr<TSettings> settings;
     };
@@ -107,7 +107,7 @@ TEST_F(SettingsFile, OptionsSurviveRepeatedCloseAndStart)
     TOptions changed = optionsUnlikeDefaults();
     changed.language = liRussian;
     {
-        TOptionsSet options;
+        OptionsSet options;
         options.assign(changed);
         TSettings settings(settingsPath(), options);
         ASSERT_TRUE(settings.Save().ok());
@@ -255,7 +255,7 @@ TEST_F(SettingsFile, RestoreDefaultsAppliesTheBuiltInValuesNotTheFile)
 TEST_F(SettingsFile, SaveReportsAFolderThatCannotBeMade)
 {
     writeFile(m_folder.path(), QStringLiteral("plainfile"), "x");
-    TOptionsSet options;
+    OptionsSet options;
     TSettings settings(m_folder.filePath(QStringLiteral("plainfile/sub/settings.tolvane")),
                        options);
     EXPECT_FALSE(settings.Save().ok());
