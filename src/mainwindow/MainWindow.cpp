@@ -341,6 +341,11 @@ void TMain::LoadConfigFile(const QString &FileName, bool FollowReferences)
         load.validation = validationOptionsFrom(options());
         config->LoadConfig(FileName, options().filesListSorted, FollowReferences, load);
         config->setDateUpdate(options().updateDateInConfig);
+        // The caption names the boot file, also under a new name.
+        connect(config.get(), &TXCConfig::fileRenamed, this, [this](int index) {
+            if (index == 0)
+                UpdateCaption();
+        });
         m_config = std::move(config);
         m_editors = new TEditors(m_editorsMenu, m_mainScroll, options(), m_editorArea);
         layoutEditorArea();

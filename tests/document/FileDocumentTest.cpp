@@ -1,5 +1,6 @@
 #include "document/FileDocument.h"
 
+#include "support/FileSizeLimit.h"
 #include "support/TestFolders.h"
 
 #include <QDir>
@@ -256,6 +257,26 @@ TEST_F(FileDocumentTest, AFailedSaveLeavesTheFileWholeAndTheDocumentModified)
         << "missing folders are created";
     EXPECT_EQ(readAll(path(u"new/deeper/a.xc"_qs)), utf8Mark + u"Кириллица"_qs.toUtf8());
     EXPECT_FALSE(document.isModified());
+}
+
+TEST_F(FileDocumentTest, ASaveOntoAFullDiskFailsAndLeavesTheFileWhole)
+{
+    const QByteArray old = utf8Mark + QByteArray("{ \"old\": 1 }\r\n");
+    const QString fileName = write(u"full.xc"_qs, old);
+    FileDocument document(fileName);
+    ASSERT_TRUE(document.load({}).ok());
+    document.replaceAll(QString(4096, u'x'));
+    // The child's disk takes 1 KB more: the text is cut short as on a full disk.
+    const std::optional<Result<void>> saved =
+        runWithFileSizeLimit(1024, [&document] { return document.save(document.fileName(), false); });
+    if (!saved)
+        GTEST_SKIP() << "this system cannot limit the size of a file";
+    ASSERT_FALSE(saved->ok()) << "a short write is a failure, not a success";
+    EXPECT_FALSE(saved->failure().detail.isEmpty());
+    EXPECT_EQ(readAll(fileName), old);
+    EXPECT_EQ(QDir(m_folder.path()).entryList(QDir::Files), QStringList{u"full.xc"_qs})
+        << "no half-written file is left behind";
+    EXPECT_TRUE(document.isModified());
 }
 
 TEST_F(FileDocumentTest, AReloadThatFailsKeepsTheText)

@@ -200,6 +200,21 @@ TEST_F(FileCommandsTest, SaveAsRenamesTheEntryHeaderNodeAndMessage)
     EXPECT_EQ(readAll(path("sub/b.xc")), "{ \"b\": 2 }\r\n");
 }
 
+TEST_F(FileCommandsTest, SaveAsOfTheBootFileRenamesItsHeaderNodeAndCaptionAlike)
+{
+    start();
+    activate(0);
+    m_dialogs.chosen = path("sub/boot.xc");
+    ASSERT_TRUE(trigger("aSaveAs"));
+    ASSERT_TRUE(m_boxes.errors.isEmpty());
+    EXPECT_EQ(headerName(editor(0)), QStringLiteral("boot.xc"));
+    EXPECT_EQ(m_window->openFiles()->nodeOf(0).data().toString(), QStringLiteral("boot.xc"));
+    EXPECT_TRUE(m_window->windowTitle().endsWith(path("sub/boot.xc")));
+    EXPECT_EQ(headerName(editor(1)), QStringLiteral("a.xc"))
+        << "the others stay relative to the folder the configuration came from";
+    EXPECT_EQ(headerName(editor(2)), QStringLiteral("sub/b.xc"));
+}
+
 TEST_F(FileCommandsTest, MakeACopyRefusesTheOwnNameAndLeavesThePanelAsItWas)
 {
     start();
