@@ -117,7 +117,8 @@ void TXCConfigInformation::addReferencesOf(int index, const QString &text,
         // "sub/../a.xc" and "sub//a.xc" name the files "a.xc" and "sub/a.xc": the names are
         // cleaned before they are compared, so that one file is one entry.
         const QString written = ResolveReference(m_bootFolder, referringFolder, reference);
-        const QString resolved = written.isEmpty() ? written : resolver.resolve(QDir::cleanPath(written));
+        const QString resolved =
+            written.isEmpty() ? written : resolver.resolve(QDir::cleanPath(written));
         if (resolved.isEmpty())
             continue;
         if (!seen.contains(resolved.toCaseFolded())) {

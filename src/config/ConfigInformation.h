@@ -15,10 +15,10 @@ class PathCaseResolver;
 // One file of a configuration.
 struct TXCFileInformation
 {
-    QString FileName;     // full name, native separators "/"
-    QString RelativeName; // relative to the boot file's folder; the boot file's short name
-    QString ShortName;    // name without folder
-    bool Missing = false; // the file did not exist when the entry was made
+    QString FileName;        // full name, native separators "/"
+    QString RelativeName;    // relative to the boot file's folder; the boot file's short name
+    QString ShortName;       // name without folder
+    bool Missing = false;    // the file did not exist when the entry was made
     bool Unreadable = false; // it exists but could not be read; its text counted as empty
     QString ReadError;       // the system's reason when Unreadable
     TXCFileKind Kind = fkEmpty;

@@ -4,8 +4,8 @@
 
 namespace {
 
-constexpr std::array jsonLikeExtensions = {u".xvmconf", u".xc", u".sample", u".ptc", u".tolvane",
-                                           u".json"};
+constexpr std::array jsonLikeExtensions = {u".xvmconf", u".xc",      u".sample",
+                                           u".ptc",     u".tolvane", u".json"};
 
 bool isJsonLike(QStringView extension)
 {

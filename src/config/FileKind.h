@@ -6,7 +6,8 @@
 #include <QStringView>
 
 // The format a file is checked in, decided by the extension of its name alone.
-enum TXCFileKind : quint8 {
+enum TXCFileKind : quint8
+{
     fkConfig = 0,       // JSON-like; checked in the notation the settings choose
     fkJSON = 1,         // JSON, canonical notation
     fkJSONExtended = 2, // JSON, extended notation

@@ -58,16 +58,15 @@ QString TXCConfig::headerText(const TXCFileInformation &entry)
 void TXCConfig::LoadConfig(const QString &BootFileName, int SortType, bool FollowReferences,
                            const ConfigLoadOptions &options)
 {
-    m_sortType = normalizedSortType(SortType);
     m_validation = options.validation;
     m_information = std::make_unique<TXCConfigInformation>(BootFileName, FollowReferences);
     m_information->setReadOptions(options.read);
     QHash<QString, DecodedText> texts;
-    m_information->setTextVisitor([&texts](const TXCFileInformation &entry,
-                                           const DecodedText &decoded) {
-        texts.insert(entry.FileName, decoded);
-    });
-    m_information->BuildFileList(m_sortType);
+    m_information->setTextVisitor(
+        [&texts](const TXCFileInformation &entry, const DecodedText &decoded) {
+            texts.insert(entry.FileName, decoded);
+        });
+    m_information->BuildFileList(normalizedSortType(SortType));
     m_information->setTextVisitor({});
 
     m_documents.reserve(size_t(m_information->Count()));

@@ -47,7 +47,6 @@ public:
     [[nodiscard]] int count() const { return int(m_documents.size()); }
     [[nodiscard]] FileDocument *documentAt(int Index) const;
     [[nodiscard]] const TXCFileInformation *entryAt(int Index) const;
-    [[nodiscard]] int SortType() const { return m_sortType; }
     // Fewer than two of the files exist: the boot file is shown alone.
     [[nodiscard]] bool singleView() const;
     [[nodiscard]] bool anyModified() const;
@@ -98,7 +97,6 @@ private:
     std::unique_ptr<TXCConfigInformation> m_information;
     // Children of this object, at the index of their entries.
     std::vector<FileDocument *> m_documents;
-    int m_sortType = 0;
     RValidationOptions m_validation;
     bool m_dateUpdate = false;
     std::vector<RSaveFailure> m_dateFailures;

@@ -18,7 +18,6 @@ void FileDocument::setFileName(const QString &fileName)
         return;
     m_fileName = fileName;
     m_kind = GetFileKind(fileName);
-    emit fileNameChanged();
 }
 
 void FileDocument::setState(State state)
@@ -134,7 +133,8 @@ void FileDocument::replaceAll(const QString &text)
     while (head < shorter && m_text[head] == text[head])
         ++head;
     qsizetype tail = 0;
-    while (tail < shorter - head && m_text[m_text.size() - 1 - tail] == text[text.size() - 1 - tail])
+    while (tail < shorter - head &&
+           m_text[m_text.size() - 1 - tail] == text[text.size() - 1 - tail])
         ++tail;
     replace(head, m_text.size() - head - tail,
             QStringView(text).sliced(head, text.size() - head - tail));

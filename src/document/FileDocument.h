@@ -102,7 +102,6 @@ public:
     void recheck();
 
 signals:
-    void fileNameChanged();
     void stateChanged();
     // The whole text was replaced by a read; a view starts over with it.
     void textReset();

@@ -45,15 +45,13 @@ DecodedText decodeText(QByteArrayView bytes, TXCEncoding encoding)
         // Stateless: a character cut off at the end of the file is an error like any other
         // instead of staying behind in the decoder's state, unseen. A further byte-order mark
         // is text and stays.
-        QStringDecoder decoder(encoding == xeUnicode ? QStringConverter::Utf16LE
-                                                     : QStringConverter::Utf8,
-                               QStringConverter::Flag::Stateless |
-                                   QStringConverter::Flag::ConvertInitialBom);
+        QStringDecoder decoder(
+            encoding == xeUnicode ? QStringConverter::Utf16LE : QStringConverter::Utf8,
+            QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
         decoded.text = decoder.decode(body);
         // The UTF-16 decoder turns an odd last byte into a replacement character without
         // calling it an error.
-        decoded.undecodable =
-            decoder.hasError() || (encoding == xeUnicode && body.size() % 2 != 0);
+        decoded.undecodable = decoder.hasError() || (encoding == xeUnicode && body.size() % 2 != 0);
     }
     decoded.lineBreak = firstLineBreak(decoded.text);
     return decoded;

@@ -223,8 +223,7 @@ void TEditor::showDocumentText()
 
 void TEditor::showDocumentState()
 {
-    const bool unreadable =
-        m_document && m_document->state() == FileDocument::State::Unreadable;
+    const bool unreadable = m_document && m_document->state() == FileDocument::State::Unreadable;
     m_readError->setVisible(unreadable);
     if (unreadable)
         m_readError->setText(localized(TextId::MsgNotRead).arg(m_document->readError()));
@@ -264,8 +263,7 @@ void TEditor::documentChanged(qsizetype position, qsizetype removed, qsizetype a
             QsciScintilla::SCI_INDEXPOSITIONFROMLINE, static_cast<unsigned long>(line),
             long(QsciScintilla::SC_LINECHARACTERINDEX_UTF16));
         return m_edit->SendScintilla(QsciScintilla::SCI_POSITIONRELATIVECODEUNITS,
-                                     static_cast<unsigned long>(lineStart),
-                                     long(unit - lineUnits));
+                                     static_cast<unsigned long>(lineStart), long(unit - lineUnits));
     };
     const long start = bytePosition(position);
     const long end = bytePosition(position + removed);
@@ -280,8 +278,7 @@ void TEditor::documentChanged(qsizetype position, qsizetype removed, qsizetype a
 
 // A change typed (or pasted, undone, redone) in the control goes to the document, in UTF-16
 // units.
-void TEditor::controlModified(int position, int type, const char *text, int length,
-                              int linesAdded)
+void TEditor::controlModified(int position, int type, const char *text, int length, int linesAdded)
 {
     if (!(type & (QsciScintilla::SC_MOD_INSERTTEXT | QsciScintilla::SC_MOD_DELETETEXT)))
         return;
@@ -295,8 +292,8 @@ void TEditor::controlModified(int position, int type, const char *text, int leng
         sizeGutter();
     if (m_syncing || !m_document)
         return;
-    const auto lineStart =
-        m_edit->SendScintilla(QsciScintilla::SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
+    const auto lineStart = m_edit->SendScintilla(QsciScintilla::SCI_POSITIONFROMLINE,
+                                                 static_cast<unsigned long>(line));
     const auto unit = m_edit->SendScintilla(QsciScintilla::SCI_INDEXPOSITIONFROMLINE,
                                             static_cast<unsigned long>(line),
                                             long(QsciScintilla::SC_LINECHARACTERINDEX_UTF16)) +

@@ -63,7 +63,6 @@ public:
     [[nodiscard]] int TotalShownHeight() const;
     [[nodiscard]] int ScrollRange() const;
     [[nodiscard]] int Slack() const { return ScrollRange() - m_position; }
-    [[nodiscard]] bool ScrolledPastEnd() const { return Slack() < 0; }
     [[nodiscard]] int position() const { return m_position; }
     [[nodiscard]] int FirstShown() const;
     [[nodiscard]] int LastShown() const;
@@ -101,8 +100,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    TEditor *createEditor(int Index, FileDocument *Document, const QString &HeaderText,
-                          bool Shown);
+    TEditor *createEditor(int Index, FileDocument *Document, const QString &HeaderText, bool Shown);
     void placePanels();
     void updateScrollMaximum();
     void setPosition(int position);

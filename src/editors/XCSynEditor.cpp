@@ -101,7 +101,8 @@ QString TXCSynEditor::documentText() const
 {
     auto *self = const_cast<TXCSynEditor *>(this);
     const auto length = qsizetype(self->SendScintilla(SCI_GETLENGTH));
-    const auto *bytes = reinterpret_cast<const char *>(self->SendScintilla(SCI_GETCHARACTERPOINTER));
+    const auto *bytes =
+        reinterpret_cast<const char *>(self->SendScintilla(SCI_GETCHARACTERPOINTER));
     return bytes ? QString::fromUtf8(bytes, length) : QString();
 }
 

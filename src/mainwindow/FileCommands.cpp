@@ -98,9 +98,7 @@ void TFileCommands::registerAll(TMainActions &actions)
     actions.action(QStringLiteral("aUpdateDateInConfig"))->setCheckable(true);
     actions.setHandlers(
         QStringLiteral("aUpdateDateInConfig"),
-        [] {
-            optionsSet().set(&TOptions::updateDateInConfig, !options().updateDateInConfig);
-        },
+        [] { optionsSet().set(&TOptions::updateDateInConfig, !options().updateDateInConfig); },
         [](QAction *action) {
             action->setChecked(options().updateDateInConfig);
             return true;

@@ -32,7 +32,7 @@ TMainStatusBar::TMainStatusBar(QWidget *parent) : QStatusBar(parent)
     setSizeGripEnabled(true);
     static constexpr int widths[PanelCount] = {100, 60, 100, 100, 140, 100, 160, 50};
     static constexpr Qt::Alignment alignments[PanelCount] = {
-        Qt::AlignLeft,   Qt::AlignHCenter, Qt::AlignLeft,    Qt::AlignHCenter,
+        Qt::AlignLeft,    Qt::AlignHCenter, Qt::AlignLeft,    Qt::AlignHCenter,
         Qt::AlignHCenter, Qt::AlignHCenter, Qt::AlignHCenter, Qt::AlignLeft};
     for (int i = 0; i < PanelCount; ++i) {
         m_panels[size_t(i)] = new TStatusPanel(widths[i], this);
@@ -86,12 +86,10 @@ void TMainStatusBar::showFile(int index)
         m_documentConnections = {
             connect(m_document, &FileDocument::modifiedChanged, this,
                     &TMainStatusBar::showFileState),
-            connect(m_document, &FileDocument::stateChanged, this,
-                    &TMainStatusBar::showFileState),
+            connect(m_document, &FileDocument::stateChanged, this, &TMainStatusBar::showFileState),
             connect(m_document, &FileDocument::encodingChanged, this,
                     &TMainStatusBar::showEncoding),
-            connect(m_document, &FileDocument::validationChanged, this,
-                    &TMainStatusBar::showCheck),
+            connect(m_document, &FileDocument::validationChanged, this, &TMainStatusBar::showCheck),
         };
     }
     showFileState();

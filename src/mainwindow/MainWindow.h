@@ -25,7 +25,6 @@ class TSettings;
 class SettingsCommands;
 class TStackCommands;
 class TThesaurus;
-class TValidationCommands;
 class TXCConfig;
 
 // The main window: owns the loaded configuration and everything else for the life of the
@@ -55,14 +54,11 @@ public:
     [[nodiscard]] TEditors *editors() const;
     [[nodiscard]] TMainActions *actions() const { return m_actions; }
     [[nodiscard]] TMainStatusBar *statusBarPanels() const { return m_statusBar; }
-    [[nodiscard]] TValidationCommands *validation() const { return m_validation; }
     [[nodiscard]] TOpenFilesTree *openFiles() const { return m_openFiles; }
     [[nodiscard]] QWidget *editorArea() const { return m_editorArea; }
     [[nodiscard]] QTreeView *openFilesTree() const { return m_tree; }
     [[nodiscard]] QLabel *helpLabel() const { return m_helpLabel; }
-    [[nodiscard]] QMenu *editorsMenu() const { return m_editorsMenu; }
     [[nodiscard]] bool startupCompleted() const { return m_startupCompleted; }
-    [[nodiscard]] const TThesaurus *thesaurus() const { return m_thesaurus.get(); }
     [[nodiscard]] bool thesaurusLoaded() const { return m_thesaurusLoaded; }
 
 signals:
@@ -103,7 +99,6 @@ private:
     std::unique_ptr<TEncodingCommands> m_encodingCommands;
     std::unique_ptr<SettingsCommands> m_settingsCommands;
     TOpenFilesTree *m_openFiles = nullptr;
-    TValidationCommands *m_validation = nullptr;
     TMainStatusBar *m_statusBar = nullptr;
     QSplitter *m_splitter = nullptr;
     QTreeView *m_tree = nullptr;

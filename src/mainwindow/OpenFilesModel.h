@@ -18,10 +18,10 @@ public:
     enum Role
     {
         FileIndexRole = Qt::UserRole, // int: the file's index in the configuration
-        MissingRole,  // bool: the file did not exist and was not created since
-        ModifiedRole, // bool: its text differs from the file
-        InvalidRole,  // bool: the last check of its text found an error
-        ActiveRole,   // bool: its panel is the active one
+        MissingRole,                  // bool: the file did not exist and was not created since
+        ModifiedRole,                 // bool: its text differs from the file
+        InvalidRole,                  // bool: the last check of its text found an error
+        ActiveRole,                   // bool: its panel is the active one
     };
 
     explicit OpenFilesModel(QObject *parent = nullptr);

@@ -39,7 +39,6 @@ class TOpenFilesTree : public QObject
 public:
     TOpenFilesTree(TMain &window, TMainActions &actions, QTreeView *tree, QSplitter *splitter);
 
-    [[nodiscard]] OpenFilesModel *model() const { return m_model; }
     // Index of the file selected before the current one while its panel was shown, else -1.
     [[nodiscard]] int previousIndex() const { return m_previousIndex; }
     [[nodiscard]] RNodeState nodeState(int index) const;

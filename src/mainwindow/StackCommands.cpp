@@ -141,8 +141,8 @@ void TStackCommands::registerAll(TMainActions &actions)
                 if (!stack)
                     return false;
                 // Showing works on hidden panels, the others on shown ones.
-                const bool many = command.operation == opShow ? stack->Count() > 1
-                                                              : stack->ShownCount() > 1;
+                const bool many =
+                    command.operation == opShow ? stack->Count() > 1 : stack->ShownCount() > 1;
                 return many && (command.range == rgAll || stack->ActiveIndex() >= 0);
             });
     }

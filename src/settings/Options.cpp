@@ -15,9 +15,10 @@ struct GroupMembers
 
 template <auto... Members> constexpr GroupMembers members(OptionGroup group)
 {
-    return {group,
-            [](const TOptions &a, const TOptions &b) { return ((a.*Members == b.*Members) && ...); },
-            [](TOptions &to, const TOptions &from) { ((to.*Members = from.*Members), ...); }};
+    return {
+        group,
+        [](const TOptions &a, const TOptions &b) { return ((a.*Members == b.*Members) && ...); },
+        [](TOptions &to, const TOptions &from) { ((to.*Members = from.*Members), ...); }};
 }
 
 // Which option belongs to which group; an option listed nowhere is in OptionGroup::Other.

@@ -88,7 +88,8 @@ TEST_F(XCConfigTest, FewerThanTwoExistingFilesGiveTheSingleView)
 TEST_F(XCConfigTest, TheDefaultConfigurationLoadsEveryFile)
 {
     if (!QFileInfo::exists(testDataPath(u"xvm-default/@xvm.xc"_qs)))
-        GTEST_SKIP() << "the real configuration is not in " << qPrintable(testDataPath(u"xvm-default"_qs));
+        GTEST_SKIP() << "the real configuration is not in "
+                     << qPrintable(testDataPath(u"xvm-default"_qs));
     ASSERT_TRUE(copyTree(testDataPath(u"xvm-default"_qs), m_folder.path()));
     load(path(u"@xvm.xc"_qs));
     ASSERT_GT(m_config.count(), 30);

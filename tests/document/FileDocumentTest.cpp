@@ -55,8 +55,11 @@ TEST_F(FileDocumentTest, LoadEditSaveAndReopenKeepEveryByte)
         {"UTF-8 .xc with mark", "a.xc", utf8Mark + cyrillic.toUtf8(), {}, xeUTF8},
         {"UTF-16 .xc as the editor saves it", "u.xc", utf16Mark + utf16(cyrillic), {}, xeUnicode},
         {"UTF-16 text file with LF", "u.txt", utf16Mark + utf16(u"a\nb"_qs), {}, xeUnicode},
-        {"ANSI text file, old Mac breaks", "m.txt", QByteArray("caf\xE9\rline\r"),
-         {xeANSI, true}, xeANSI},
+        {"ANSI text file, old Mac breaks",
+         "m.txt",
+         QByteArray("caf\xE9\rline\r"),
+         {xeANSI, true},
+         xeANSI},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
@@ -267,8 +270,8 @@ TEST_F(FileDocumentTest, ASaveOntoAFullDiskFailsAndLeavesTheFileWhole)
     ASSERT_TRUE(document.load({}).ok());
     document.replaceAll(QString(4096, u'x'));
     // The child's disk takes 1 KB more: the text is cut short as on a full disk.
-    const std::optional<Result<void>> saved =
-        runWithFileSizeLimit(1024, [&document] { return document.save(document.fileName(), false); });
+    const std::optional<Result<void>> saved = runWithFileSizeLimit(
+        1024, [&document] { return document.save(document.fileName(), false); });
     if (!saved)
         GTEST_SKIP() << "this system cannot limit the size of a file";
     ASSERT_FALSE(saved->ok()) << "a short write is a failure, not a success";

@@ -28,20 +28,35 @@ TEST(TextCodec, TheMarkDecidesFirstThenTheNameThenTheDefault)
         TXCEncoding expected;
     };
     const Row rows[] = {
-        {"a UTF-16 mark wins over a JSON-like name", "battle.xc", utf16Mark + utf16(u"{}"_qs),
-         {xeANSI, true}, xeUnicode},
-        {"a UTF-16 mark in any file", "readme.txt", utf16Mark + utf16(cyrillic), {xeANSI, true},
+        {"a UTF-16 mark wins over a JSON-like name",
+         "battle.xc",
+         utf16Mark + utf16(u"{}"_qs),
+         {xeANSI, true},
+         xeUnicode},
+        {"a UTF-16 mark in any file",
+         "readme.txt",
+         utf16Mark + utf16(cyrillic),
+         {xeANSI, true},
          xeUnicode},
         {"a UTF-8 mark", "mark.txt", utf8Mark + cyrillic.toUtf8(), {xeANSI, true}, xeUTF8},
-        {"big-endian UTF-16 is not ours and reads as ANSI", "be.xc", QByteArray("\xFE\xFF\0a", 4),
-         {xeUTF8, true}, xeANSI},
-        {"a JSON-like name without mark is UTF-8", "plain.xc", cyrillic.toUtf8(), {xeANSI, true},
+        {"big-endian UTF-16 is not ours and reads as ANSI",
+         "be.xc",
+         QByteArray("\xFE\xFF\0a", 4),
+         {xeUTF8, true},
+         xeANSI},
+        {"a JSON-like name without mark is UTF-8",
+         "plain.xc",
+         cyrillic.toUtf8(),
+         {xeANSI, true},
          xeUTF8},
         {"an empty JSON-like file is UTF-8", "empty.xc", {}, {xeANSI, true}, xeUTF8},
         {"an empty other file is ANSI", "empty.txt", {}, {xeUTF8, true}, xeANSI},
         {"no mark takes the default", "plain.txt", cyrillic.toUtf8(), {xeUnicode, true}, xeUnicode},
-        {"without detection the default holds", "off.xc", utf16Mark + utf16(cyrillic),
-         {xeUTF8, false}, xeUTF8},
+        {"without detection the default holds",
+         "off.xc",
+         utf16Mark + utf16(cyrillic),
+         {xeUTF8, false},
+         xeUTF8},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
@@ -80,8 +95,7 @@ TEST(TextCodec, BytesThatDoNotDecodeAreNamedEvenAtTheVeryEnd)
         bool undecodable;
     };
     const Row rows[] = {
-        {"UTF-8 cut off inside its last character", QByteArray("{\"a\": \"\xE2\x82"), xeUTF8,
-         true},
+        {"UTF-8 cut off inside its last character", QByteArray("{\"a\": \"\xE2\x82"), xeUTF8, true},
         {"UTF-8 with an invalid byte inside", QByteArray("a\xFFz"), xeUTF8, true},
         {"UTF-16 with an odd last byte", utf16Mark + utf16(u"ab"_qs) + 'c', xeUnicode, true},
         {"a whole UTF-8 character at the end", QByteArray("\xE2\x82\xAC"), xeUTF8, false},
@@ -110,8 +124,8 @@ TEST(TextCodec, AnsiRefusesWhatItCannotHoldAndNamesWhere)
 TEST(TextCodec, ReadingAFileGivesItsTextOrTheSystemsReason)
 {
     QTemporaryDir folder;
-    const QString saved = writeFile(folder.path(), u"unicode.xc"_qs,
-                                    utf16Mark + utf16(u"{ \"Ж\": 1 }\r\n"_qs));
+    const QString saved =
+        writeFile(folder.path(), u"unicode.xc"_qs, utf16Mark + utf16(u"{ \"Ж\": 1 }\r\n"_qs));
     const Result<DecodedText> read = readTextFile(saved, {});
     ASSERT_TRUE(read.ok());
     EXPECT_EQ(read.value().encoding, xeUnicode);

@@ -80,28 +80,32 @@ TEST_F(EditorTest, TheControlAndTheDocumentStayInStep)
         std::function<void()> action;
     };
     const Step steps[] = {
-        {"typing Cyrillic", [&] {
+        {"typing Cyrillic",
+         [&] {
              edit->setCursorPosition(1, 2);
              typeText(edit, u"Ж ж"_qs);
          }},
-        {"a character outside the basic plane",
-         [&] { edit->insertAt(u"\U0001F600"_qs, 2, 0); }},
-        {"typing after it on the same line", [&] {
+        {"a character outside the basic plane", [&] { edit->insertAt(u"\U0001F600"_qs, 2, 0); }},
+        {"typing after it on the same line",
+         [&] {
              edit->setCursorPosition(2, 2);
              QTest::keyClicks(edit, u"x"_qs);
          }},
         {"a line break", [&] { QTest::keyClick(edit, Qt::Key_Return); }},
-        {"pasting several lines", [&] {
+        {"pasting several lines",
+         [&] {
              QApplication::clipboard()->setText(u"// один\r\n// два\r\n"_qs);
              edit->paste();
          }},
-        {"deleting across lines", [&] {
+        {"deleting across lines",
+         [&] {
              edit->setSelection(0, 0, 3, 1);
              edit->removeSelectedText();
          }},
         {"undo", [&] { edit->undo(); }},
         {"redo", [&] { edit->redo(); }},
-        {"backspace over the surrogate pair", [&] {
+        {"backspace over the surrogate pair",
+         [&] {
              edit->setCursorPosition(2, 2);
              QTest::keyClick(edit, Qt::Key_Backspace);
          }},

@@ -1,9 +1,9 @@
 #include "WindowFixture.h"
 
-#include "editors/Editor.h"
-#include "editors/Editors.h"
 #include "config/XCConfig.h"
 #include "document/FileDocument.h"
+#include "editors/Editor.h"
+#include "editors/Editors.h"
 #include "mainwindow/MainActions.h"
 #include "mainwindow/MainStatusBar.h"
 #include "platform/AnsiCodePage.h"

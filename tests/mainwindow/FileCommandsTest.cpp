@@ -1,10 +1,10 @@
 #include "WindowFixture.h"
 
 #include "config/DateUpdate.h"
-#include "editors/Editor.h"
-#include "editors/Editors.h"
 #include "config/XCConfig.h"
 #include "document/FileDocument.h"
+#include "editors/Editor.h"
+#include "editors/Editors.h"
 #include "editors/XCSynEditor.h"
 #include "mainwindow/MainActions.h"
 #include "mainwindow/MainStatusBar.h"

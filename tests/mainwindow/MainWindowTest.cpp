@@ -1,8 +1,8 @@
 #include "mainwindow/MainWindow.h"
-#include "editors/Editor.h"
-#include "editors/Editors.h"
 #include "config/XCConfig.h"
 #include "document/FileDocument.h"
+#include "editors/Editor.h"
+#include "editors/Editors.h"
 #include "editors/XCSynEditor.h"
 #include "mainwindow/MainActions.h"
 #include "mainwindow/MainStatusBar.h"
@@ -15,13 +15,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QLibraryInfo>
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
+#include <QLibraryInfo>
+#include <QMenu>
 #include <QMimeData>
 #include <QProcess>
 #include <QScrollBar>
@@ -421,10 +422,10 @@ TEST_F(MainWindowTest, TheClipboardKeysWorkInAPanelThroughTheWindowsCommands)
 
     // The editors' context menu offers the same commands.
     QStringList entries;
-    for (const QAction *action : m_window->editorsMenu()->actions())
+    for (const QAction *action :
+         m_window->findChild<QMenu *>(QStringLiteral("pmEditors"))->actions())
         entries << action->objectName();
-    EXPECT_EQ(entries,
-              (QStringList{"aCut", "aCopy", "aPaste", "aDelete", "aSelectAll"}));
+    EXPECT_EQ(entries, (QStringList{"aCut", "aCopy", "aPaste", "aDelete", "aSelectAll"}));
     idle();
     EXPECT_FALSE(m_window->actions()->action(QStringLiteral("aCopy"))->isEnabled())
         << "nothing selected";

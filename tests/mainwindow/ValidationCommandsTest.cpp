@@ -1,9 +1,9 @@
 #include "WindowFixture.h"
 
-#include "editors/Editor.h"
-#include "editors/Editors.h"
 #include "config/XCConfig.h"
 #include "document/FileDocument.h"
+#include "editors/Editor.h"
+#include "editors/Editors.h"
 #include "editors/XCSynEditor.h"
 #include "mainwindow/MainActions.h"
 #include "mainwindow/MainStatusBar.h"
@@ -31,10 +31,7 @@ protected:
     {
         return m_window->statusBarPanels()->panelText(TMainStatusBar::ValidationPanel);
     }
-    [[nodiscard]] int shownIndex() const
-    {
-        return m_window->statusBarPanels()->shownFile();
-    }
+    [[nodiscard]] int shownIndex() const { return m_window->statusBarPanels()->shownFile(); }
     [[nodiscard]] bool drawnInvalid(int index) const
     {
         return m_window->openFiles()->nodeState(index).invalid;

@@ -45,8 +45,7 @@ TEST(OptionsSet, TheLanguageIsAnOptionThatTheTextsFollow)
     QSignalSpy changed(&options, &OptionsSet::changed);
     options.set(&TOptions::language, int(liEnglish));
     ASSERT_EQ(changed.count(), 1);
-    EXPECT_EQ(changed.takeFirst().at(0).value<OptionGroups>(),
-              OptionGroups(OptionGroup::Language));
+    EXPECT_EQ(changed.takeFirst().at(0).value<OptionGroups>(), OptionGroups(OptionGroup::Language));
     EXPECT_EQ(languageIndex(), liEnglish);
     EXPECT_EQ(localized(TextId::aFile), u"File"_qs);
     setLanguageIndex(saved);
