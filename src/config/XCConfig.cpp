@@ -78,6 +78,7 @@ void TXCConfig::LoadConfig(const QString &BootFileName, int SortType, bool Follo
             // Finds the file missing, and decides the encoding it would be created in.
             (void)document->load(options.read);
         } else if (entry.Unreadable) {
+            document->setEncoding(encodingByName(entry.FileName, options.read));
             document->setUnreadable(entry.ReadError);
         } else if (const auto text = texts.constFind(entry.FileName); text != texts.cend()) {
             // Switched on before the text arrives, so that taking it gives the first result.

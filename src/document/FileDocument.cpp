@@ -84,18 +84,18 @@ Result<void> FileDocument::load(const TextReadOptions &options)
 {
     if (!QFileInfo::exists(m_fileName)) {
         if (m_state == State::NotRead) {
-            // The encoding a file will be created in: the name's own, else the default.
-            setEncoding(options.autoDetect && GetConfigEncoding(m_fileName) == xeUTF8
-                            ? xeUTF8
-                            : options.defaultEncoding);
+            // The encoding the file will be created in.
+            setEncoding(encodingByName(m_fileName, options));
             setMissing();
         }
         return Failure{TextId::MsgSystemReason, QStringLiteral("No such file")};
     }
     const Result<QByteArray> bytes = readFileBytes(m_fileName);
     if (!bytes) {
-        if (m_state != State::Read)
+        if (m_state != State::Read) {
+            setEncoding(encodingByName(m_fileName, options));
             setUnreadable(bytes.failure().detail);
+        }
         return bytes.failure();
     }
     setRead(decodeText(bytes.value(), decideEncoding(bytes.value(), m_fileName, options)));

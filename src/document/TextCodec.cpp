@@ -33,6 +33,12 @@ TXCEncoding decideEncoding(QByteArrayView bytes, QStringView fileName,
     return options.defaultEncoding;
 }
 
+TXCEncoding encodingByName(QStringView fileName, const TextReadOptions &options)
+{
+    return options.autoDetect && GetConfigEncoding(fileName) == xeUTF8 ? xeUTF8
+                                                                       : options.defaultEncoding;
+}
+
 DecodedText decodeText(QByteArrayView bytes, TXCEncoding encoding)
 {
     DecodedText decoded;

@@ -36,6 +36,10 @@ struct DecodedText
 [[nodiscard]] TXCEncoding decideEncoding(QByteArrayView bytes, QStringView fileName,
                                          const TextReadOptions &options);
 
+// The encoding of a file whose bytes are unknown (it is missing or cannot be read): with
+// detection, the name's own; otherwise the default.
+[[nodiscard]] TXCEncoding encodingByName(QStringView fileName, const TextReadOptions &options);
+
 // Decodes file bytes. UTF-16 and UTF-8 lose one leading byte-order mark of their own kind; ANSI
 // keeps every byte as a character.
 [[nodiscard]] DecodedText decodeText(QByteArrayView bytes, TXCEncoding encoding);

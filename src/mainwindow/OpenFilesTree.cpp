@@ -110,6 +110,8 @@ void TOpenFilesTree::applyTheme()
 {
     QPalette palette = m_tree->palette();
     palette.setColor(QPalette::Base, themeColor(u"tvOpenFiles", m_tree));
+    // The selection shows only through the active file's colour, also beside the node.
+    palette.setColor(QPalette::Highlight, palette.color(QPalette::Base));
     m_tree->setPalette(palette);
     m_tree->viewport()->update();
 }

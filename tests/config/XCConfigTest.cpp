@@ -142,6 +142,7 @@ TEST_F(XCConfigTest, AFileThatCouldNotBeReadIsNeverSaved)
     ASSERT_TRUE(QDir(m_folder.path()).mkdir(u"a.xc"_qs));
     load(path(u"@xvm.xc"_qs));
     EXPECT_EQ(m_config.documentAt(1)->state(), FileDocument::State::Unreadable);
+    EXPECT_EQ(m_config.documentAt(1)->encoding(), xeUTF8) << "the name's, as it would be read";
     m_config.documentAt(0)->replace(0, 0, u" ");
     EXPECT_TRUE(m_config.SaveAllFiles(false).empty()) << "skipped, not reported as failed";
     EXPECT_TRUE(QFileInfo(a).isDir());
