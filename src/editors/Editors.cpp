@@ -36,12 +36,7 @@ TEditors::TEditors(QMenu *PopupMenu, QScrollBar *ScrollBar, const TOptions &opti
     }
 }
 
-TEditors::~TEditors()
-{
-    // The bar belongs to the window and outlives the configuration.
-    if (m_scrollBar)
-        m_scrollBar->hide();
-}
+TEditors::~TEditors() = default;
 
 TEditor *TEditors::Items(int index) const
 {

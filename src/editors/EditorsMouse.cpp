@@ -163,14 +163,16 @@ bool TEditors::eventFilter(QObject *watched, QEvent *event)
         auto *editor = qobject_cast<TEditor *>(label->parentWidget());
         if (!editor)
             return false;
-        const auto *mouse = static_cast<QMouseEvent *>(event);
+        const auto y = [event] {
+            return qRound(static_cast<QMouseEvent *>(event)->position().y());
+        };
         switch (event->type()) {
         case QEvent::MouseButtonPress:
-            if (mouse->button() == Qt::LeftButton)
-                headerPressed(editor, qRound(mouse->position().y()));
+            if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
+                headerPressed(editor, y());
             return false;
         case QEvent::MouseMove:
-            headerMoved(editor, qRound(mouse->position().y()));
+            headerMoved(editor, y());
             return false;
         case QEvent::MouseButtonRelease:
             headerReleased();

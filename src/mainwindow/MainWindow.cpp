@@ -323,6 +323,9 @@ void TMain::closeStack()
     m_statusBar->setConfiguration(nullptr, nullptr);
     if (TEditors *stack = m_editors.data()) {
         m_editors.clear();
+        // The scroll bar is the window's and serves the next configuration.
+        m_mainScroll->disconnect(stack);
+        m_mainScroll->hide();
         stack->hide();
         stack->deleteLater();
     }

@@ -16,6 +16,7 @@
 #include <QClipboard>
 #include <QImage>
 #include <QMenu>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QStyle>
 #include <QStyleOptionViewItem>
@@ -248,6 +249,11 @@ TEST_F(OpenFilesTreeTest, ChangingTheOrderReloadsAConfigurationOfMoreThanTwoFile
     ASSERT_TRUE(trigger("aSortOpenFilesByName"));
     EXPECT_EQ(options().filesListSorted, flsByName);
     EXPECT_EQ(childTexts(), (QStringList{"B.xc", "a.xc [sub/a.xc]", "c.xc"}));
+    // The panels of the closed configuration go once the loop turns; the scroll bar they
+    // shared with the new ones stays the new ones'.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(m_window->editorArea()->findChildren<TEditors *>().size(), 1);
+    EXPECT_TRUE(m_window->findChild<QScrollBar *>(QStringLiteral("VSBMain"))->isVisible());
     EXPECT_EQ(m_window->config()->Information()->Items[0].ShortName, QStringLiteral("xvm.xc"));
 
     ASSERT_TRUE(trigger("aSortOpenFilesByPathName"));
