@@ -209,8 +209,9 @@ void TOpenFilesTree::followActive(int index)
 
 bool TOpenFilesTree::eventFilter(QObject *watched, QEvent *event)
 {
-    // The tree hands its wheel to the stack while it has the focus.
-    if (watched == m_tree->viewport() && event->type() == QEvent::Wheel && m_tree->hasFocus() &&
+    // The tree hands its wheel to the stack while it has the focus. The type comes first: other
+    // events reach here also while the tree is being taken down.
+    if (event->type() == QEvent::Wheel && watched == m_tree->viewport() && m_tree->hasFocus() &&
         m_window.editors()) {
         m_window.editors()->stackWheel(static_cast<QWheelEvent *>(event)->angleDelta().y());
         return true;
