@@ -13,12 +13,6 @@
 
 namespace {
 
-QByteArray readAll(const QString &fileName)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 TEST(ReplaceKeepingBackup, TheOldFileBecomesTheBackupAndTheNewTakesItsName)
 {
     struct Row

@@ -12,14 +12,6 @@
 
 namespace {
 
-QByteArray readAll(const QString &fileName)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-const QByteArray utf8Mark("\xEF\xBB\xBF", 3);
-
 class XCConfigTest : public testing::Test
 {
 protected:

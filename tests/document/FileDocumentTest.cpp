@@ -12,20 +12,6 @@
 
 namespace {
 
-const QByteArray utf8Mark("\xEF\xBB\xBF", 3);
-const QByteArray utf16Mark("\xFF\xFE", 2);
-
-QByteArray utf16(const QString &text)
-{
-    return QByteArray(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
-}
-
-QByteArray readAll(const QString &fileName)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 class FileDocumentTest : public testing::Test
 {
 protected:

@@ -8,14 +8,6 @@
 
 namespace {
 
-const QByteArray utf8Mark("\xEF\xBB\xBF", 3);
-const QByteArray utf16Mark("\xFF\xFE", 2);
-
-QByteArray utf16(const QString &text)
-{
-    return QByteArray(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
-}
-
 TEST(TextCodec, TheMarkDecidesFirstThenTheNameThenTheDefault)
 {
     const QString cyrillic = QStringLiteral("Привет");

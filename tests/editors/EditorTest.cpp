@@ -20,14 +20,6 @@
 
 namespace {
 
-QByteArray readAll(const QString &fileName)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-const QByteArray utf8Mark("\xEF\xBB\xBF", 3);
-
 // Types each character as a key press of its own, also characters no key of a test keyboard
 // has.
 void typeText(QWidget *target, const QString &text)

@@ -14,12 +14,6 @@
 
 namespace {
 
-QByteArray utf16WithMark(const QString &text)
-{
-    return QByteArray("\xFF\xFE", 2) +
-           QByteArray(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
-}
-
 // The files a configuration may hold, with and without marks, whole and cut short: the
 // command line and the editor must read each to the same text and the same verdict.
 TEST_F(WindowTest, TheCommandLineAndTheEditorAgreeOnEveryFile)

@@ -20,12 +20,6 @@ namespace {
 
 using EncodingCommandsTest = WindowTest;
 
-QByteArray utf16WithMark(const QString &text)
-{
-    QStringEncoder encoder(QStringConverter::Utf16LE);
-    return QByteArray("\xFF\xFE", 2) + QByteArray(encoder.encode(text));
-}
-
 TEST_F(EncodingCommandsTest, ReloadingTheActiveFileDecodesItInTheChosenEncoding)
 {
     const QString text = QStringLiteral("{ \"name\": \"Grüße\" }\r\n");

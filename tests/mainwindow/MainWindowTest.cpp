@@ -56,12 +56,6 @@ public:
     QStringList information;
 };
 
-QByteArray readAll(const QString &fileName)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 class MainWindowTest : public testing::Test
 {
 protected:

@@ -13,12 +13,6 @@
 #include <QFile>
 #include <QSignalSpy>
 
-QByteArray readAll(const QString &fileName)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 void WindowTest::SetUp()
 {
     ASSERT_TRUE(m_folder.isValid());

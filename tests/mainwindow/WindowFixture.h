@@ -60,8 +60,6 @@ public:
     RSaveFilterChoice lastChoice;
 };
 
-[[nodiscard]] QByteArray readAll(const QString &fileName);
-
 // A main window over a small configuration in a temporary folder: @xvm.xc refers to a.xc,
 // sub/b.xc and missing.xc.
 class WindowTest : public testing::Test

@@ -19,18 +19,6 @@
 
 namespace {
 
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QByteArray utf16WithMark(QStringView text)
-{
-    return QByteArray("\xFF\xFE", 2) +
-           QByteArray(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
-}
-
 class SettingsFile : public testing::Test
 {
 protected:

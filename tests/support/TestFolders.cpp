@@ -44,6 +44,22 @@ QString writeFile(const QString &folder, const QString &relative, const QByteArr
     return name;
 }
 
+QByteArray readAll(const QString &fileName)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray utf16(QStringView text)
+{
+    return QByteArray(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
+}
+
+QByteArray utf16WithMark(QStringView text)
+{
+    return utf16Mark + utf16(text);
+}
+
 bool copyTree(const QString &from, const QString &to)
 {
     const QDir source(from);

@@ -45,5 +45,16 @@ private:
 // Writes bytes to folder/relative, creating folders on the way. Returns the full name.
 QString writeFile(const QString &folder, const QString &relative, const QByteArray &bytes);
 
+// The whole file; empty when it cannot be read.
+[[nodiscard]] QByteArray readAll(const QString &fileName);
+
+// The byte-order marks of UTF-8 and of UTF-16 little-endian.
+inline const QByteArray utf8Mark("\xEF\xBB\xBF", 3);
+inline const QByteArray utf16Mark("\xFF\xFE", 2);
+
+// A text as UTF-16 little-endian bytes, without and with the byte-order mark.
+[[nodiscard]] QByteArray utf16(QStringView text);
+[[nodiscard]] QByteArray utf16WithMark(QStringView text);
+
 // Copies a whole folder tree; returns false when any file could not be copied.
 [[nodiscard]] bool copyTree(const QString &from, const QString &to);

@@ -25,12 +25,6 @@ constexpr QFileDevice::Permissions Private = QFileDevice::ReadOwner | QFileDevic
 constexpr QFileDevice::Permissions Shared =
     Private | QFileDevice::ReadGroup | QFileDevice::ReadOther;
 
-QByteArray readAll(const QString &fileName)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 QStringList entries(const QString &folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |

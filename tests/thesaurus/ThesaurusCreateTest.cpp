@@ -30,12 +30,6 @@ private:
     bool m_answer;
 };
 
-QByteArray readAll(const QString &fileName)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 QByteArray stamped(const char *version, const char *date)
 {
     return QByteArray("\xEF\xBB\xBF{ system: { version: \"") + version + "\", date: \"" + date +
