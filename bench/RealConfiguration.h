@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QString>
 
+#include <benchmark/benchmark.h>
+
 #include <cstdio>
 
 // The real default configuration that the benchmarks measure, from the shared test data.
@@ -25,4 +27,18 @@ inline QString realConfigurationFolder()
                  "TOLVANE_TESTDATA_DIR)\n",
                  program, qPrintable(boot));
     return false;
+}
+
+// The main of a benchmark program on the real configuration: nothing runs without it.
+inline int runOnRealConfiguration(int argc, char **argv,
+                                  benchmark::BenchmarkReporter *reporter = nullptr)
+{
+    if (!realConfigurationPresent(argv[0]))
+        return 1;
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks(reporter);
+    benchmark::Shutdown();
+    return 0;
 }

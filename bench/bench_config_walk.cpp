@@ -88,12 +88,5 @@ BENCHMARK(walkGeneratedConfiguration)
 
 int main(int argc, char **argv)
 {
-    if (!realConfigurationPresent(argv[0]))
-        return 1;
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runOnRealConfiguration(argc, argv);
 }

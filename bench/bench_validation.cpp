@@ -240,7 +240,7 @@ void recheckVehicleNames(benchmark::State &state)
         const RSOError error = ValidateJSON(text.value().text, false);
         benchmark::DoNotOptimize(error);
     }
-    setBytes(state, text.value().toUtf8().size());
+    setBytes(state, text.value().text.toUtf8().size());
 }
 
 int runProcess(const std::vector<std::string> &arguments)
@@ -367,13 +367,6 @@ BENCHMARK(processTolvaneFiles)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    if (!realConfigurationPresent(argv[0]))
-        return 1;
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
     TableReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return runOnRealConfiguration(argc, argv, &reporter);
 }
