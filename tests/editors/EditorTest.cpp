@@ -199,6 +199,14 @@ TEST_F(EditorTest, AFileThatCouldNotBeReadShowsWhyAndTakesNoTyping)
     QTest::keyClicks(m_editor->Edit(), u"typed"_qs);
     EXPECT_TRUE(document.text().isEmpty());
     EXPECT_FALSE(document.isModified());
+
+    // Once it can be read, it is an ordinary panel.
+    ASSERT_TRUE(QDir().rmdir(fileName));
+    writeFile(m_folder.path(), u"locked.xc"_qs, "{}");
+    ASSERT_TRUE(document.load({}).ok());
+    EXPECT_FALSE(banner->isVisible());
+    EXPECT_FALSE(m_editor->Edit()->isReadOnly());
+    EXPECT_EQ(m_editor->Edit()->documentText(), u"{}"_qs);
 }
 
 TEST_F(EditorTest, TheGutterGrowsWithTheLargestLineNumber)
