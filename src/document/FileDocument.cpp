@@ -6,6 +6,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cerrno>
 
 FileDocument::FileDocument(const QString &fileName, QObject *parent)
     : QObject(parent), m_fileName(fileName), m_kind(GetFileKind(fileName))
@@ -53,27 +54,23 @@ void FileDocument::setRead(const DecodedText &decoded)
 
 void FileDocument::setMissing()
 {
-    m_text.clear();
-    m_diskText.reset();
-    m_undecodable = false;
-    m_readError.clear();
-    setState(State::Missing);
-    emit textReset();
-    // Nobody asked for the file yet, so there is nothing to save.
-    if (m_modified) {
-        m_modified = false;
-        emit modifiedChanged(false);
-    }
+    setWithoutText(State::Missing, {});
 }
 
 void FileDocument::setUnreadable(const QString &reason)
+{
+    setWithoutText(State::Unreadable, reason);
+}
+
+void FileDocument::setWithoutText(State state, const QString &reason)
 {
     m_text.clear();
     m_diskText.reset();
     m_undecodable = false;
     m_readError = reason;
-    setState(State::Unreadable);
+    setState(state);
     emit textReset();
+    // Nobody asked for the file yet, or nobody could read it: there is nothing to save.
     if (m_modified) {
         m_modified = false;
         emit modifiedChanged(false);
@@ -88,7 +85,7 @@ Result<void> FileDocument::load(const TextReadOptions &options)
             setEncoding(encodingByName(m_fileName, options));
             setMissing();
         }
-        return Failure{TextId::MsgSystemReason, QStringLiteral("No such file")};
+        return Failure{TextId::MsgSystemReason, qt_error_string(ENOENT)};
     }
     const Result<QByteArray> bytes = readFileBytes(m_fileName);
     if (!bytes) {

@@ -116,6 +116,8 @@ signals:
 
 private:
     void setState(State state);
+    // The file's text is unknown: it does not exist or could not be read.
+    void setWithoutText(State state, const QString &reason);
     void updateModified();
     void checkAfterChange();
     // Checks the text; true when the shown result changed.

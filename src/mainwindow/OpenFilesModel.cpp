@@ -10,8 +10,11 @@ OpenFilesModel::OpenFilesModel(QObject *parent) : QAbstractItemModel(parent) {}
 void OpenFilesModel::setConfiguration(const TXCConfig *config, TEditors *editors)
 {
     beginResetModel();
-    if (m_config)
+    if (m_config) {
         m_config->disconnect(this);
+        for (int file = 0; file < m_config->count(); ++file)
+            m_config->documentAt(file)->disconnect(this);
+    }
     if (m_editors)
         m_editors->disconnect(this);
     m_config = config;
