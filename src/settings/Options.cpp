@@ -29,7 +29,8 @@ constexpr GroupMembers groups[] = {
             &TOptions::gutterFont, &TOptions::gutterFontStyle, &TOptions::wordWrap,
             &TOptions::freeCaretMovement, &TOptions::caretVerticalLine, &TOptions::tabToSpaces,
             &TOptions::leftIndents, &TOptions::specialCharacters, &TOptions::codeFolding,
-            &TOptions::groupOperations>(OptionGroup::Editors),
+            &TOptions::groupOperations, &TOptions::pairedBrackets, &TOptions::repeatedWords,
+            &TOptions::colorCodes, &TOptions::dropDownListsFont>(OptionGroup::Editors),
     members<&TOptions::mainScrollBarVisible, &TOptions::mainScrollActivation>(
         OptionGroup::MainScroll),
     // The tree's width is not here: the splitter shows it as the user drags it.

@@ -196,7 +196,8 @@ struct TOptions
 enum class OptionGroup : quint32
 {
     Language = 1u << 0,
-    Editors = 1u << 1,    // every panel: fonts, gutter, wrap, caret, tabs, marks, folding, undo
+    Editors = 1u << 1,    // every panel: fonts, gutter, wrap, caret, tabs, marks, folding, undo,
+                          // recognition
     MainScroll = 1u << 2, // the stack's scroll bar and what hands the wheel to it
     FilesTree = 1u << 3,
     Theme = 1u << 4,

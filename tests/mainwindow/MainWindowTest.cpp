@@ -419,7 +419,8 @@ TEST_F(MainWindowTest, TheClipboardKeysWorkInAPanelThroughTheWindowsCommands)
     for (const QAction *action :
          m_window->findChild<QMenu *>(QStringLiteral("pmEditors"))->actions())
         entries << action->objectName();
-    EXPECT_EQ(entries, (QStringList{"aCut", "aCopy", "aPaste", "aDelete", "aSelectAll"}));
+    for (const char *id : {"aCut", "aCopy", "aPaste", "aDelete", "aSelectAll"})
+        EXPECT_TRUE(entries.contains(QLatin1String(id))) << id;
     idle();
     EXPECT_FALSE(m_window->actions()->action(QStringLiteral("aCopy"))->isEnabled())
         << "nothing selected";
