@@ -29,6 +29,18 @@ int TXCSynEditor::wheelStep() const
     return QApplication::wheelScrollLines() * qMax(lineHeight, 1);
 }
 
+TokenClass TXCSynEditor::tokenClassAt(long position)
+{
+    if (position < 0 || position >= long(SendScintilla(SCI_GETLENGTH)))
+        return TokenClass::Code;
+    // Colouring starts where it stopped; a start before that would colour the text again.
+    const long styledEnd = long(SendScintilla(SCI_GETENDSTYLED));
+    if (styledEnd <= position)
+        SendScintilla(SCI_COLOURISE, static_cast<unsigned long>(styledEnd), position + 1);
+    const auto style = size_t(SendScintilla(SCI_GETSTYLEAT, static_cast<unsigned long>(position)));
+    return style < m_styleClasses.size() ? m_styleClasses[style] : TokenClass::Code;
+}
+
 void TXCSynEditor::installKeyTable()
 {
     struct RKeyBinding

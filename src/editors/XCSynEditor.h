@@ -1,6 +1,10 @@
 #pragma once
 
+#include "editors/TokenClass.h"
+
 #include <Qsci/qsciscintilla.h>
+
+#include <vector>
 
 class TEditor;
 
@@ -24,6 +28,12 @@ public:
     [[nodiscard]] QString documentText() const;
     void setDocumentText(const QString &text);
 
+    // The class of the character at a byte position, by the style the colouring gave it; the
+    // text up to there is coloured first when it is not yet.
+    [[nodiscard]] TokenClass tokenClassAt(long position);
+    // The class of each style number of the colouring in use; styles not listed are code.
+    void setStyleClasses(std::vector<TokenClass> classes) { m_styleClasses = std::move(classes); }
+
     // Replaces the control's keystrokes by the program's table; everything else is done by
     // the main window's commands.
     void installKeyTable();
@@ -33,4 +43,5 @@ protected:
 
 private:
     TEditor *m_editor;
+    std::vector<TokenClass> m_styleClasses;
 };
