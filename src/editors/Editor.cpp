@@ -1,6 +1,7 @@
 #include "editors/Editor.h"
 
 #include "document/FileDocument.h"
+#include "editors/EditorMarks.h"
 #include "editors/Editors.h"
 #include "editors/XCSynEditor.h"
 #include "settings/Language.h"
@@ -126,6 +127,7 @@ void TEditor::createEdit()
     m_edit->setMarginMarkerMask(modifiedLineMargin, 1 << modifiedLineMarker);
     m_edit->markerDefine(QsciScintilla::FullRectangle, modifiedLineMarker);
     m_edit->setMarkerBackgroundColor(QColor(0x00, 0xFF, 0x00), modifiedLineMarker);
+    m_edit->marks()->setStyles(true);
     applyEditOptions();
 
     showDocumentText();
@@ -184,6 +186,8 @@ void TEditor::applyEditOptions()
                           options.freeCaretMovement ? QsciScintilla::SCVS_USERACCESSIBLE
                                                     : QsciScintilla::SCVS_NONE);
     m_edit->setCaretWidth(options.caretVerticalLine ? 1 : 2);
+    m_edit->marks()->applyOptions(options);
+    m_edit->marks()->setColors(RMarkColors::fromTheme(options.theme));
 }
 
 // The line-number gutter is as wide as the largest line number needs; it is measured again only

@@ -1,15 +1,17 @@
 #include "editors/XCSynEditor.h"
 
 #include "editors/Editor.h"
+#include "editors/EditorMarks.h"
 #include "editors/Editors.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <Qsci/qscicommandset.h>
 
 TXCSynEditor::TXCSynEditor(TEditor *Editor, QWidget *parent)
-    : QsciScintilla(parent), m_editor(Editor)
+    : QsciScintilla(parent), m_editor(Editor), m_marks(new TEditorMarks(this))
 {
 }
 
@@ -107,6 +109,14 @@ void TXCSynEditor::wheelEvent(QWheelEvent *event)
     if (m_editor && m_editor->Owner() && m_editor->Owner()->editorWheel(m_editor, event))
         return;
     QsciScintilla::wheelEvent(event);
+}
+
+// The colour bands lie over the text and its backgrounds, so they are drawn after them.
+void TXCSynEditor::paintEvent(QPaintEvent *event)
+{
+    QsciScintilla::paintEvent(event);
+    QPainter painter(viewport());
+    m_marks->paintColorBars(painter);
 }
 
 QString TXCSynEditor::documentText() const

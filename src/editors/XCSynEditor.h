@@ -7,6 +7,7 @@
 #include <vector>
 
 class TEditor;
+class TEditorMarks;
 
 // The edit control of a panel. It differs from its base only in that a wheel turn it cannot
 // use any more is handed to the stack, which then scrolls all panels together.
@@ -18,6 +19,8 @@ public:
     TXCSynEditor(TEditor *Editor, QWidget *parent);
 
     [[nodiscard]] TEditor *Editor() const { return m_editor; }
+    // The bracket pair, repeated words, colour codes and styles marked in the text.
+    [[nodiscard]] TEditorMarks *marks() const { return m_marks; }
     [[nodiscard]] bool showsFirstLine() const;
     [[nodiscard]] bool showsLastLine() const;
     // The pixel distance one wheel notch moves the text.
@@ -40,8 +43,10 @@ public:
 
 protected:
     void wheelEvent(QWheelEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     TEditor *m_editor;
+    TEditorMarks *m_marks;
     std::vector<TokenClass> m_styleClasses;
 };

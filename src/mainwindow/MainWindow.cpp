@@ -12,6 +12,7 @@
 #include "mainwindow/MainStatusBar.h"
 #include "mainwindow/MessageBoxes.h"
 #include "mainwindow/OpenFilesTree.h"
+#include "mainwindow/RecognitionCommands.h"
 #include "mainwindow/SettingsCommands.h"
 #include "mainwindow/StackCommands.h"
 #include "mainwindow/TolvaneApplication.h"
@@ -145,6 +146,7 @@ void TMain::registerCommands()
     m_settingsCommands = std::make_unique<SettingsCommands>(*this, *m_actions);
     m_openFiles = new TOpenFilesTree(*this, *m_actions, m_tree, m_splitter);
     new TValidationCommands(*this, *m_actions);
+    new TRecognitionCommands(*this, *m_actions);
     m_stackCommands = std::make_unique<TStackCommands>(
         *m_actions, [this] { return config(); }, [this] { return editors(); },
         [this] { return m_editorArea->height(); });

@@ -1,0 +1,148 @@
+#include "mainwindow/RecognitionCommands.h"
+
+#include "editors/Editor.h"
+#include "editors/EditorMarks.h"
+#include "editors/Editors.h"
+#include "editors/XCSynEditor.h"
+#include "mainwindow/MainActions.h"
+#include "mainwindow/MainStatusBar.h"
+#include "mainwindow/MainWindow.h"
+#include "settings/Language.h"
+#include "textmarks/TextMarks.h"
+
+#include <QAction>
+#include <QMenu>
+
+TRecognitionCommands::TRecognitionCommands(TMain &window, TMainActions &actions)
+    : QObject(&window), m_window(window)
+{
+    registerAll(actions);
+    connect(&window, &TMain::configLoaded, this, [this] {
+        if (TEditors *editors = m_window.editors())
+            connect(editors, &TEditors::activeChanged, this, [this] { followActivePanel(); });
+        followActivePanel();
+    });
+}
+
+void TRecognitionCommands::registerAll(TMainActions &actions)
+{
+    actions.setHandlers(QStringLiteral("aXCRecognition"), {});
+    registerSwitch(actions, "aFileLinks", &TOptions::fileLinks);
+    registerSwitch(actions, "aPairedBrackets", &TOptions::pairedBrackets);
+    registerSwitch(actions, "aRepeatedWords", &TOptions::repeatedWords);
+    registerSwitch(actions, "aColorCodes", &TOptions::colorCodes);
+    registerStyles(actions);
+    registerPairedBracket(actions);
+}
+
+// The option is the switch; the panels follow it when the window applies the change.
+void TRecognitionCommands::registerSwitch(TMainActions &actions, const char *id,
+                                          bool TOptions::*option)
+{
+    const QString name = QString::fromLatin1(id);
+    actions.action(name)->setCheckable(true);
+    actions.setHandlers(
+        name, [option] { optionsSet().set(option, !(options().*option)); },
+        [option](QAction *target) {
+            target->setChecked(options().*option);
+            return true;
+        });
+}
+
+void TRecognitionCommands::registerStyles(TMainActions &actions)
+{
+    actions.setHandlers(QStringLiteral("aStyles"), {});
+    for (int slot = 0; slot < TextMarks::StyleSlotCount; ++slot) {
+        actions.setHandlers(
+            QStringLiteral("aSetStyle%1").arg(slot + 1),
+            [this, slot] {
+                if (TXCSynEditor *edit = activeEdit(); edit && edit->hasSelectedText())
+                    edit->marks()->setStyle(slot, edit->selectedText());
+            },
+            [this](QAction *) {
+                const TXCSynEditor *edit = activeEdit();
+                return edit && edit->hasSelectedText();
+            });
+        actions.setHandlers(
+            QStringLiteral("aRemoveStyle%1").arg(slot + 1),
+            [this, slot] {
+                if (TEditorMarks *marks = activeMarks())
+                    marks->removeStyle(slot);
+            },
+            [this, slot](QAction *) {
+                const TEditorMarks *marks = activeMarks();
+                return marks && !marks->styleText(slot).isEmpty();
+            });
+    }
+    actions.setHandlers(
+        QStringLiteral("aRemoveAllStyles"),
+        [this] {
+            if (TEditorMarks *marks = activeMarks())
+                marks->removeAllStyles();
+        },
+        [this](QAction *) {
+            const TEditorMarks *marks = activeMarks();
+            return marks && marks->styleCount() > 0;
+        });
+}
+
+// The context menu offers the jump only while a bracket stands at the caret. A hidden action
+// takes no shortcut either, so it is shown again when the menu closes and Ctrl+B keeps working.
+void TRecognitionCommands::registerPairedBracket(TMainActions &actions)
+{
+    const QString id = QStringLiteral("aFindPairedBracket");
+    QAction *jump = actions.action(id);
+    actions.setHandlers(
+        id,
+        [this] {
+            if (TEditorMarks *marks = activeMarks())
+                marks->goToPairedBracket();
+        },
+        [this](QAction *) { return activeEdit() != nullptr; });
+    if (auto *menu = m_window.findChild<QMenu *>(QStringLiteral("pmEditors"))) {
+        connect(menu, &QMenu::aboutToShow, jump, [this, jump] {
+            const TEditorMarks *marks = activeMarks();
+            jump->setVisible(marks && marks->bracketAtCaret().has_value());
+        });
+        connect(menu, &QMenu::aboutToHide, jump, [jump] { jump->setVisible(true); });
+    }
+}
+
+TXCSynEditor *TRecognitionCommands::activeEdit() const
+{
+    TEditors *editors = m_window.editors();
+    TEditor *editor = editors ? editors->activeEditor() : nullptr;
+    return editor && editor->Shown() && editor->hasEdit() ? editor->Edit() : nullptr;
+}
+
+TEditorMarks *TRecognitionCommands::activeMarks() const
+{
+    TXCSynEditor *edit = activeEdit();
+    return edit ? edit->marks() : nullptr;
+}
+
+// The count follows the selection of the active panel only.
+void TRecognitionCommands::followActivePanel()
+{
+    disconnect(m_selectionConnection);
+    TEditors *editors = m_window.editors();
+    TEditor *editor = editors ? editors->activeEditor() : nullptr;
+    if (!editor || !editor->Shown())
+        return;
+    m_selectionConnection = connect(editor->Edit(), &QsciScintilla::selectionChanged, this,
+                                    &TRecognitionCommands::showRepeats);
+}
+
+void TRecognitionCommands::showRepeats()
+{
+    TXCSynEditor *edit = activeEdit();
+    if (!edit)
+        return;
+    const QString selection = edit->selectedText();
+    // Checked before the whole text is taken, which a caret move without a selection never needs.
+    if (selection.size() <= 1)
+        return;
+    if (const auto count = TextMarks::repeatsCount(edit->documentText(), selection))
+        m_window.statusBarPanels()->showMessage(localized(TextId::StatusRepeats) +
+                                                QString::number(*count));
+}
