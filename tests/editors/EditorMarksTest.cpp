@@ -51,7 +51,6 @@ protected:
     // Byte positions of the control that carry the indicator.
     TIndicators marked(int indicator)
     {
-        m_edit->marks()->refresh();
         TIndicators positions;
         const long length = send(Sci::SCI_GETLENGTH);
         for (long at = 0; at < length; ++at) {
@@ -59,6 +58,13 @@ protected:
                 positions.push_back(at);
         }
         return positions;
+    }
+
+    // The marks as the control makes them by itself when it paints.
+    TIndicators markedOnScreen(int indicator, const TIndicators &expected)
+    {
+        static_cast<void>(QTest::qWaitFor([&] { return marked(indicator) == expected; }, 2000));
+        return marked(indicator);
     }
 
     // The byte position of a UTF-16 position of the text.
@@ -97,17 +103,18 @@ TEST_F(EditorMarksTest, BracketPairFollowsTheCaretAndGoesWhenSwitchedOff)
         TIndicators expected;
         for (const qsizetype unit : c.expected)
             expected.push_back(byteOf(unit));
-        EXPECT_EQ(marked(TEditorMarks::BracketsIndicator), expected);
+        EXPECT_EQ(markedOnScreen(TEditorMarks::BracketsIndicator, expected), expected);
         EXPECT_EQ(marked(TEditorMarks::BracketsTextIndicator), expected);
     }
 
     send(Sci::SCI_GOTOPOS, 1);
-    ASSERT_FALSE(marked(TEditorMarks::BracketsIndicator).empty());
+    const TIndicators pair = {0, byteOf(text.lastIndexOf(u'}'))};
+    ASSERT_EQ(markedOnScreen(TEditorMarks::BracketsIndicator, pair), pair);
     TOptions off = m_options;
     off.pairedBrackets = false;
     m_editor->applyOptions(off);
     // The change waits for the next paint of the control, which comes by itself.
-    QTRY_VERIFY(marked(TEditorMarks::BracketsIndicator).empty());
+    EXPECT_TRUE(markedOnScreen(TEditorMarks::BracketsIndicator, {}).empty());
 }
 
 // The colouring tells which brackets stand in strings; here the styles are set by hand.
@@ -121,14 +128,18 @@ TEST_F(EditorMarksTest, BracketsInStringsDoNotPair)
     send(Sci::SCI_SETSTYLING, 3, 1);
     send(Sci::SCI_SETSTYLING, 2, 0);
     send(Sci::SCI_GOTOPOS, 1);
-    EXPECT_EQ(marked(TEditorMarks::BracketsIndicator), (TIndicators{0, 6}));
+    EXPECT_EQ(markedOnScreen(TEditorMarks::BracketsIndicator, {0, 6}), (TIndicators{0, 6}));
 }
 
 TEST_F(EditorMarksTest, JumpReachesAPartnerBeyondTheMarkingLimit)
 {
-    const QString text = u"{\r\n"_qs + QString(60000, u'ж') + u"\r\n}"_qs;
+    QString text = u"{\r\n"_qs;
+    for (int line = 0; line < 3000; ++line)
+        text += QString(20, u'ж') + u"\r\n"_qs;
+    text += u"}"_qs;
     open(text);
     send(Sci::SCI_GOTOPOS, 1);
+    m_edit->marks()->refresh();
     EXPECT_TRUE(marked(TEditorMarks::BracketsIndicator).empty())
         << "the partner lies beyond the limit of marking";
     ASSERT_TRUE(m_edit->marks()->goToPairedBracket());
@@ -149,12 +160,12 @@ TEST_F(EditorMarksTest, RepeatedWordsAreMarkedOnTheLinesOnScreenOnly)
     for (const qsizetype start : {qsizetype(0), qsizetype(4), second})
         for (const qsizetype unit : {start, start + 1})
             expected.push_back(byteOf(unit));
-    EXPECT_EQ(marked(TEditorMarks::RepeatedWordsIndicator), expected);
+    EXPECT_EQ(markedOnScreen(TEditorMarks::RepeatedWordsIndicator, expected), expected);
     EXPECT_EQ(marked(TEditorMarks::RepeatedWordsTextIndicator), expected);
 
     // A key with a space marks nothing.
     m_edit->setSelection(0, 0, 0, 4);
-    EXPECT_TRUE(marked(TEditorMarks::RepeatedWordsIndicator).empty());
+    EXPECT_TRUE(markedOnScreen(TEditorMarks::RepeatedWordsIndicator, {}).empty());
 }
 
 TEST_F(EditorMarksTest, LaterStylesPaintOverEarlierOnes)
@@ -164,7 +175,7 @@ TEST_F(EditorMarksTest, LaterStylesPaintOverEarlierOnes)
     marks->setStyle(0, u"abc"_qs);
     marks->setStyle(1, u"bc"_qs);
     marks->setStyle(2, u"Текст"_qs);
-    EXPECT_EQ(marked(TEditorMarks::StyleIndicator), (TIndicators{0}));
+    EXPECT_EQ(markedOnScreen(TEditorMarks::StyleIndicator, {0}), (TIndicators{0}));
     EXPECT_EQ(marked(TEditorMarks::StyleIndicator + 1), (TIndicators{1, 2}));
     TIndicators cyrillic;
     for (long at = byteOf(7); at < byteOf(12); ++at)
@@ -175,7 +186,7 @@ TEST_F(EditorMarksTest, LaterStylesPaintOverEarlierOnes)
 
     marks->removeAllStyles();
     EXPECT_EQ(marks->styleCount(), 0);
-    EXPECT_TRUE(marked(TEditorMarks::StyleIndicator).empty());
+    EXPECT_TRUE(markedOnScreen(TEditorMarks::StyleIndicator, {}).empty());
 }
 
 // The band is drawn across the boundary under the six digits, in the colour they denote.

@@ -42,8 +42,9 @@ TEST_F(RecognitionCommandsTest, SwitchesWriteTheOptionAndReachThePanels)
             EXPECT_EQ(options().*c.option, !before);
             EXPECT_TRUE(enabled(c.id));
             EXPECT_EQ(action->isChecked(), !before);
-            if (c.property)
+            if (c.property) {
                 EXPECT_EQ((marks->*c.property)(), !before);
+            }
         }
     }
 }
@@ -104,6 +105,8 @@ TEST_F(RecognitionCommandsTest, CtrlBJumpsBetweenPartners)
     for (const RCase &c : cases) {
         SCOPED_TRACE(c.name);
         edit->setCursorPosition(c.line, c.column);
+        // The window enables its commands while it waits for input, which a test's key does not.
+        ASSERT_TRUE(enabled("aFindPairedBracket"));
         QTest::keyClick(edit, Qt::Key_B, Qt::ControlModifier);
         int line = -1;
         int column = -1;
@@ -130,7 +133,7 @@ TEST_F(RecognitionCommandsTest, ContextMenuOffersTheJumpOnlyAtABracket)
         SCOPED_TRACE(c.line);
         edit->setCursorPosition(c.line, c.column);
         menu->popup(edit->mapToGlobal(QPoint(10, 10)));
-        QTRY_VERIFY(menu->isVisible());
+        ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }));
         EXPECT_EQ(jump->isVisible(), c.offered);
         menu->hide();
         EXPECT_TRUE(jump->isVisible()) << "the shortcut works outside the menu";
