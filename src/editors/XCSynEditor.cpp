@@ -115,6 +115,8 @@ void TXCSynEditor::wheelEvent(QWheelEvent *event)
 void TXCSynEditor::paintEvent(QPaintEvent *event)
 {
     QsciScintilla::paintEvent(event);
+    if (!m_marks->ColorBars())
+        return;
     QPainter painter(viewport());
     m_marks->paintColorBars(painter);
 }
