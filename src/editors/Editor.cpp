@@ -135,6 +135,8 @@ void TEditor::createEdit()
     m_edit->setMargins(std::max(m_edit->margins(), gutterBorderMargin + 1));
     m_edit->setMarginType(gutterBorderMargin, QsciScintilla::SymbolMarginColor);
     m_edit->setMarginMarkerMask(gutterBorderMargin, 0);
+    // The horizontal range follows the longest line shown so far, from nothing.
+    m_edit->SendScintilla(QsciScintilla::SCI_SETSCROLLWIDTH, 1);
     m_caretColumnLine = new TCaretColumnLine(m_edit);
     applyEditOptions();
     // Last, after the colouring scheme: the theme's selection and caret-line colours win.
@@ -215,8 +217,10 @@ void TEditor::applyEditOptions()
 // the menu's commands then act on.
 void TEditor::moveCaretForMenu(const QPoint &at)
 {
-    const long position = long(m_edit->SendScintilla(
-        QsciScintilla::SCI_POSITIONFROMPOINT, static_cast<unsigned long>(at.x()), long(at.y())));
+    const QPoint inView = m_edit->viewport()->mapFrom(m_edit, at);
+    const long position =
+        long(m_edit->SendScintilla(QsciScintilla::SCI_POSITIONFROMPOINT,
+                                   static_cast<unsigned long>(inView.x()), long(inView.y())));
     const long start = long(m_edit->SendScintilla(QsciScintilla::SCI_GETSELECTIONSTART));
     const long end = long(m_edit->SendScintilla(QsciScintilla::SCI_GETSELECTIONEND));
     if (start != end && position >= start && position <= end)

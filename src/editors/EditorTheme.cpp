@@ -46,6 +46,9 @@ void TEditor::applyThemeColors(int theme)
         }
     }
     fillWith(m_edit, QPalette::Base, background);
+    // The control's scroll bars: the groove in the text's background, the handle in the frame's.
+    fillWith(m_edit, QPalette::Window, background);
+    fillWith(m_edit, QPalette::Button, color(u"sePanelColor"));
     m_edit->setSelectionBackgroundColor(color(u"seSelectedColorBackground"));
     m_edit->setSelectionForegroundColor(color(u"seSelectedColorForeground"));
     m_edit->setCaretLineBackgroundColor(color(u"seActiveLineBackground"));

@@ -241,9 +241,12 @@ void TMain::applyThemeColors()
     const auto color = [theme](QStringView key) { return themeQColor(key, theme); };
     const QColor main = color(u"MainColor");
     const QColor mainText = color(u"MainMenuFont");
+    // Buttons and scroll bars of the window (not of its dialogs) take the same colours.
     QPalette window = palette();
-    window.setColor(QPalette::Window, main);
-    window.setColor(QPalette::WindowText, mainText);
+    for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Button})
+        window.setColor(role, main);
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText})
+        window.setColor(role, mainText);
     setPalette(window);
     QPalette menu = menuBar()->palette();
     for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Button})

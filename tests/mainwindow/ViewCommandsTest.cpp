@@ -11,12 +11,15 @@
 #include "settings/Options.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTest>
 #include <QTreeView>
+#include <QWheelEvent>
 
 #include <functional>
 
@@ -152,8 +155,9 @@ TEST_F(ViewCommandsTest, WordWrapRemovesAndReturnsTheHorizontalScrollBarOfEveryP
     start();
     TEditor *boot = editor(0);
     boot->Edit()->insertAt(QString(400, QLatin1Char('x')), 0, 0);
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(boot->Edit()->horizontalScrollBar()->isVisible());
+    // The control learns the longest line's width when it draws it.
+    const auto barShown = [boot] { return boot->Edit()->horizontalScrollBar()->isVisible(); };
+    EXPECT_TRUE(QTest::qWaitFor(barShown, 2000));
     for (const bool wrap : {true, false}) {
         SCOPED_TRACE(wrap ? "wrap on" : "wrap off");
         ASSERT_TRUE(trigger("aWordWrap"));
@@ -166,7 +170,7 @@ TEST_F(ViewCommandsTest, WordWrapRemovesAndReturnsTheHorizontalScrollBarOfEveryP
             EXPECT_EQ(send(panel, Sci::SCI_GETHSCROLLBAR) != 0, !wrap);
             EXPECT_EQ(panel->Edit()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
         }
-        EXPECT_EQ(boot->Edit()->horizontalScrollBar()->isVisible(), !wrap);
+        EXPECT_EQ(QTest::qWaitFor([&] { return barShown() == !wrap; }, 2000), true);
     }
 }
 
@@ -303,6 +307,64 @@ TEST_F(ViewCommandsTest, CaretColumnLineStandsAtTheCaret)
     }
     ASSERT_TRUE(trigger("aCaretVerticalLine"));
     EXPECT_FALSE(boot->caretColumnLine()->isVisible());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ViewCommandsTest, RightClickMovesTheCaretUnlessItIsOnTheSelection)
+{
+    start();
+    TEditor *boot = editor(0);
+    TXCSynEditor *edit = boot->Edit();
+    QWidget *view = edit->viewport();
+    const auto pointOf = [&](int line, int column) {
+        const long position = long(edit->positionFromLineIndex(line, column));
+        return QPoint(int(send(boot, Sci::SCI_POINTXFROMPOSITION, 0, position)) + 1,
+                      int(send(boot, Sci::SCI_POINTYFROMPOSITION, 0, position)) + 2);
+    };
+    const auto rightClick = [&](const QPoint &at) {
+        QContextMenuEvent menu(QContextMenuEvent::Mouse, at, view->mapToGlobal(at));
+        QCoreApplication::sendEvent(view, &menu);
+        if (QWidget *popup = QApplication::activePopupWidget())
+            popup->close();
+    };
+    int line = -1;
+    int column = -1;
+
+    edit->setCursorPosition(0, 0);
+    rightClick(pointOf(2, 3));
+    edit->getCursorPosition(&line, &column);
+    EXPECT_EQ(line, 2);
+    EXPECT_EQ(column, 3);
+
+    edit->setSelection(1, 2, 1, 8);
+    rightClick(pointOf(1, 5));
+    EXPECT_TRUE(edit->hasSelectedText()) << "the menu acts on the selection it opened on";
+    rightClick(pointOf(3, 1));
+    EXPECT_FALSE(edit->hasSelectedText());
+    edit->getCursorPosition(&line, &column);
+    EXPECT_EQ(line, 3);
+}
+
+// The control's own Ctrl+wheel zoom would change one panel only; it never happens.
+TEST_F(ViewCommandsTest, CtrlWheelThatDoesNotZoomLeavesTheControlsOwnZoomAlone)
+{
+    const QString single = writeFile(
+        m_folder.path(), QStringLiteral("single/@xvm.xc"),
+        QByteArray("{\r\n").append(QByteArray("  \"k\": 1,\r\n").repeated(200)).append("}\r\n"));
+    optionsSet().set(&TOptions::mainScrollActivation, int(msaCtrl));
+    start(single);
+    TEditor *boot = editor(0);
+    QWidget *view = boot->Edit()->viewport();
+    const QPointF at(view->width() / 2.0, view->height() / 2.0);
+    QWheelEvent wheel(at, view->mapToGlobal(at), {}, QPoint(0, -120), Qt::NoButton,
+                      Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(view, &wheel);
+    EXPECT_EQ(send(boot, Sci::SCI_GETZOOM), 0);
+    EXPECT_EQ(options().editorsFont.size, QStringLiteral("10"));
+    EXPECT_GT(send(boot, Sci::SCI_GETFIRSTVISIBLELINE), 0) << "the text scrolls instead";
 }
 
 } // namespace
