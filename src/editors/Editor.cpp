@@ -115,8 +115,6 @@ void TEditor::createEdit()
     m_edit->SendScintilla(QsciScintilla::SCI_SETFOLDFLAGS, 16); // the collapsed line is shown
     m_edit->setTabWidth(4);
     m_edit->setAutoIndent(true);
-    m_edit->setTabIndents(true);
-    m_edit->setBackspaceUnindents(false);
     m_edit->setMarginType(0, QsciScintilla::NumberMargin);
     m_edit->installKeyTable();
     if (m_popupMenu) {

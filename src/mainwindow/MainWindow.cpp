@@ -241,19 +241,14 @@ void TMain::applyThemeColors()
     const auto color = [theme](QStringView key) { return themeQColor(key, theme); };
     const QColor main = color(u"MainColor");
     const QColor mainText = color(u"MainMenuFont");
-    // Buttons and scroll bars of the window (not of its dialogs) take the same colours.
+    // The menu bar, buttons and scroll bars of the window (not of its dialogs, which are
+    // windows of their own) take the same colours.
     QPalette window = palette();
     for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Button})
         window.setColor(role, main);
     for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText})
         window.setColor(role, mainText);
     setPalette(window);
-    QPalette menu = menuBar()->palette();
-    for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Button})
-        menu.setColor(role, main);
-    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText})
-        menu.setColor(role, mainText);
-    menuBar()->setPalette(menu);
     menuBar()->setAutoFillBackground(true);
     m_statusBar->applyColors(main, mainText);
     setPaletteColor(m_helpLabel, QPalette::WindowText, color(u"lMainHelpFont"));
