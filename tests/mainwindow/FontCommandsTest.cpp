@@ -111,13 +111,21 @@ TEST_F(FontCommandsTest, GutterHeaderAndTreeFontsReachTheirTargets)
     EXPECT_EQ(boot->gutterFont().family(), fonts[0]);
     EXPECT_TRUE(boot->gutterFont().bold());
 
+    // The boot panel fills the view; the last one stands below it, out of view.
+    TEditor *below = editor(m_window->editors()->LastShown());
+    ASSERT_FALSE(below->geometry().intersects(m_window->editors()->rect()));
+    const QFont belowBefore = below->Header()->font();
     m_window->viewCommands()->chooseFont(TFontTarget::Headers, [&](TFFont &dialog) {
         EXPECT_FALSE(dialog.boldBox()->isEnabled());
         choose(dialog, fonts[1], QStringLiteral("18"));
+        EXPECT_EQ(boot->Header()->font().pointSize(), 18);
+        EXPECT_EQ(below->Header()->font(), belowBefore) << "previewed out of view";
         return int(QDialog::Accepted);
     });
-    EXPECT_EQ(boot->Header()->font().family(), fonts[1]);
-    EXPECT_EQ(boot->Header()->font().pointSize(), 18);
+    for (TEditor *panel : {boot, below}) {
+        EXPECT_EQ(panel->Header()->font().family(), fonts[1]);
+        EXPECT_EQ(panel->Header()->font().pointSize(), 18);
+    }
 
     m_window->viewCommands()->chooseFont(TFontTarget::FilesTree, [&](TFFont &dialog) {
         choose(dialog, fonts[1], QStringLiteral("13"));
