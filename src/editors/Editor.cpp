@@ -1,6 +1,7 @@
 #include "editors/Editor.h"
 
 #include "document/FileDocument.h"
+#include "editors/CaretColumnLine.h"
 #include "editors/EditorMarks.h"
 #include "editors/Editors.h"
 #include "editors/XCSynEditor.h"
@@ -15,8 +16,9 @@
 namespace {
 
 constexpr int initialPanelHeight = 502;
-constexpr int modifiedLineMargin = 1;
-constexpr int modifiedLineMarker = 0;
+constexpr int modifiedLineMargin = TEditor::ModifiedLineMargin;
+constexpr int modifiedLineMarker = TEditor::ModifiedLineMarker;
+constexpr int gutterBorderMargin = TEditor::GutterBorderMargin;
 // The gutter holds at least three digits, and grows with the largest line number.
 constexpr int minimumGutterDigits = 3;
 
@@ -110,25 +112,35 @@ void TEditor::createEdit()
     m_edit->SendScintilla(QsciScintilla::SCI_ALLOCATELINECHARACTERINDEX,
                           QsciScintilla::SC_LINECHARACTERINDEX_UTF16);
     m_edit->setCaretLineVisible(true);
-    // The white theme's active-line colour, until the theme is applied to the panels.
-    m_edit->setCaretLineBackgroundColor(QColor(0xF0, 0xF0, 0xF0));
     m_edit->setEdgeMode(QsciScintilla::EdgeNone);
-    m_edit->setFoldMarginColors(palette().window().color(), palette().window().color());
     m_edit->SendScintilla(QsciScintilla::SCI_SETFOLDFLAGS, 16); // the collapsed line is shown
     m_edit->setTabWidth(4);
+    m_edit->setAutoIndent(true);
     m_edit->setMarginType(0, QsciScintilla::NumberMargin);
     m_edit->installKeyTable();
     if (m_popupMenu) {
         m_edit->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(m_edit, &QWidget::customContextMenuRequested, m_popupMenu,
-                [this](const QPoint &at) { m_popupMenu->popup(m_edit->mapToGlobal(at)); });
+                [this](const QPoint &at) {
+                    moveCaretForMenu(at);
+                    m_popupMenu->popup(m_edit->mapToGlobal(at));
+                });
     }
-    m_edit->setMarginType(modifiedLineMargin, QsciScintilla::SymbolMargin);
+    // Changed lines are marked in a margin of the gutter's colour for unchanged lines.
+    m_edit->setMarginType(modifiedLineMargin, QsciScintilla::SymbolMarginColor);
     m_edit->setMarginMarkerMask(modifiedLineMargin, 1 << modifiedLineMarker);
     m_edit->markerDefine(QsciScintilla::FullRectangle, modifiedLineMarker);
     m_edit->setMarkerBackgroundColor(QColor(0x00, 0xFF, 0x00), modifiedLineMarker);
     m_edit->marks()->setStyles(true);
+    m_edit->setMargins(std::max(m_edit->margins(), gutterBorderMargin + 1));
+    m_edit->setMarginType(gutterBorderMargin, QsciScintilla::SymbolMarginColor);
+    m_edit->setMarginMarkerMask(gutterBorderMargin, 0);
+    // The horizontal range follows the longest line shown so far, from nothing.
+    m_edit->SendScintilla(QsciScintilla::SCI_SETSCROLLWIDTH, 1);
+    m_caretColumnLine = new TCaretColumnLine(m_edit);
     applyEditOptions();
+    // Last, after the colouring scheme: the theme's selection and caret-line colours win.
+    applyThemeColors(m_options.theme);
 
     showDocumentText();
     showDocumentState();
@@ -148,46 +160,74 @@ void TEditor::applyOptions(const TOptions &options)
     QFont headerFont(options.headersFont.name, options.headersFont.size.toInt());
     headerFont.setBold(m_document && m_document->isModified());
     m_header->setFont(headerFont);
+    fitHeader();
+    if (m_edit)
+        applyEditOptions();
+    if (options.theme != m_appliedTheme)
+        applyThemeColors(options.theme);
+}
+
+void TEditor::fitHeader()
+{
     const int height = m_header->sizeHint().height();
     m_header->setFixedHeight(height);
     m_collapseButton->setFixedSize(height + 1, height);
-    if (m_edit)
-        applyEditOptions();
     layoutChildren();
 }
 
 void TEditor::applyEditOptions()
 {
     const TOptions &options = m_options;
-    m_edit->setFont(QFont(options.editorsFont.name, options.editorsFont.size.toInt()));
-    QFont gutterFont(options.editorsFont.name, options.gutterFont.size.toInt());
+    setTextFont(QFont(options.editorsFont.name, options.editorsFont.size.toInt()));
+    QFont gutterFont(options.gutterFont.name, options.gutterFont.size.toInt());
     gutterFont.setBold(options.gutterFontStyle.bold);
     gutterFont.setItalic(options.gutterFontStyle.italic);
     gutterFont.setUnderline(options.gutterFontStyle.underline);
-    m_edit->setMarginsFont(gutterFont);
     m_edit->setMarginLineNumbers(0, options.gutterNumber);
-    m_gutterDigits = 0;
-    sizeGutter();
+    setGutterFont(gutterFont);
     m_edit->setMarginWidth(modifiedLineMargin,
                            options.gutterVisible && options.gutterLineModified ? 4 : 0);
+    m_edit->setMarginWidth(gutterBorderMargin, options.gutterVisible ? 1 : 0);
     m_edit->setFolding(options.codeFolding ? QsciScintilla::BoxedTreeFoldStyle
                                            : QsciScintilla::NoFoldStyle);
     m_edit->setWrapMode(options.wordWrap ? QsciScintilla::WrapWord : QsciScintilla::WrapNone);
-    m_edit->setWrapVisualFlags(options.gutterWWGlyph ? QsciScintilla::WrapFlagByText
+    // The glyph of a wrapped line stands in the gutter, as the option's menu places it.
+    m_edit->setWrapVisualFlags(options.gutterWWGlyph ? QsciScintilla::WrapFlagInMargin
                                                      : QsciScintilla::WrapFlagNone);
+    // With wrap on only the vertical bar is shown; with it off the horizontal one comes and
+    // goes with the longest line while the vertical one stays.
+    m_edit->SendScintilla(QsciScintilla::SCI_SETHSCROLLBAR, !options.wordWrap);
+    m_edit->SendScintilla(QsciScintilla::SCI_SETSCROLLWIDTHTRACKING, true);
     m_edit->setHorizontalScrollBarPolicy(options.wordWrap ? Qt::ScrollBarAlwaysOff
                                                           : Qt::ScrollBarAsNeeded);
+    m_edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_edit->setIndentationsUseTabs(!options.tabToSpaces);
     m_edit->setIndentationGuides(options.leftIndents);
     m_edit->setWhitespaceVisibility(options.specialCharacters ? QsciScintilla::WsVisible
                                                               : QsciScintilla::WsInvisible);
+    m_edit->setWhitespaceForegroundColor(Qt::gray);
     m_edit->setEolVisibility(options.specialCharacters);
     m_edit->SendScintilla(QsciScintilla::SCI_SETVIRTUALSPACEOPTIONS,
                           options.freeCaretMovement ? QsciScintilla::SCVS_USERACCESSIBLE
                                                     : QsciScintilla::SCVS_NONE);
-    m_edit->setCaretWidth(options.caretVerticalLine ? 1 : 2);
+    m_caretColumnLine->setOn(options.caretVerticalLine);
     m_edit->marks()->applyOptions(options);
     m_edit->marks()->setColors(RMarkColors::fromTheme(options.theme));
+}
+
+// Right-click puts the caret where the menu opens, unless it opens on the selection, which
+// the menu's commands then act on.
+void TEditor::moveCaretForMenu(const QPoint &at)
+{
+    const QPoint inView = m_edit->viewport()->mapFrom(m_edit, at);
+    const long position =
+        long(m_edit->SendScintilla(QsciScintilla::SCI_POSITIONFROMPOINT,
+                                   static_cast<unsigned long>(inView.x()), long(inView.y())));
+    const long start = long(m_edit->SendScintilla(QsciScintilla::SCI_GETSELECTIONSTART));
+    const long end = long(m_edit->SendScintilla(QsciScintilla::SCI_GETSELECTIONEND));
+    if (start != end && position >= start && position <= end)
+        return;
+    m_edit->SendScintilla(QsciScintilla::SCI_GOTOPOS, static_cast<unsigned long>(position));
 }
 
 // The line-number gutter is as wide as the largest line number needs; it is measured again only

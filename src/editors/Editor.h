@@ -2,6 +2,7 @@
 
 #include "document/FileDocument.h"
 #include "settings/Options.h"
+#include "settings/SettingsTarget.h"
 
 #include <QMenu>
 #include <QPointer>
@@ -10,6 +11,7 @@
 
 class QLabel;
 class QToolButton;
+class TCaretColumnLine;
 class TEditors;
 class TXCSynEditor;
 
@@ -22,6 +24,12 @@ class TEditor : public QWidget
     Q_OBJECT
 
 public:
+    // The gutter's margins after the line numbers: the changed-line marks, and a one-pixel
+    // border after all others.
+    static constexpr int ModifiedLineMargin = 1;
+    static constexpr int ModifiedLineMarker = 0;
+    static constexpr int GutterBorderMargin = 3;
+
     TEditor(TEditors *Owner, FileDocument *Document, bool Shown, const QString &HeaderText,
             int Index, QMenu *PopupMenu, const TOptions &options);
     ~TEditor() override;
@@ -46,6 +54,20 @@ public:
     void SetHeader(const QString &Text);
     void applyOptions(const TOptions &options);
     void setHeaderColor(const QColor &color);
+    // Takes every colour of a theme that a panel shows: its frame, header and the edit
+    // control's background, selection, caret line, gutter and folding bar. It runs after the
+    // colouring scheme is loaded, whose selection and caret-line colours it overrides.
+    void applyThemeColors(int theme);
+    // Shows a font the font dialog offers, before it becomes the option.
+    void previewFont(TFontTarget target, const TFontOption &font, const TFontStyle &style);
+    // Makes a font target show its option again: the name when it differs (in any case), the
+    // size when it differs and is a number, and for the gutter the style.
+    void applyFontOption(TFontTarget target, const TOptions &options);
+    // The fonts the edit control draws the text and the line numbers in; empty fonts while
+    // the control is not made.
+    [[nodiscard]] QFont textFont() const;
+    [[nodiscard]] QFont gutterFont() const;
+    [[nodiscard]] TCaretColumnLine *caretColumnLine() const { return m_caretColumnLine; }
 
     // Stack bookkeeping; the stack alone calls these.
     void setShownFlag(bool value) { m_shown = value; }
@@ -67,6 +89,11 @@ private:
     void documentSaved();
     void controlModified(int position, int type, const char *text, int length, int linesAdded);
     void sizeGutter();
+    void fitHeader();
+    void moveCaretForMenu(const QPoint &at);
+    void setTextFont(const QFont &font);
+    void setGutterFont(const QFont &font);
+    [[nodiscard]] QFont styleFont(int style) const;
 
     TEditors *m_owner;
     QPointer<FileDocument> m_document;
@@ -87,6 +114,9 @@ private:
     // Set while the control takes the whole text anew; no line counts as changed by that.
     bool m_resetting = false;
     int m_gutterDigits = 0;
+    // The theme whose colours the panel shows; -1 before the first.
+    int m_appliedTheme = -1;
+    TCaretColumnLine *m_caretColumnLine = nullptr;
     // The values the panel shows, kept for the edit control that is made later.
     TOptions m_options;
 };

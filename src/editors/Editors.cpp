@@ -2,6 +2,7 @@
 
 #include "config/XCConfig.h"
 #include "editors/Editor.h"
+#include "editors/ThemeColors.h"
 #include "editors/XCSynEditor.h"
 
 #include <QLabel>
@@ -13,12 +14,11 @@
 
 TEditors::TEditors(QMenu *PopupMenu, QScrollBar *ScrollBar, const TOptions &options,
                    QWidget *parent)
-    : QWidget(parent), m_popupMenu(PopupMenu), m_scrollBar(ScrollBar), m_options(options),
-      m_inactiveHeaderColor(palette().color(QPalette::WindowText)),
-      m_activeHeaderColor(QColor(0x00, 0x66, 0xCC))
+    : QWidget(parent), m_popupMenu(PopupMenu), m_scrollBar(ScrollBar), m_options(options)
 {
     setObjectName(QStringLiteral("pScrollBox"));
     setAutoFillBackground(true);
+    takeThemeColors();
     setFocusPolicy(Qt::StrongFocus);
     if (parent)
         setGeometry(parent->rect());
@@ -66,7 +66,10 @@ void TEditors::showConfig(const TXCConfig &config)
 
 void TEditors::applyOptions(const TOptions &options)
 {
+    const bool themeChanged = options.theme != m_options.theme;
     m_options = options;
+    if (themeChanged)
+        takeThemeColors();
     for (TEditor *editor : m_items)
         editor->applyOptions(options);
     showScrollBar();
@@ -79,12 +82,15 @@ void TEditors::showScrollBar()
         m_scrollBar->setVisible(m_shownCount > 1 && m_options.mainScrollBarVisible);
 }
 
-void TEditors::setHeaderColors(const QColor &inactive, const QColor &active)
+// The stack's own background and the header colours it gives panels as they become active
+// or inactive; each panel takes the rest of the theme itself.
+void TEditors::takeThemeColors()
 {
-    m_inactiveHeaderColor = inactive;
-    m_activeHeaderColor = active;
-    for (TEditor *editor : m_items)
-        editor->setHeaderColor(editor->Active() ? active : inactive);
+    QPalette own = palette();
+    own.setColor(QPalette::Window, themeQColor(u"PanelMain", m_options.theme));
+    setPalette(own);
+    m_inactiveHeaderColor = themeQColor(u"seHeaderFontColor", m_options.theme);
+    m_activeHeaderColor = themeQColor(u"tvOpenFilesFontActiveFile", m_options.theme);
 }
 
 TEditor *TEditors::createEditor(int Index, FileDocument *Document, const QString &HeaderText,

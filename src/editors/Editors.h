@@ -50,7 +50,6 @@ public:
     [[nodiscard]] QScrollBar *ScrollBar() const { return m_scrollBar; }
     // Takes the options the panels and the stack show; new panels take them as they are.
     void applyOptions(const TOptions &options);
-    void setHeaderColors(const QColor &inactive, const QColor &active);
 
     TEditor *AddSingleEditor(int Index, FileDocument *Document, const QString &HeaderText);
     TEditor *AddStackedEditor(int Index, FileDocument *Document, const QString &HeaderText,
@@ -84,7 +83,7 @@ public:
     // Turns smaller than a notch add up until they make one.
     void stackWheel(int angleDelta);
 
-    // Called by the panels.
+    // Called by the panels. A wheel turn that zooms or scrolls the stack is used up (true).
     bool editorWheel(TEditor *Editor, QWheelEvent *event);
     void editCreated(TEditor *Editor);
     void activate(TEditor *Editor, bool Value);
@@ -93,6 +92,8 @@ signals:
     void activeChanged(int Index);
     // A panel was shown or hidden.
     void shownChanged(int Index);
+    // A text for the status bar's message panel.
+    void message(const QString &text);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -111,6 +112,8 @@ private:
     void headerReleased();
     void boxResized(const QSize &oldSize, const QSize &newSize);
     void showScrollBar();
+    bool zoomWheel(QWheelEvent *event);
+    void takeThemeColors();
 
     QPointer<QMenu> m_popupMenu;
     QPointer<QScrollBar> m_scrollBar;

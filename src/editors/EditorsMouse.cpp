@@ -3,6 +3,8 @@
 #include "editors/Editor.h"
 #include "editors/Editors.h"
 #include "editors/XCSynEditor.h"
+#include "settings/Language.h"
+#include "settings/Themes.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -33,8 +35,32 @@ void TEditors::stackWheel(int angleDelta)
         setPosition(m_position - std::min(amount, m_position));
 }
 
+// The zoom key is Ctrl, or Shift when Ctrl already hands the wheel to the stack; with it the
+// turn steps the text size through the font dialog's sizes and is used up.
+bool TEditors::zoomWheel(QWheelEvent *event)
+{
+    const Qt::KeyboardModifier zoomKey =
+        m_options.mainScrollActivation == msaCtrl ? Qt::ShiftModifier : Qt::ControlModifier;
+    if (!(event->modifiers() & zoomKey))
+        return false;
+    event->accept();
+    const int delta =
+        event->angleDelta().y() != 0 ? event->angleDelta().y() : event->angleDelta().x();
+    TFontOption font = options().editorsFont;
+    const QString size = zoomedFontSize(font.size, delta);
+    if (size.isEmpty())
+        return true;
+    emit message(localized(TextId::StatusFontChanging));
+    font.size = size;
+    optionsSet().set(&TOptions::editorsFont, font);
+    emit message(localized(TextId::StatusFontSize) + size);
+    return true;
+}
+
 bool TEditors::editorWheel(TEditor *Editor, QWheelEvent *event)
 {
+    if (zoomWheel(event))
+        return true;
     if (m_shownCount <= 1 || !Editor)
         return false;
     const int delta =

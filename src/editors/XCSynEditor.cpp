@@ -108,6 +108,17 @@ void TXCSynEditor::wheelEvent(QWheelEvent *event)
 {
     if (m_editor && m_editor->Owner() && m_editor->Owner()->editorWheel(m_editor, event))
         return;
+    // The base class zooms its own text on Ctrl+wheel; the program's zoom is the stack's, so a
+    // turn that reaches the base with Ctrl scrolls as a plain one.
+    if (event->modifiers() & Qt::ControlModifier) {
+        QWheelEvent plain(event->position(), event->globalPosition(), event->pixelDelta(),
+                          event->angleDelta(), event->buttons(),
+                          event->modifiers() & ~Qt::ControlModifier, event->phase(),
+                          event->inverted(), event->source());
+        QsciScintilla::wheelEvent(&plain);
+        event->setAccepted(plain.isAccepted());
+        return;
+    }
     QsciScintilla::wheelEvent(event);
 }
 

@@ -152,3 +152,17 @@ void TMainStatusBar::clearPanels()
     for (QLabel *label : m_panels)
         label->clear();
 }
+
+void TMainStatusBar::applyColors(const QColor &background, const QColor &text)
+{
+    const auto recolor = [&](QWidget *widget) {
+        QPalette colors = widget->palette();
+        colors.setColor(QPalette::Window, background);
+        colors.setColor(QPalette::WindowText, text);
+        widget->setPalette(colors);
+        widget->setAutoFillBackground(true);
+    };
+    recolor(this);
+    for (QLabel *label : m_panels)
+        recolor(label);
+}

@@ -39,6 +39,8 @@ public:
     // Words what the panels show in the current language again.
     void retranslate();
     void clearPanels();
+    // The theme's colours of the bar and of each of its panels.
+    void applyColors(const QColor &background, const QColor &text);
 
     [[nodiscard]] QString panelText(int index) const;
     [[nodiscard]] QLabel *panel(int index) const;

@@ -3,6 +3,7 @@
 #include "config/XCConfig.h"
 #include "editors/Editor.h"
 #include "editors/Editors.h"
+#include "editors/ThemeColors.h"
 #include "editors/XCSynEditor.h"
 #include "mainwindow/EditCommands.h"
 #include "mainwindow/EncodingCommands.h"
@@ -18,11 +19,11 @@
 #include "mainwindow/TolvaneApplication.h"
 #include "mainwindow/UiTexts.h"
 #include "mainwindow/ValidationCommands.h"
+#include "mainwindow/ViewCommands.h"
 #include "platform/DataFolder.h"
 #include "settings/FailureText.h"
 #include "settings/Language.h"
 #include "settings/Settings.h"
-#include "settings/Themes.h"
 #include "thesaurus/Thesaurus.h"
 #include "thesaurus/ThesaurusLoadMessage.h"
 
@@ -44,12 +45,6 @@
 #include <exception>
 
 namespace {
-
-QColor themeColor(QStringView key, const QPalette &palette)
-{
-    const TThemeColor color = ThemeColor(key, options().theme);
-    return color.windowText ? palette.color(QPalette::WindowText) : QColor::fromRgb(color.rgb);
-}
 
 void setPaletteColor(QWidget *widget, QPalette::ColorRole role, const QColor &color)
 {
@@ -144,6 +139,7 @@ void TMain::registerCommands()
     m_editCommands = std::make_unique<EditCommands>(*this, *m_actions);
     m_encodingCommands = std::make_unique<TEncodingCommands>(*this, *m_actions);
     m_settingsCommands = std::make_unique<SettingsCommands>(*this, *m_actions);
+    m_viewCommands = std::make_unique<TViewCommands>(*this, *m_actions);
     m_openFiles = new TOpenFilesTree(*this, *m_actions, m_tree, m_splitter);
     new TValidationCommands(*this, *m_actions);
     new TRecognitionCommands(*this, *m_actions);
@@ -209,7 +205,8 @@ void TMain::applyOptions(OptionGroups groups)
         applyLanguage();
     if (groups & OptionGroup::Other)
         UpdateCaption();
-    if (m_editors && (groups & (OptionGroup::Editors | OptionGroup::MainScroll)))
+    if (m_editors &&
+        (groups & (OptionGroup::Editors | OptionGroup::MainScroll | OptionGroup::Theme)))
         m_editors->applyOptions(options());
     if (groups & OptionGroup::Theme)
         applyThemeColors();
@@ -239,16 +236,34 @@ void TMain::applyLanguage()
     m_statusBar->showProgress(localized(TextId::StatusLocalized));
 }
 
+// The window's part of a theme; the panels take theirs with the options.
 void TMain::applyThemeColors()
 {
-    setPaletteColor(m_editorArea, QPalette::Window, themeColor(u"MainColor", palette()));
-    setPaletteColor(m_helpLabel, QPalette::WindowText, themeColor(u"lMainHelpFont", palette()));
-    m_openFiles->applyTheme();
-    if (m_editors) {
-        setPaletteColor(m_editors, QPalette::Window, themeColor(u"sePanelColor", palette()));
-        m_editors->setHeaderColors(themeColor(u"seHeaderFontColor", palette()),
-                                   themeColor(u"tvOpenFilesFontActiveFile", palette()));
+    const int theme = options().theme;
+    const auto color = [theme](QStringView key) { return themeQColor(key, theme); };
+    const QColor main = color(u"MainColor");
+    const QColor mainText = color(u"MainMenuFont");
+    // The menu bar, buttons and scroll bars of the window (not of its dialogs, which are
+    // windows of their own) take the same colours.
+    QPalette window = palette();
+    for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Button})
+        window.setColor(role, main);
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText})
+        window.setColor(role, mainText);
+    setPalette(window);
+    menuBar()->setAutoFillBackground(true);
+    m_statusBar->applyColors(main, mainText);
+    setPaletteColor(m_helpLabel, QPalette::WindowText, color(u"lMainHelpFont"));
+    setPaletteColor(m_editorArea, QPalette::Window, color(u"PanelMain"));
+    const QColor splitter = color(u"VMainSplitter");
+    setPaletteColor(m_splitter, QPalette::Window, splitter);
+    for (int i = 0; i < m_splitter->count(); ++i) {
+        if (QSplitterHandle *handle = m_splitter->handle(i)) {
+            handle->setAutoFillBackground(true);
+            setPaletteColor(handle, QPalette::Window, splitter);
+        }
     }
+    m_openFiles->applyTheme();
 }
 
 namespace {
@@ -355,8 +370,7 @@ void TMain::LoadConfigFile(const QString &FileName, bool FollowReferences)
         m_editors = new TEditors(m_editorsMenu, m_mainScroll, options(), m_editorArea);
         layoutEditorArea();
         m_editors->showConfig(*m_config);
-        // The syntax scheme joins the theme here once the schemes are in the tree.
-        applyThemeColors();
+        connect(m_editors, &TEditors::message, m_statusBar, &TMainStatusBar::showMessage);
         m_openFiles->setConfiguration(m_config.get());
         m_statusBar->setConfiguration(m_config.get(), m_editors);
         m_editors->ShowStack();

@@ -25,6 +25,7 @@ class TSettings;
 class SettingsCommands;
 class TStackCommands;
 class TThesaurus;
+class TViewCommands;
 class TXCConfig;
 
 // The main window: owns the loaded configuration and everything else for the life of the
@@ -54,6 +55,7 @@ public:
     [[nodiscard]] TEditors *editors() const;
     [[nodiscard]] TMainActions *actions() const { return m_actions; }
     [[nodiscard]] TMainStatusBar *statusBarPanels() const { return m_statusBar; }
+    [[nodiscard]] TViewCommands *viewCommands() const { return m_viewCommands.get(); }
     [[nodiscard]] TOpenFilesTree *openFiles() const { return m_openFiles; }
     [[nodiscard]] QWidget *editorArea() const { return m_editorArea; }
     [[nodiscard]] QTreeView *openFilesTree() const { return m_tree; }
@@ -98,6 +100,7 @@ private:
     std::unique_ptr<TStackCommands> m_stackCommands;
     std::unique_ptr<TEncodingCommands> m_encodingCommands;
     std::unique_ptr<SettingsCommands> m_settingsCommands;
+    std::unique_ptr<TViewCommands> m_viewCommands;
     TOpenFilesTree *m_openFiles = nullptr;
     TMainStatusBar *m_statusBar = nullptr;
     QSplitter *m_splitter = nullptr;

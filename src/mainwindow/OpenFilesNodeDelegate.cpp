@@ -1,5 +1,6 @@
 #include "mainwindow/OpenFilesNodeDelegate.h"
 
+#include "editors/ThemeColors.h"
 #include "mainwindow/OpenFilesModel.h"
 #include "mainwindow/OpenFilesTree.h"
 #include "settings/Options.h"
@@ -12,11 +13,9 @@
 
 namespace {
 
-QColor themeColor(QStringView key, const QWidget *widget)
+QColor themeColor(QStringView key, const QWidget *)
 {
-    const TThemeColor color = ThemeColor(key, options().theme);
-    return color.windowText ? widget->palette().color(QPalette::WindowText)
-                            : QColor::fromRgb(color.rgb);
+    return themeQColor(key, options().theme);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "config/XCConfig.h"
 #include "editors/Editor.h"
 #include "editors/Editors.h"
+#include "editors/ThemeColors.h"
 #include "mainwindow/MainActions.h"
 #include "mainwindow/MainStatusBar.h"
 #include "mainwindow/MainWindow.h"
@@ -23,11 +24,9 @@ namespace {
 
 constexpr int rowHeightForFollowing = 30;
 
-QColor themeColor(QStringView key, const QWidget *widget)
+QColor themeColor(QStringView key, const QWidget *)
 {
-    const TThemeColor color = ThemeColor(key, options().theme);
-    return color.windowText ? widget->palette().color(QPalette::WindowText)
-                            : QColor::fromRgb(color.rgb);
+    return themeQColor(key, options().theme);
 }
 
 } // namespace
@@ -110,6 +109,8 @@ void TOpenFilesTree::applyTheme()
 {
     QPalette palette = m_tree->palette();
     palette.setColor(QPalette::Base, themeColor(u"tvOpenFiles", m_tree));
+    palette.setColor(QPalette::Window, palette.color(QPalette::Base));
+    palette.setColor(QPalette::Text, themeColor(u"tvOpenFilesFont", m_tree));
     // The selection shows only through the active file's colour, also beside the node.
     palette.setColor(QPalette::Highlight, palette.color(QPalette::Base));
     m_tree->setPalette(palette);

@@ -1,0 +1,182 @@
+#include "mainwindow/ViewCommands.h"
+
+#include "dialogs/FontDialog.h"
+#include "editors/Editor.h"
+#include "editors/Editors.h"
+#include "editors/FontOption.h"
+#include "mainwindow/MainActions.h"
+#include "mainwindow/MainStatusBar.h"
+#include "mainwindow/MainWindow.h"
+#include "settings/Language.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QTreeView>
+
+namespace {
+
+struct RSwitch
+{
+    const char *id;
+    bool TOptions::*option;
+};
+
+constexpr RSwitch switches[] = {
+    {"aGutterVisible", &TOptions::gutterVisible},
+    {"aGutterNumber", &TOptions::gutterNumber},
+    {"aGutterWWGlyph", &TOptions::gutterWWGlyph},
+    {"aLineModVisible", &TOptions::gutterLineModified},
+    {"aWordWrap", &TOptions::wordWrap},
+    {"aFreeCaretMovement", &TOptions::freeCaretMovement},
+    {"aCaretVerticalLine", &TOptions::caretVerticalLine},
+    {"aTabToSpaces", &TOptions::tabToSpaces},
+};
+
+struct RFontCommand
+{
+    const char *id;
+    TFontTarget target;
+};
+
+constexpr RFontCommand fontCommands[] = {
+    {"aHeaderFont", TFontTarget::Headers},      {"aEditorFont", TFontTarget::Editors},
+    {"aGutterFont", TFontTarget::Gutter},       {"aDropDownListsFont", TFontTarget::DropDownLists},
+    {"aOpenFilesFont", TFontTarget::FilesTree},
+};
+
+TFontOption TOptions::*fontOptionOf(TFontTarget target)
+{
+    switch (target) {
+    case TFontTarget::Headers:
+        return &TOptions::headersFont;
+    case TFontTarget::Editors:
+        return &TOptions::editorsFont;
+    case TFontTarget::Gutter:
+        return &TOptions::gutterFont;
+    case TFontTarget::FilesTree:
+        return &TOptions::filesListFont;
+    case TFontTarget::DropDownLists:
+        break;
+    }
+    return &TOptions::dropDownListsFont;
+}
+
+bool always(QAction *)
+{
+    return true;
+}
+
+} // namespace
+
+TViewCommands::TViewCommands(TMain &window, TMainActions &actions) : m_window(window)
+{
+    for (const char *submenu : {"aEditorSetting", "aGutter", "aGUITheme", "aFont"})
+        actions.setHandlers(QString::fromLatin1(submenu), {}, always);
+    registerSwitches(actions);
+    registerThemes(actions);
+    registerFonts(actions);
+}
+
+void TViewCommands::registerSwitches(TMainActions &actions)
+{
+    for (const RSwitch &entry : switches) {
+        bool TOptions::*option = entry.option;
+        actions.action(QString::fromLatin1(entry.id))->setCheckable(true);
+        actions.setHandlers(
+            QString::fromLatin1(entry.id),
+            [option] { optionsSet().update([option](TOptions &o) { o.*option = !(o.*option); }); },
+            [option](QAction *target) {
+                target->setChecked(options().*option);
+                return true;
+            });
+    }
+}
+
+void TViewCommands::registerThemes(TMainActions &actions)
+{
+    auto *themes = new QActionGroup(actions.action(QStringLiteral("aGUITheme")));
+    for (const auto &[id, theme] :
+         {std::pair{"aWhiteTheme", int(thWhite)}, std::pair{"aBlueTheme", int(thBlue)},
+          std::pair{"aBlackTheme", int(thBlack)}}) {
+        QAction *action = actions.action(QString::fromLatin1(id));
+        action->setCheckable(true);
+        themes->addAction(action);
+        const int value = theme;
+        actions.setHandlers(
+            QString::fromLatin1(id), [value] { optionsSet().set(&TOptions::theme, value); },
+            [value](QAction *target) {
+                target->setChecked(options().theme == value);
+                return true;
+            });
+    }
+}
+
+void TViewCommands::registerFonts(TMainActions &actions)
+{
+    for (const RFontCommand &entry : fontCommands) {
+        const TFontTarget target = entry.target;
+        actions.setHandlers(
+            QString::fromLatin1(entry.id), [this, target] { chooseFont(target); }, always);
+    }
+}
+
+void TViewCommands::chooseFont(TFontTarget target, const TFontDialogRun &run)
+{
+    TFontOption TOptions::*option = fontOptionOf(target);
+    TFFont dialog(target, options().*option, options().gutterFontStyle, &m_window);
+    QObject::connect(&dialog, &TFFont::previewRequested, &dialog,
+                     [this, target](const TFontOption &font, const TFontStyle &style) {
+                         previewFont(target, font, style);
+                     });
+    const int result = run ? run(dialog) : dialog.exec();
+    if (result == QDialog::Accepted && dialog.canAccept()) {
+        const TFontOption chosen = dialog.chosenFont();
+        const TFontStyle style = dialog.chosenStyle();
+        optionsSet().update([&](TOptions &o) {
+            o.*option = chosen;
+            if (target == TFontTarget::Gutter)
+                o.gutterFontStyle = style;
+        });
+    }
+    applyFontOption(target);
+}
+
+void TViewCommands::previewFont(TFontTarget target, const TFontOption &font,
+                                const TFontStyle &style)
+{
+    if (target == TFontTarget::DropDownLists)
+        return;
+    TMainStatusBar *bar = m_window.statusBarPanels();
+    bar->showProgress(localized(TextId::StatusFontChanging));
+    if (target == TFontTarget::FilesTree) {
+        QFont treeFont = m_window.openFilesTree()->font();
+        takeFontOption(treeFont, font);
+        m_window.openFilesTree()->setFont(treeFont);
+    } else if (TEditors *editors = m_window.editors()) {
+        for (int i = 0; i < editors->Count(); ++i) {
+            TEditor *editor = editors->Items(i);
+            if (editor && editor->Shown() && editor->isVisible() &&
+                editor->geometry().intersects(editors->rect()))
+                editor->previewFont(target, font, style);
+        }
+    }
+    bar->showMessage(localized(TextId::StatusCompleted));
+}
+
+void TViewCommands::applyFontOption(TFontTarget target)
+{
+    TMainStatusBar *bar = m_window.statusBarPanels();
+    bar->showProgress(localized(TextId::StatusFontChanging));
+    if (target == TFontTarget::FilesTree) {
+        QFont treeFont = m_window.openFilesTree()->font();
+        takeFontOption(treeFont, options().filesListFont);
+        m_window.openFilesTree()->setFont(treeFont);
+    } else if (TEditors *editors = m_window.editors()) {
+        // The completion lists take their font when they are filled.
+        for (int i = 0; i < editors->Count(); ++i) {
+            if (TEditor *editor = editors->Items(i))
+                editor->applyFontOption(target, options());
+        }
+    }
+    bar->showMessage(localized(TextId::StatusCompleted));
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "settings/Options.h"
+#include "settings/SettingsTarget.h"
+
+#include <functional>
+
+class TFFont;
+class TMain;
+class TMainActions;
+
+// The View menu's editor switches, colour themes and fonts.
+class TViewCommands
+{
+public:
+    // Shows the font dialog and returns its result; tests answer in place of the user.
+    using TFontDialogRun = std::function<int(TFFont &)>;
+
+    TViewCommands(TMain &window, TMainActions &actions);
+
+    // The font dialog for one target: previews while it is open, stores the choice on OK, and
+    // then shows the stored option on every target, which also undoes a cancelled preview.
+    void chooseFont(TFontTarget target, const TFontDialogRun &run = {});
+    // Shows a font on the target's visible widgets only: the tree, or the panels in view.
+    void previewFont(TFontTarget target, const TFontOption &font, const TFontStyle &style);
+    // Shows the stored font option on all its targets.
+    void applyFontOption(TFontTarget target);
+
+private:
+    void registerSwitches(TMainActions &actions);
+    void registerThemes(TMainActions &actions);
+    void registerFonts(TMainActions &actions);
+
+    TMain &m_window;
+};
