@@ -2,6 +2,7 @@
 
 #include "document/FileDocument.h"
 #include "editors/Editors.h"
+#include "editors/SchemeLexer.h"
 #include "editors/XCSynEditor.h"
 #include "settings/Language.h"
 
@@ -168,8 +169,6 @@ void TEditor::applyEditOptions()
     sizeGutter();
     m_edit->setMarginWidth(modifiedLineMargin,
                            options.gutterVisible && options.gutterLineModified ? 4 : 0);
-    m_edit->setFolding(options.codeFolding ? QsciScintilla::BoxedTreeFoldStyle
-                                           : QsciScintilla::NoFoldStyle);
     m_edit->setWrapMode(options.wordWrap ? QsciScintilla::WrapWord : QsciScintilla::WrapNone);
     m_edit->setWrapVisualFlags(options.gutterWWGlyph ? QsciScintilla::WrapFlagByText
                                                      : QsciScintilla::WrapFlagNone);
@@ -184,6 +183,37 @@ void TEditor::applyEditOptions()
                           options.freeCaretMovement ? QsciScintilla::SCVS_USERACCESSIBLE
                                                     : QsciScintilla::SCVS_NONE);
     m_edit->setCaretWidth(options.caretVerticalLine ? 1 : 2);
+    applySyntax();
+}
+
+// The colouring of the theme and scheme chosen, in the text font, and folding. A new scheme
+// replaces the control's lexer, which keeps the text, the caret, the undo history and the
+// modified state; the fold levels come with the colouring, so folding needs no rebuild.
+void TEditor::applySyntax()
+{
+    const TOptions &options = m_options;
+    const QFont textFont(options.editorsFont.name, options.editorsFont.size.toInt());
+    auto *lexer = qobject_cast<TSchemeLexer *>(m_edit->lexer());
+    if (!lexer || lexer->theme() != options.theme || lexer->schemeIndex() != options.syntaxScheme) {
+        if (std::unique_ptr<TSchemeLexer> loaded =
+                TSchemeLexer::load(options.theme, options.syntaxScheme, textFont)) {
+            loaded->setParent(m_edit);
+            m_edit->setLexer(loaded.get());
+            m_edit->setStyleClasses(loaded->styleClasses());
+            if (lexer)
+                lexer->deleteLater();
+            loaded.release();
+        }
+    } else if (lexer->textFont() != textFont) {
+        lexer->setTextFont(textFont);
+    }
+    const bool folding = m_edit->folding() != QsciScintilla::NoFoldStyle;
+    if (options.codeFolding && !folding) {
+        m_edit->setFolding(QsciScintilla::BoxedTreeFoldStyle);
+    } else if (!options.codeFolding && folding) {
+        m_edit->clearFolds();
+        m_edit->setFolding(QsciScintilla::NoFoldStyle);
+    }
 }
 
 // The line-number gutter is as wide as the largest line number needs; it is measured again only

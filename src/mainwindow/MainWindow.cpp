@@ -14,6 +14,7 @@
 #include "mainwindow/OpenFilesTree.h"
 #include "mainwindow/SettingsCommands.h"
 #include "mainwindow/StackCommands.h"
+#include "mainwindow/SyntaxCommands.h"
 #include "mainwindow/TolvaneApplication.h"
 #include "mainwindow/UiTexts.h"
 #include "mainwindow/ValidationCommands.h"
@@ -145,6 +146,7 @@ void TMain::registerCommands()
     m_settingsCommands = std::make_unique<SettingsCommands>(*this, *m_actions);
     m_openFiles = new TOpenFilesTree(*this, *m_actions, m_tree, m_splitter);
     new TValidationCommands(*this, *m_actions);
+    registerSyntaxCommands(*m_actions);
     m_stackCommands = std::make_unique<TStackCommands>(
         *m_actions, [this] { return config(); }, [this] { return editors(); },
         [this] { return m_editorArea->height(); });
@@ -207,7 +209,8 @@ void TMain::applyOptions(OptionGroups groups)
         applyLanguage();
     if (groups & OptionGroup::Other)
         UpdateCaption();
-    if (m_editors && (groups & (OptionGroup::Editors | OptionGroup::MainScroll)))
+    if (m_editors &&
+        (groups & (OptionGroup::Editors | OptionGroup::MainScroll | OptionGroup::Theme)))
         m_editors->applyOptions(options());
     if (groups & OptionGroup::Theme)
         applyThemeColors();
