@@ -5,6 +5,7 @@
 #include <Qsci/qsciscintilla.h>
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -106,8 +107,12 @@ void TSchemeLexer::styleText(int start, int end)
             lineEnd = until;
         const QByteArrayView lineText(text + (lineStart - from), lineEnd - lineStart);
         state = m_tokenizer.tokenizeLine(state, lineText, m_runs);
+        // One call per line: the control's calls cost more than the colouring itself.
+        m_lineStyles.resize(lineText.size());
         for (const SyntaxRun &run : m_runs)
-            setStyling(run.length, run.style);
+            std::memset(m_lineStyles.data() + run.start, run.style, size_t(run.length));
+        edit->SendScintilla(QsciScintilla::SCI_SETSTYLINGEX, (unsigned long)lineText.size(),
+                            m_lineStyles.constData());
         send(QsciScintilla::SCI_SETLINESTATE, (unsigned long)line, state);
 
         const SyntaxFoldStep step = foldStep(m_scheme.folding, lineText, m_runs, m_classes);

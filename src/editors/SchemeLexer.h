@@ -47,4 +47,5 @@ private:
     QFont m_textFont;
     // Kept between calls so that colouring allocates nothing per line.
     std::vector<SyntaxRun> m_runs;
+    QByteArray m_lineStyles;
 };

@@ -89,6 +89,12 @@ SyntaxTokenizer::SyntaxTokenizer(const SyntaxScheme &scheme)
         std::stable_sort(
             scope.candidates.begin(), scope.candidates.end(),
             [&](const Candidate &a, const Candidate &b) { return firstByte(a) < firstByte(b); });
+        for (const Candidate &c : scope.candidates)
+            scope.starts.set(firstByte(c));
+        for (const Candidate &c : scope.shields)
+            scope.shieldStarts.set(firstByte(c));
+        for (const int set : scope.sets)
+            scope.starts |= m_sets[size_t(set)];
         size_t at = 0;
         for (int b = 0; b <= 256; ++b) {
             while (at < scope.candidates.size() && firstByte(scope.candidates[at]) < b)
@@ -130,6 +136,19 @@ bool SyntaxTokenizer::matches(const Candidate &c, const char *text, int at, int 
     return true;
 }
 
+std::bitset<256> SyntaxTokenizer::interestingBytes(const int *rules, int depth) const
+{
+    std::bitset<256> bytes = m_scopes[size_t(rules[depth])].starts;
+    for (int level = 1; level <= depth; ++level) {
+        const Scope &range = m_scopes[size_t(rules[level])];
+        if (range.closeLength > 0)
+            bytes.set(static_cast<unsigned char>(m_tokens[range.close]));
+        if (level < depth)
+            bytes |= range.shieldStarts;
+    }
+    return bytes;
+}
+
 int SyntaxTokenizer::innermostRule(int state)
 {
     const int depth = state & ((1 << depthBits) - 1);
@@ -161,11 +180,20 @@ int SyntaxTokenizer::tokenizeLine(int state, QByteArrayView line,
     if (end > 0 && text[end - 1] == '\r')
         --end;
 
+    std::bitset<256> interesting = interestingBytes(stack.rules.data(), stack.depth);
     int at = 0;
     while (at < end) {
         const int top = stack.rules[size_t(stack.depth)];
         const Scope &scope = m_scopes[size_t(top)];
         const auto byte = static_cast<unsigned char>(text[at]);
+        if (!interesting[byte]) {
+            const int from = at;
+            do
+                ++at;
+            while (at < end && !interesting[static_cast<unsigned char>(text[at])]);
+            appendRun(runs, from, at - from, top);
+            continue;
+        }
         int bestLength = 0;
         int bestRule = -1;
         int bestLevel = -1; // the level a closing token closes down to
@@ -224,9 +252,11 @@ int SyntaxTokenizer::tokenizeLine(int state, QByteArrayView line,
         at += bestLength;
         if (bestLevel > 0) {
             stack.depth = bestLevel - 1;
+            interesting = interestingBytes(stack.rules.data(), stack.depth);
         } else if (bestAction == Action::Open) {
             ++stack.depth;
             stack.rules[size_t(stack.depth)] = bestRule;
+            interesting = interestingBytes(stack.rules.data(), stack.depth);
         }
     }
     appendRun(runs, end, size - end, stack.rules[size_t(stack.depth)]);

@@ -63,12 +63,16 @@ private:
         std::array<quint16, 257> firstByte{}; // candidates[firstByte[b] .. firstByte[b+1])
         std::vector<int> sets;                // character-set rules
         std::vector<Candidate> shields;       // keys holding this range's closing token
+        std::bitset<256> starts;              // first bytes of candidates and sets
+        std::bitset<256> shieldStarts;
         quint32 close = 0;
         quint16 closeLength = 0;
     };
 
     Candidate candidate(int rule, Action action, const QByteArray &token, bool partOfTermLeft,
                         bool partOfTermRight);
+    // The bytes at which anything can happen with these ranges open; the rest is plain text.
+    [[nodiscard]] std::bitset<256> interestingBytes(const int *rules, int depth) const;
     [[nodiscard]] bool matches(const Candidate &c, const char *text, int at, int end) const;
     [[nodiscard]] bool isDelimiter(char c) const
     {
