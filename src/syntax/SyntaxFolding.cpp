@@ -1,12 +1,15 @@
 #include "syntax/SyntaxFolding.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
+// Most characters start no token; the first byte tells them apart before any comparison.
 bool startsAt(QByteArrayView line, qsizetype at, const QByteArray &token)
 {
-    return !token.isEmpty() && line.sliced(at).startsWith(token);
+    return !token.isEmpty() && line[at] == token.front() && at + token.size() <= line.size() &&
+           std::memcmp(line.data() + at, token.constData(), size_t(token.size())) == 0;
 }
 
 } // namespace
