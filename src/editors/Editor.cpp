@@ -197,12 +197,12 @@ void TEditor::applySyntax()
     if (!lexer || lexer->theme() != options.theme || lexer->schemeIndex() != options.syntaxScheme) {
         if (std::unique_ptr<TSchemeLexer> loaded =
                 TSchemeLexer::load(options.theme, options.syntaxScheme, textFont)) {
-            loaded->setParent(m_edit);
-            m_edit->setLexer(loaded.get());
-            m_edit->setStyleClasses(loaded->styleClasses());
+            TSchemeLexer *installed = loaded.release();
+            installed->setParent(m_edit); // the control's lexer lives as long as the control
+            m_edit->setLexer(installed);
+            m_edit->setStyleClasses(installed->styleClasses());
             if (lexer)
                 lexer->deleteLater();
-            loaded.release();
         }
     } else if (lexer->textFont() != textFont) {
         lexer->setTextFont(textFont);
@@ -214,6 +214,10 @@ void TEditor::applySyntax()
         m_edit->clearFolds();
         m_edit->setFolding(QsciScintilla::NoFoldStyle);
     }
+    // The line under a collapsed region takes the default style's colour; every colour of
+    // the text comes from the scheme's own styles, so this one is free for it.
+    m_edit->SendScintilla(QsciScintilla::SCI_STYLESETFORE, QsciScintilla::STYLE_DEFAULT,
+                          QColor(0x87, 0xCE, 0xFA));
 }
 
 // The line-number gutter is as wide as the largest line number needs; it is measured again only

@@ -206,6 +206,8 @@ TEST_F(SchemePanelTest, FoldingFollowsItsOption)
     options.codeFolding = true;
     m_editor->applyOptions(options);
     EXPECT_EQ(m_edit->folding(), QsciScintilla::BoxedTreeFoldStyle);
+    EXPECT_EQ(send(m_edit, QsciScintilla::SCI_STYLEGETFORE, QsciScintilla::STYLE_DEFAULT), 0xFACE87)
+        << "a collapsed region is marked in light sky blue";
     send(m_edit, QsciScintilla::SCI_COLOURISE, 0, -1);
     m_edit->foldLine(1);
     EXPECT_FALSE(send(m_edit, QsciScintilla::SCI_GETLINEVISIBLE, 2));
