@@ -71,30 +71,25 @@ void TSchemeLexer::styleText(int start, int end)
     QsciScintilla *edit = editor();
     if (!edit || end <= start)
         return;
-    const auto send = [edit](unsigned int message, unsigned long wParam = 0, long lParam = 0) {
-        return long(edit->SendScintilla(message, wParam, lParam));
+    const auto send = [edit](unsigned int message, long wParam = 0, long lParam = 0) {
+        return long(edit->SendScintilla(message, static_cast<unsigned long>(wParam), lParam));
     };
     const long length = send(QsciScintilla::SCI_GETLENGTH);
-    const long firstLine = send(QsciScintilla::SCI_LINEFROMPOSITION, (unsigned long)start);
-    const long lastLine =
-        send(QsciScintilla::SCI_LINEFROMPOSITION, (unsigned long)std::max(start, end - 1));
-    const long from = send(QsciScintilla::SCI_POSITIONFROMLINE, (unsigned long)firstLine);
-    const long to =
-        std::min(length, send(QsciScintilla::SCI_POSITIONFROMLINE, (unsigned long)(lastLine + 1)));
+    const long firstLine = send(QsciScintilla::SCI_LINEFROMPOSITION, start);
+    const long lastLine = send(QsciScintilla::SCI_LINEFROMPOSITION, std::max(start, end - 1));
+    const long from = send(QsciScintilla::SCI_POSITIONFROMLINE, firstLine);
+    const long to = std::min(length, send(QsciScintilla::SCI_POSITIONFROMLINE, lastLine + 1));
     // The control returns -1 past the last line; the text then ends the range.
     const long until = to < from ? length : to;
-    const auto *text = reinterpret_cast<const char *>(
-        edit->SendScintilla(QsciScintilla::SCI_GETRANGEPOINTER, (unsigned long)from, until - from));
+    const auto *text = reinterpret_cast<const char *>(edit->SendScintilla(
+        QsciScintilla::SCI_GETRANGEPOINTER, static_cast<unsigned long>(from), until - from));
     if (!text)
         return;
 
-    int state = firstLine > 0
-                    ? int(send(QsciScintilla::SCI_GETLINESTATE, (unsigned long)(firstLine - 1)))
-                    : 0;
+    int state = firstLine > 0 ? int(send(QsciScintilla::SCI_GETLINESTATE, firstLine - 1)) : 0;
     int level = foldBase;
     if (firstLine > 0) {
-        const long before =
-            send(QsciScintilla::SCI_GETFOLDLEVEL, (unsigned long)(firstLine - 1)) >> nextLevelShift;
+        const long before = send(QsciScintilla::SCI_GETFOLDLEVEL, firstLine - 1) >> nextLevelShift;
         if (before & foldNumberMask)
             level = int(before & foldNumberMask);
     }
@@ -102,7 +97,7 @@ void TSchemeLexer::styleText(int start, int end)
     startStyling(int(from));
     long lineStart = from;
     for (long line = firstLine; line <= lastLine; ++line) {
-        long lineEnd = send(QsciScintilla::SCI_POSITIONFROMLINE, (unsigned long)(line + 1));
+        long lineEnd = send(QsciScintilla::SCI_POSITIONFROMLINE, line + 1);
         if (lineEnd < lineStart || lineEnd > until)
             lineEnd = until;
         const QByteArrayView lineText(text + (lineStart - from), lineEnd - lineStart);
@@ -111,9 +106,9 @@ void TSchemeLexer::styleText(int start, int end)
         m_lineStyles.resize(lineText.size());
         for (const SyntaxRun &run : m_runs)
             std::memset(m_lineStyles.data() + run.start, run.style, size_t(run.length));
-        edit->SendScintilla(QsciScintilla::SCI_SETSTYLINGEX, (unsigned long)lineText.size(),
-                            m_lineStyles.constData());
-        send(QsciScintilla::SCI_SETLINESTATE, (unsigned long)line, state);
+        edit->SendScintilla(QsciScintilla::SCI_SETSTYLINGEX,
+                            static_cast<unsigned long>(lineText.size()), m_lineStyles.constData());
+        send(QsciScintilla::SCI_SETLINESTATE, line, state);
 
         const SyntaxFoldStep step = foldStep(m_scheme.folding, lineText, m_runs, m_classes);
         const int next = std::clamp(level + step.net, foldBase, foldNumberMask);
@@ -122,8 +117,8 @@ void TSchemeLexer::styleText(int start, int end)
         int flags = lowest < next ? lowest | QsciScintilla::SC_FOLDLEVELHEADERFLAG
                                   : (closeLineInRegion ? level : lowest);
         flags |= next << nextLevelShift;
-        if (send(QsciScintilla::SCI_GETFOLDLEVEL, (unsigned long)line) != flags)
-            send(QsciScintilla::SCI_SETFOLDLEVEL, (unsigned long)line, flags);
+        if (send(QsciScintilla::SCI_GETFOLDLEVEL, line) != flags)
+            send(QsciScintilla::SCI_SETFOLDLEVEL, line, flags);
         level = next;
         lineStart = lineEnd;
     }

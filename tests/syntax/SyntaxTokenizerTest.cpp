@@ -246,18 +246,38 @@ TEST(SyntaxTokenizer, RestylingFromAStoredStateMatchesAFullPass)
     }
 }
 
+// Every byte of a line, its line end included, gets exactly one style, also where a token is
+// cut off by the line's end.
 TEST(SyntaxTokenizer, RunsCoverTheLineWithItsLineEnd)
 {
     const SyntaxTokenizer tokenizer(programScheme());
+    const std::pair<const char *, std::string> cases[] = {
+        {"a comment after a string", "\"a\" // b\r\n"},
+        {"an empty line", ""},
+        {"a bare line end", "\n"},
+        {"a lone carriage return", "1\r"},
+        {"a cut escape", "\"\\"},
+        {"a cut comment opening", "1 /"},
+        {"a cut $ref", "\"$re"},
+        {"a cut tag in a string", "\"<fon"},
+        {"a number at the end", "-"},
+        {"bytes above ASCII", "\"\xff\xfe<\x80\" \xc3"},
+    };
     std::vector<SyntaxRun> runs;
-    const QByteArray text = "\"a\" // b\r\n";
-    tokenizer.tokenizeLine(0, text, runs);
-    int covered = 0;
-    for (const SyntaxRun &run : runs) {
-        EXPECT_EQ(run.start, covered);
-        covered += run.length;
+    for (const auto &[name, text] : cases) {
+        SCOPED_TRACE(name);
+        for (const int state : {0, tokenizer.tokenizeLine(0, "\"<a '", runs)}) {
+            tokenizer.tokenizeLine(state, QByteArrayView(text.data(), qsizetype(text.size())),
+                                   runs);
+            int covered = 0;
+            for (const SyntaxRun &run : runs) {
+                EXPECT_EQ(run.start, covered);
+                EXPECT_GT(run.length, 0);
+                covered += run.length;
+            }
+            EXPECT_EQ(covered, int(text.size()));
+        }
     }
-    EXPECT_EQ(covered, text.size());
 }
 
 // A state written by another scheme, or garbage, must not index outside the rules.
