@@ -4,6 +4,7 @@
 #include "editors/CaretColumnLine.h"
 #include "editors/EditorMarks.h"
 #include "editors/Editors.h"
+#include "editors/SchemeLexer.h"
 #include "editors/XCSynEditor.h"
 #include "settings/Language.h"
 
@@ -188,8 +189,6 @@ void TEditor::applyEditOptions()
     m_edit->setMarginWidth(modifiedLineMargin,
                            options.gutterVisible && options.gutterLineModified ? 4 : 0);
     m_edit->setMarginWidth(gutterBorderMargin, options.gutterVisible ? 1 : 0);
-    m_edit->setFolding(options.codeFolding ? QsciScintilla::BoxedTreeFoldStyle
-                                           : QsciScintilla::NoFoldStyle);
     m_edit->setWrapMode(options.wordWrap ? QsciScintilla::WrapWord : QsciScintilla::WrapNone);
     // The glyph of a wrapped line stands in the gutter, as the option's menu places it.
     m_edit->setWrapVisualFlags(options.gutterWWGlyph ? QsciScintilla::WrapFlagInMargin
@@ -213,6 +212,7 @@ void TEditor::applyEditOptions()
     m_caretColumnLine->setOn(options.caretVerticalLine);
     m_edit->marks()->applyOptions(options);
     m_edit->marks()->setColors(RMarkColors::fromTheme(options.theme));
+    applySyntax();
 }
 
 // Right-click puts the caret where the menu opens, unless it opens on the selection, which
@@ -228,6 +228,44 @@ void TEditor::moveCaretForMenu(const QPoint &at)
     if (start != end && position >= start && position <= end)
         return;
     m_edit->SendScintilla(QsciScintilla::SCI_GOTOPOS, static_cast<unsigned long>(position));
+}
+
+// The colouring of the theme and scheme chosen, in the text font, and folding. A new scheme
+// replaces the control's lexer, which keeps the text, the caret, the undo history and the
+// modified state; the fold levels come with the colouring, so folding needs no rebuild.
+void TEditor::applySyntax()
+{
+    const TOptions &options = m_options;
+    const QFont textFont(options.editorsFont.name, options.editorsFont.size.toInt());
+    auto *lexer = qobject_cast<TSchemeLexer *>(m_edit->lexer());
+    if (!lexer || lexer->theme() != options.theme || lexer->schemeIndex() != options.syntaxScheme) {
+        if (std::unique_ptr<TSchemeLexer> loaded =
+                TSchemeLexer::load(options.theme, options.syntaxScheme, textFont)) {
+            TSchemeLexer *installed = loaded.release();
+            installed->setParent(m_edit); // the control's lexer lives as long as the control
+            m_edit->setLexer(installed);
+            m_edit->setStyleClasses(installed->styleClasses());
+            if (lexer)
+                lexer->deleteLater();
+            // A new lexer brings its own default colours; the theme's have to follow it.
+            m_appliedTheme = -1;
+        }
+    } else if (lexer->textFont() != textFont) {
+        lexer->setTextFont(textFont);
+    }
+    const bool folding = m_edit->folding() != QsciScintilla::NoFoldStyle;
+    if (options.codeFolding != folding) {
+        if (folding)
+            m_edit->clearFolds();
+        m_edit->setFolding(options.codeFolding ? QsciScintilla::BoxedTreeFoldStyle
+                                               : QsciScintilla::NoFoldStyle);
+        // Switching folding defines the fold marks anew, in colours of their own.
+        m_appliedTheme = -1;
+    }
+    // The line under a collapsed region takes the default style's colour; every colour of
+    // the text comes from the scheme's own styles, so this one is free for it.
+    m_edit->SendScintilla(QsciScintilla::SCI_STYLESETFORE, QsciScintilla::STYLE_DEFAULT,
+                          QColor(0x87, 0xCE, 0xFA));
 }
 
 // The line-number gutter is as wide as the largest line number needs; it is measured again only

@@ -81,6 +81,7 @@ protected:
 private:
     void createEdit();
     void applyEditOptions();
+    void applySyntax();
     void layoutChildren();
     void showDocumentText();
     void showDocumentState();

@@ -1,10 +1,4 @@
 #pragma once
 
-// What a styled character of the text is, as far as pairing brackets is concerned: a bracket
-// inside a string or a comment pairs with nothing.
-enum class TokenClass
-{
-    Code,
-    String,
-    Comment,
-};
+// The classes live with the colouring engine in the core library.
+#include "syntax/TokenClass.h"

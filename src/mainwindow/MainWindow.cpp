@@ -16,6 +16,7 @@
 #include "mainwindow/RecognitionCommands.h"
 #include "mainwindow/SettingsCommands.h"
 #include "mainwindow/StackCommands.h"
+#include "mainwindow/SyntaxCommands.h"
 #include "mainwindow/TolvaneApplication.h"
 #include "mainwindow/UiTexts.h"
 #include "mainwindow/ValidationCommands.h"
@@ -143,6 +144,7 @@ void TMain::registerCommands()
     m_openFiles = new TOpenFilesTree(*this, *m_actions, m_tree, m_splitter);
     new TValidationCommands(*this, *m_actions);
     new TRecognitionCommands(*this, *m_actions);
+    registerSyntaxCommands(*m_actions);
     m_stackCommands = std::make_unique<TStackCommands>(
         *m_actions, [this] { return config(); }, [this] { return editors(); },
         [this] { return m_editorArea->height(); });

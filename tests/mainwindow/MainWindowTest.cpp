@@ -378,7 +378,8 @@ TEST_F(MainWindowTest, AChangedOptionReachesEveryOpenPanelAndEveryNewOne)
         TXCSynEditor *edit = editor(i)->Edit();
         EXPECT_EQ(edit->wrapMode(), QsciScintilla::WrapWord);
         EXPECT_EQ(edit->whitespaceVisibility(), QsciScintilla::WsVisible);
-        EXPECT_EQ(edit->font().pointSize(), 14);
+        // The text is drawn in the colouring's styles, which take the text font.
+        EXPECT_EQ(edit->SendScintilla(QsciScintilla::SCI_STYLEGETSIZE, 0UL), 14);
     }
     optionsSet().set(&TOptions::mainScrollBarVisible, false);
     const auto *mainScroll = m_window->findChild<QScrollBar *>(QStringLiteral("VSBMain"));
