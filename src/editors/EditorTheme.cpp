@@ -62,10 +62,11 @@ void TEditor::applyThemeColors(int theme)
     const QColor foldBar = color(u"seCodeFoldingFolderBarColor");
     const QColor foldLines = color(u"seCodeFoldingFolderBarLinesColor");
     m_edit->setFoldMarginColors(foldBar, foldBar);
-    for (int marker = int(Sci::SC_MARKNUM_FOLDEREND); marker <= int(Sci::SC_MARKNUM_FOLDEROPEN);
+    // The fold marks are not markers the control handed out, so its colour setters skip them.
+    for (unsigned long marker = Sci::SC_MARKNUM_FOLDEREND; marker <= Sci::SC_MARKNUM_FOLDEROPEN;
          ++marker) {
-        m_edit->setMarkerForegroundColor(foldBar, marker);
-        m_edit->setMarkerBackgroundColor(foldLines, marker);
+        m_edit->SendScintilla(Sci::SCI_MARKERSETFORE, marker, foldBar);
+        m_edit->SendScintilla(Sci::SCI_MARKERSETBACK, marker, foldLines);
     }
 
     m_edit->setMarginsBackgroundColor(color(u"seGutterColor"));
