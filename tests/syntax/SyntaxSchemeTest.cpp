@@ -146,7 +146,8 @@ TEST(SyntaxSchemeResources, AllNineCarryTheirColours)
         {0, 2, u"Python Default", 0xFAFAFA, u"RefKey", 0x800040, false, false},
         {1, 2, u"Python Blue", 0x40405E, u"HTML-Attr", 0xFFA940, true, false},
         {1, 2, u"Python Blue", 0x40405E, u"Strings \"..\"", 0x6BC56B, false, false},
-        {2, 2, u"Python Black", 0x404040, u"Remarks //..", 0xFF8E8E, false, true},
+        {2, 2, u"Python Black", 0x404040, u"Remarks //..", 0xFF8E8E, false, false},
+        {0, 1, u"JavaScript Default", 0xFAFAFA, u"Remarks /*..*/", 0x0000A0, false, false},
         {2, 2, u"Python Black", 0x404040, u"SyntaxColoring", 0xE1E1E1, false, false},
     };
     for (const Case &c : cases) {
