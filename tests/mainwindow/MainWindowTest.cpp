@@ -340,6 +340,48 @@ TEST_F(MainWindowTest, TheLanguageCommandsSwitchEveryTextAtOnce)
               QStringLiteral("JSON: Verified"));
 }
 
+// The commands of colouring, marks, themes and fonts carry their captions in both languages,
+// the theme and scheme names alike in both, and no command is left without a caption.
+TEST_F(MainWindowTest, EveryCommandHasItsCaptionInBothLanguages)
+{
+    start();
+    TMainActions *actions = m_window->actions();
+    struct Caption
+    {
+        const char *id;
+        const char16_t *russian;
+        const char16_t *english;
+    };
+    const Caption captions[] = {
+        {"aPairedBrackets", u"Парные скобки", u"Paired brackets"},
+        {"aXCRecognition", u"Распознавать в тексте", u"Recognize in text"},
+        {"aSetStyle3", u"Задать стиль №3", u"Set Style #3"},
+        {"aRemoveAllStyles", u"Убрать все стили", u"Remove all Styles"},
+        {"aFindPairedBracket", u"Перейти к парной скобке", u"Go to pairing bracket"},
+        {"aGutterVisible", u"Включить", u"Visible"},
+        {"aCodeFolding", u"Сворачивание блоков", u"Code folding"},
+        {"aSyntaxJavaScript", u"Java Script", u"Java Script"},
+        {"aGUITheme", u"Цветовая тема", u"Color theme"},
+        {"aBlackTheme", u"Black", u"Black"},
+        {"aEditorFont", u"Tекста...", u"Text..."},
+        {"aOpenFilesFont", u"Шрифт...", u"Font..."},
+    };
+    for (const int language : {int(liRussian), int(liEnglish)}) {
+        optionsSet().set(&TOptions::language, language);
+        for (const Caption &caption : captions) {
+            SCOPED_TRACE(caption.id);
+            EXPECT_EQ(
+                actions->action(QLatin1String(caption.id))->text(),
+                QString::fromUtf16(language == liRussian ? caption.russian : caption.english));
+        }
+        for (const QAction *action : m_window->findChildren<QAction *>()) {
+            if (!action->objectName().startsWith(QLatin1Char('a')) || action->isSeparator())
+                continue;
+            EXPECT_FALSE(action->text().isEmpty()) << action->objectName().toStdString();
+        }
+    }
+}
+
 TEST_F(MainWindowTest, RestoringTheDefaultsAsksAndReachesTheOpenPanels)
 {
     start(m_boot);
