@@ -71,7 +71,9 @@ TFFont::TFFont(TFontTarget target, const TFontOption &font, const TFontStyle &st
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
     // Connected after the stored choice is selected: only the user's choices are previewed.
-    connect(m_fonts, &QListWidget::currentRowChanged, this, &TFFont::choiceChanged);
+    // The selection, not the current row: a list that takes the focus makes its first row
+    // current without the user choosing anything.
+    connect(m_fonts, &QListWidget::itemSelectionChanged, this, &TFFont::choiceChanged);
     connect(m_sizes, &QComboBox::currentIndexChanged, this, &TFFont::choiceChanged);
     for (QCheckBox *box : {m_bold, m_italic, m_underline})
         connect(box, &QCheckBox::toggled, this, &TFFont::choiceChanged);
@@ -80,7 +82,8 @@ TFFont::TFFont(TFontTarget target, const TFontOption &font, const TFontStyle &st
 
 TFontOption TFFont::chosenFont() const
 {
-    const QListWidgetItem *item = m_fonts->currentRow() >= 0 ? m_fonts->currentItem() : nullptr;
+    const QList<QListWidgetItem *> selected = m_fonts->selectedItems();
+    const QListWidgetItem *item = selected.isEmpty() ? nullptr : selected.first();
     return {item ? item->text() : QString(),
             m_sizes->currentIndex() >= 0 ? m_sizes->currentText() : QString()};
 }

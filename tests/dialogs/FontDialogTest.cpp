@@ -4,6 +4,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QFocusEvent>
 #include <QFontDatabase>
 #include <QListWidget>
 #include <QPushButton>
@@ -70,6 +72,30 @@ TEST(FontDialogTest, OkWaitsForASizeAndEnterAndEscapeAnswer)
     QTest::keyClick(&cancelled, Qt::Key_Escape);
     EXPECT_FALSE(cancelled.isVisible());
     EXPECT_EQ(cancelled.result(), QDialog::Rejected);
+}
+
+// A list that takes the focus makes its first row current by itself; that is no choice of the
+// user's and must neither preview that font nor allow OK.
+TEST(FontDialogTest, AFontIsChosenOnlyBySelectingIt)
+{
+    const QString font = someFont();
+    ASSERT_FALSE(font.isEmpty()) << "the system has no fonts";
+    TFFont dialog(TFontTarget::Editors, {QStringLiteral("No Such Font 7"), QStringLiteral("10")},
+                  {});
+    QSignalSpy previews(&dialog, &TFFont::previewRequested);
+    dialog.show();
+    dialog.activateWindow();
+    dialog.fontList()->setFocus(Qt::TabFocusReason);
+    QFocusEvent focusIn(QEvent::FocusIn, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(dialog.fontList(), &focusIn);
+    EXPECT_TRUE(dialog.chosenFont().name.isEmpty());
+    EXPECT_FALSE(dialog.okButton()->isEnabled());
+    EXPECT_EQ(previews.count(), 0);
+
+    dialog.fontList()->setCurrentRow(0);
+    EXPECT_EQ(dialog.chosenFont(), (TFontOption{font, QStringLiteral("10")}));
+    EXPECT_TRUE(dialog.okButton()->isEnabled());
+    EXPECT_EQ(previews.count(), 1);
 }
 
 // Only the gutter has a style; the drop-down lists get no preview.
