@@ -210,6 +210,7 @@ void TEditor::applyEditOptions()
                           options.freeCaretMovement ? QsciScintilla::SCVS_USERACCESSIBLE
                                                     : QsciScintilla::SCVS_NONE);
     m_caretColumnLine->setOn(options.caretVerticalLine);
+    m_edit->setGroupUndo(options.groupOperations);
     m_edit->marks()->applyOptions(options);
     m_edit->marks()->setColors(RMarkColors::fromTheme(options.theme));
     applySyntax();

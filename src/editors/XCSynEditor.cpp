@@ -104,6 +104,18 @@ void TXCSynEditor::installKeyTable()
     }
 }
 
+void TXCSynEditor::keyPressEvent(QKeyEvent *event)
+{
+    if (m_groupUndo) {
+        QsciScintilla::keyPressEvent(event);
+        return;
+    }
+    // A step of its own closes the step before, so the control cannot merge into it.
+    SendScintilla(SCI_BEGINUNDOACTION);
+    QsciScintilla::keyPressEvent(event);
+    SendScintilla(SCI_ENDUNDOACTION);
+}
+
 void TXCSynEditor::wheelEvent(QWheelEvent *event)
 {
     if (m_editor && m_editor->Owner() && m_editor->Owner()->editorWheel(m_editor, event))

@@ -37,16 +37,22 @@ public:
     // The class of each style number of the colouring in use; styles not listed are code.
     void setStyleClasses(std::vector<TokenClass> classes) { m_styleClasses = std::move(classes); }
 
+    // With grouping on, consecutive edits of one kind make one undo step (the control's own
+    // way); with it off every keystroke is a step of its own.
+    void setGroupUndo(bool value) { m_groupUndo = value; }
+
     // Replaces the control's keystrokes by the program's table; everything else is done by
     // the main window's commands.
     void installKeyTable();
 
 protected:
     void wheelEvent(QWheelEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
     TEditor *m_editor;
     TEditorMarks *m_marks;
     std::vector<TokenClass> m_styleClasses;
+    bool m_groupUndo = false;
 };

@@ -5,7 +5,9 @@
 #include "editors/XCSynEditor.h"
 #include "mainwindow/MainActions.h"
 #include "mainwindow/MainWindow.h"
+#include "settings/Options.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
@@ -30,6 +32,37 @@ struct REditCommand
 void deleteSelection(QsciScintilla &edit)
 {
     edit.removeSelectedText();
+}
+
+// Without a selection the step goes in (or out) before the line's first character that is not
+// blank, wherever the caret stood in the line; with one, every line the selection touches moves,
+// a single line too, as one undo step.
+void indent(QsciScintilla &edit, bool increase)
+{
+    using Sci = QsciScintillaBase;
+    if (!edit.hasSelectedText()) {
+        const long line = edit.SendScintilla(Sci::SCI_LINEFROMPOSITION,
+                                             edit.SendScintilla(Sci::SCI_GETCURRENTPOS));
+        edit.SendScintilla(Sci::SCI_GOTOPOS, edit.SendScintilla(Sci::SCI_GETLINEINDENTPOSITION,
+                                                                static_cast<unsigned long>(line)));
+        edit.SendScintilla(increase ? Sci::SCI_TAB : Sci::SCI_BACKTAB);
+        return;
+    }
+    int fromLine = 0;
+    int fromIndex = 0;
+    int toLine = 0;
+    int toIndex = 0;
+    edit.getSelection(&fromLine, &fromIndex, &toLine, &toIndex);
+    // A selection that ends at the start of a line does not take that line with it.
+    const int lastLine = toIndex == 0 && toLine > fromLine ? toLine - 1 : toLine;
+    edit.beginUndoAction();
+    for (int line = fromLine; line <= lastLine; ++line) {
+        if (increase)
+            edit.indent(line);
+        else
+            edit.unindent(line);
+    }
+    edit.endUndoAction();
 }
 
 } // namespace
@@ -92,4 +125,22 @@ void EditCommands::registerAll(TMainActions &actions)
                 return false;
             });
     }
+    for (const bool increase : {true, false}) {
+        actions.setHandlers(
+            QString::fromLatin1(increase ? "aIncreaseIndent" : "aDecreaseIndent"),
+            [activeEdit, increase] {
+                if (TXCSynEditor *edit = activeEdit(); edit && !edit->isReadOnly())
+                    indent(*edit, increase);
+            },
+            [activeEdit](QAction *) { return activeEdit() != nullptr; });
+    }
+    QAction *grouping = actions.action(QStringLiteral("aOperationGrouping"));
+    grouping->setCheckable(true);
+    actions.setHandlers(
+        QStringLiteral("aOperationGrouping"),
+        [grouping] { optionsSet().set(&TOptions::groupOperations, grouping->isChecked()); },
+        [](QAction *action) {
+            action->setChecked(options().groupOperations);
+            return true;
+        });
 }

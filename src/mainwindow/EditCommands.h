@@ -3,8 +3,9 @@
 class TMain;
 class TMainActions;
 
-// The Edit menu's commands on the active panel's edit control: undo and redo, and the
-// clipboard commands, which the control leaves to the window.
+// The Edit menu's commands on the active panel's edit control: undo and redo, the clipboard
+// commands and the indentation, which the control leaves to the window, and the switch of
+// grouped undo steps.
 class EditCommands
 {
 public:

@@ -2,7 +2,9 @@
 
 #include "config/XCConfig.h"
 #include "document/FileDocument.h"
+#include "editors/Editor.h"
 #include "editors/Editors.h"
+#include "editors/XCSynEditor.h"
 #include "settings/Language.h"
 #include "settings/ValidationText.h"
 
@@ -67,12 +69,71 @@ void TMainStatusBar::setConfiguration(const TXCConfig *config, const TEditors *e
     clearPanels();
     if (!config || !editors)
         return;
-    m_activeConnection = connect(editors, &TEditors::activeChanged, this, [this](int index) {
-        if (index >= 0)
-            showFile(index);
-    });
-    if (editors->ActiveIndex() >= 0)
-        showFile(editors->ActiveIndex());
+    const auto follow = [this, editors](int index) {
+        if (index < 0)
+            return;
+        showFile(index);
+        TEditor *editor = editors->Items(index);
+        followEdit(editor ? editor->Edit() : nullptr);
+    };
+    m_activeConnection = connect(editors, &TEditors::activeChanged, this, follow);
+    follow(editors->ActiveIndex());
+}
+
+void TMainStatusBar::followEdit(TXCSynEditor *edit)
+{
+    disconnect(m_editConnection);
+    m_edit = edit;
+    if (edit)
+        m_editConnection =
+            connect(edit, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int) { showCaret(); });
+    showCaret();
+}
+
+// Line and column count from 1, in characters; the selection counts the lines it touches.
+void TMainStatusBar::showCaret()
+{
+    if (!m_edit) {
+        for (int i = CaretPanel; i <= EditModePanel; ++i)
+            setPanelText(i, QString());
+        return;
+    }
+    using Sci = QsciScintillaBase;
+    const auto send = [this](unsigned int message, unsigned long wParam = 0, long lParam = 0) {
+        return long(m_edit->SendScintilla(message, wParam, lParam));
+    };
+    const long caret = send(Sci::SCI_GETCURRENTPOS);
+    const long line = send(Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(caret));
+    const long lineStart = send(Sci::SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
+    const long column =
+        send(Sci::SCI_COUNTCHARACTERS, static_cast<unsigned long>(lineStart), caret);
+    setPanelText(CaretPanel, QStringLiteral("%1:%2").arg(line + 1, 3).arg(column + 1, 3));
+
+    QString character;
+    const long lineEnd = send(Sci::SCI_GETLINEENDPOSITION, static_cast<unsigned long>(line));
+    if (caret < lineEnd) {
+        const long next = send(Sci::SCI_POSITIONAFTER, static_cast<unsigned long>(caret));
+        QByteArray bytes(qsizetype(next - caret), '\0');
+        for (long i = caret; i < next; ++i)
+            bytes[qsizetype(i - caret)] =
+                char(send(Sci::SCI_GETCHARAT, static_cast<unsigned long>(i)));
+        const QList<uint> code = QString::fromUtf8(bytes).toUcs4();
+        if (!code.isEmpty())
+            character = QStringLiteral("\\x") +
+                        QString::number(code.first(), 16).toUpper().rightJustified(2, u'0');
+    }
+    setPanelText(CharacterPanel, character);
+
+    const long start = send(Sci::SCI_GETSELECTIONSTART);
+    const long end = send(Sci::SCI_GETSELECTIONEND);
+    long lines = 0;
+    if (end > start)
+        lines = send(Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(end)) -
+                send(Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(start)) + 1;
+    const long characters = send(Sci::SCI_COUNTCHARACTERS, static_cast<unsigned long>(start), end);
+    setPanelText(SelectionPanel, QStringLiteral("%1:%2").arg(lines, 3).arg(characters, 3));
+    setPanelText(EditModePanel, localized(send(Sci::SCI_GETOVERTYPE) ? TextId::EditModeOverwrite
+                                                                     : TextId::EditModeInsert));
 }
 
 void TMainStatusBar::showFile(int index)
@@ -137,6 +198,7 @@ void TMainStatusBar::showProgress(const QString &text)
 
 void TMainStatusBar::retranslate()
 {
+    showCaret();
     showFileState();
     showCheck();
 }
@@ -149,6 +211,8 @@ void TMainStatusBar::clearPanels()
     m_document = nullptr;
     m_shownFile = -1;
     m_shownCheck = -1;
+    disconnect(m_editConnection);
+    m_edit = nullptr;
     for (QLabel *label : m_panels)
         label->clear();
 }

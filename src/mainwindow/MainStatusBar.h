@@ -8,9 +8,11 @@
 class FileDocument;
 class QLabel;
 class TEditors;
+class TXCSynEditor;
 class TXCConfig;
 
-// The status bar's eight panels with their fixed roles. It alone writes them: panels 4 to 6
+// The status bar's eight panels with their fixed roles. It alone writes them: panels 0 to 3
+// follow the active panel's edit control (caret, character, selection, edit mode); panels 4 to 6
 // follow the file it shows (the active panel's, or the one picked in the tree) through that
 // document's signals; panel 7 holds the messages of the commands.
 class TMainStatusBar : public QStatusBar
@@ -19,6 +21,10 @@ class TMainStatusBar : public QStatusBar
 
 public:
     static constexpr int PanelCount = 8;
+    static constexpr int CaretPanel = 0;
+    static constexpr int CharacterPanel = 1;
+    static constexpr int SelectionPanel = 2;
+    static constexpr int EditModePanel = 3;
     static constexpr int ModifiedPanel = 4;
     static constexpr int EncodingPanel = 5;
     static constexpr int ValidationPanel = 6;
@@ -50,6 +56,8 @@ private:
     void showFileState();
     void showCheck();
     void showEncoding();
+    void followEdit(TXCSynEditor *edit);
+    void showCaret();
 
     std::array<QLabel *, PanelCount> m_panels{};
     QPointer<const TXCConfig> m_config;
@@ -57,5 +65,7 @@ private:
     int m_shownFile = -1;
     int m_shownCheck = -1;
     QMetaObject::Connection m_activeConnection;
+    QPointer<TXCSynEditor> m_edit;
+    QMetaObject::Connection m_editConnection;
     std::array<QMetaObject::Connection, 4> m_documentConnections;
 };

@@ -8,6 +8,7 @@
 #include "mainwindow/EditCommands.h"
 #include "mainwindow/EncodingCommands.h"
 #include "mainwindow/FileCommands.h"
+#include "mainwindow/HelpCommands.h"
 #include "mainwindow/MainActions.h"
 #include "mainwindow/MainSettingsTarget.h"
 #include "mainwindow/MainStatusBar.h"
@@ -21,6 +22,7 @@
 #include "mainwindow/UiTexts.h"
 #include "mainwindow/ValidationCommands.h"
 #include "mainwindow/ViewCommands.h"
+#include "mainwindow/WindowCommands.h"
 #include "platform/DataFolder.h"
 #include "settings/FailureText.h"
 #include "settings/Language.h"
@@ -140,6 +142,8 @@ void TMain::registerCommands()
     m_editCommands = std::make_unique<EditCommands>(*this, *m_actions);
     m_encodingCommands = std::make_unique<TEncodingCommands>(*this, *m_actions);
     m_settingsCommands = std::make_unique<SettingsCommands>(*this, *m_actions);
+    m_windowCommands = std::make_unique<TWindowCommands>(*this, *m_actions);
+    m_helpCommands = std::make_unique<THelpCommands>(*this, *m_actions);
     m_viewCommands = std::make_unique<TViewCommands>(*this, *m_actions);
     m_openFiles = new TOpenFilesTree(*this, *m_actions, m_tree, m_splitter);
     new TValidationCommands(*this, *m_actions);

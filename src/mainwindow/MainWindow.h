@@ -18,6 +18,7 @@ class EditCommands;
 class TEditors;
 class TEncodingCommands;
 class TFileCommands;
+class THelpCommands;
 class TMainActions;
 class TMainStatusBar;
 class TOpenFilesTree;
@@ -25,6 +26,7 @@ class TSettings;
 class SettingsCommands;
 class TStackCommands;
 class TThesaurus;
+class TWindowCommands;
 class TViewCommands;
 class TXCConfig;
 
@@ -100,6 +102,8 @@ private:
     std::unique_ptr<TStackCommands> m_stackCommands;
     std::unique_ptr<TEncodingCommands> m_encodingCommands;
     std::unique_ptr<SettingsCommands> m_settingsCommands;
+    std::unique_ptr<TWindowCommands> m_windowCommands;
+    std::unique_ptr<THelpCommands> m_helpCommands;
     std::unique_ptr<TViewCommands> m_viewCommands;
     TOpenFilesTree *m_openFiles = nullptr;
     TMainStatusBar *m_statusBar = nullptr;

@@ -7,6 +7,7 @@
 #include "mainwindow/MainActions.h"
 #include "mainwindow/MainStatusBar.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/OptionCommands.h"
 #include "settings/Language.h"
 #include "textmarks/TextMarks.h"
 
@@ -27,26 +28,12 @@ TRecognitionCommands::TRecognitionCommands(TMain &window, TMainActions &actions)
 void TRecognitionCommands::registerAll(TMainActions &actions)
 {
     actions.setHandlers(QStringLiteral("aXCRecognition"), {});
-    registerSwitch(actions, "aFileLinks", &TOptions::fileLinks);
-    registerSwitch(actions, "aPairedBrackets", &TOptions::pairedBrackets);
-    registerSwitch(actions, "aRepeatedWords", &TOptions::repeatedWords);
-    registerSwitch(actions, "aColorCodes", &TOptions::colorCodes);
+    registerOptionSwitch(actions, "aFileLinks", &TOptions::fileLinks);
+    registerOptionSwitch(actions, "aPairedBrackets", &TOptions::pairedBrackets);
+    registerOptionSwitch(actions, "aRepeatedWords", &TOptions::repeatedWords);
+    registerOptionSwitch(actions, "aColorCodes", &TOptions::colorCodes);
     registerStyles(actions);
     registerPairedBracket(actions);
-}
-
-// The option is the switch; the panels follow it when the window applies the change.
-void TRecognitionCommands::registerSwitch(TMainActions &actions, const char *id,
-                                          bool TOptions::*option)
-{
-    const QString name = QString::fromLatin1(id);
-    actions.action(name)->setCheckable(true);
-    actions.setHandlers(
-        name, [option] { optionsSet().set(option, !(options().*option)); },
-        [option](QAction *target) {
-            target->setChecked(options().*option);
-            return true;
-        });
 }
 
 void TRecognitionCommands::registerStyles(TMainActions &actions)

@@ -20,7 +20,6 @@ public:
 
 private:
     void registerAll(TMainActions &actions);
-    void registerSwitch(TMainActions &actions, const char *id, bool TOptions::*option);
     void registerStyles(TMainActions &actions);
     void registerPairedBracket(TMainActions &actions);
     // The active panel's control; a panel that never had one has nothing to mark.

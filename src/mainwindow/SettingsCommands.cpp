@@ -3,6 +3,7 @@
 #include "mainwindow/MainActions.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/MessageBoxes.h"
+#include "mainwindow/OptionCommands.h"
 #include "settings/Language.h"
 #include "settings/Options.h"
 
@@ -17,20 +18,14 @@ SettingsCommands::SettingsCommands(TMain &window, TMainActions &actions) : m_win
 void SettingsCommands::registerAll(TMainActions &actions)
 {
     actions.setHandlers(QStringLiteral("aLang"), {});
-    auto *languages = new QActionGroup(actions.action(QStringLiteral("aLang")));
-    for (const auto &[id, language] :
-         {std::pair{"aRUSLang", int(liRussian)}, std::pair{"aENGLang", int(liEnglish)}}) {
-        QAction *action = actions.action(QString::fromLatin1(id));
-        action->setCheckable(true);
-        languages->addAction(action);
-        const int value = language;
-        actions.setHandlers(
-            QString::fromLatin1(id), [value] { optionsSet().set(&TOptions::language, value); },
-            [value](QAction *target) {
-                target->setChecked(options().language == value);
-                return true;
-            });
-    }
+    registerOptionChoice(actions, "aLang", &TOptions::language,
+                         {{"aRUSLang", liRussian}, {"aENGLang", liEnglish}});
+    for (const auto &[id, option] :
+         {std::pair{"aAutoCheckUpdate", &TOptions::autoCheckUpdate},
+          std::pair{"aFullScreenDefault", &TOptions::fullScreenDefault},
+          std::pair{"aAlignHeightAsMainDef", &TOptions::alignHeightAsMain},
+          std::pair{"aSearchOptionsRemember", &TOptions::searchOptionsRemember}})
+        registerOptionSwitch(actions, id, option);
     actions.setHandlers(
         QStringLiteral("aRestoreDefSettings"), [this] { restoreDefaults(); },
         [this](QAction *) { return m_window.startupCompleted(); });

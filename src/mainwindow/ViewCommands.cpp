@@ -7,6 +7,7 @@
 #include "mainwindow/MainActions.h"
 #include "mainwindow/MainStatusBar.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/OptionCommands.h"
 #include "settings/Language.h"
 
 #include <QAction>
@@ -79,36 +80,15 @@ TViewCommands::TViewCommands(TMain &window, TMainActions &actions) : m_window(wi
 
 void TViewCommands::registerSwitches(TMainActions &actions)
 {
-    for (const RSwitch &entry : switches) {
-        bool TOptions::*option = entry.option;
-        actions.action(QString::fromLatin1(entry.id))->setCheckable(true);
-        actions.setHandlers(
-            QString::fromLatin1(entry.id),
-            [option] { optionsSet().update([option](TOptions &o) { o.*option = !(o.*option); }); },
-            [option](QAction *target) {
-                target->setChecked(options().*option);
-                return true;
-            });
-    }
+    for (const RSwitch &entry : switches)
+        registerOptionSwitch(actions, entry.id, entry.option);
 }
 
 void TViewCommands::registerThemes(TMainActions &actions)
 {
-    auto *themes = new QActionGroup(actions.action(QStringLiteral("aGUITheme")));
-    for (const auto &[id, theme] :
-         {std::pair{"aWhiteTheme", int(thWhite)}, std::pair{"aBlueTheme", int(thBlue)},
-          std::pair{"aBlackTheme", int(thBlack)}}) {
-        QAction *action = actions.action(QString::fromLatin1(id));
-        action->setCheckable(true);
-        themes->addAction(action);
-        const int value = theme;
-        actions.setHandlers(
-            QString::fromLatin1(id), [value] { optionsSet().set(&TOptions::theme, value); },
-            [value](QAction *target) {
-                target->setChecked(options().theme == value);
-                return true;
-            });
-    }
+    registerOptionChoice(
+        actions, "aGUITheme", &TOptions::theme,
+        {{"aWhiteTheme", thWhite}, {"aBlueTheme", thBlue}, {"aBlackTheme", thBlack}});
 }
 
 void TViewCommands::registerFonts(TMainActions &actions)

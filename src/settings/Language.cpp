@@ -472,6 +472,11 @@ constexpr TextPair Table[] = {
      u"the file could not be read (%1); it is not written until it has been read"},
     {TextId::MsgNoSuchEntry, TextGroup::ProgramMessage, u"в конфиге нет такого файла",
      u"the config has no such file"},
+    {TextId::MsgAbout, TextGroup::ProgramMessage,
+     u"Tolvane — редактор конфигов XVM\nВерсия %1, сборка %2\n\nИспользует Qt %3 (LGPL 3) и "
+     u"QScintilla %4 (GPL 3).\n\nПапка данных: %5",
+     u"Tolvane — editor of XVM configs\nVersion %1, build %2\n\nUses Qt %3 (LGPL 3) and "
+     u"QScintilla %4 (GPL 3).\n\nData folder: %5"},
 };
 
 constexpr bool tableFollowsIds()

@@ -281,7 +281,7 @@ TSettingsDocument buildSettingsDocument(const TOptions &source)
     TOptions options = source; // the accessors of the schema hand out references
     TSettingsDocument document;
     document.set(QStringLiteral("system.tolvane.version"), programFileVersion());
-    document.set(QStringLiteral("system.tolvane.build"), qint64(614));
+    document.set(QStringLiteral("system.tolvane.build"), ProgramBuild);
     document.set(SettingsFileVersionPath.toString(), SettingsFileVersion.toString());
     document.set(QStringLiteral("system.settingsfile.date"),
                  settingsFileDate(QDate::currentDate(), QLocale::system()));

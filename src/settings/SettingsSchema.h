@@ -26,6 +26,8 @@ void applySettingsDocument(const TSettingsDocument &document, const TSettingsDoc
 
 // The program's version as four numbers joined by ".".
 [[nodiscard]] QString programFileVersion();
+// The build number the settings file records and the About box shows.
+inline constexpr qint64 ProgramBuild = 614;
 
 // The date as written into the file: the locale's short date, "/" replaced by ".", lower case.
 [[nodiscard]] QString settingsFileDate(const QDate &date, const QLocale &locale);

@@ -287,6 +287,7 @@ enum class TextId : int
     MsgCannotMove,
     MsgNotRead,
     MsgNoSuchEntry,
+    MsgAbout,
 
     Count
 };

@@ -1,0 +1,37 @@
+#include "mainwindow/WindowCommands.h"
+
+#include "mainwindow/MainActions.h"
+#include "mainwindow/OptionCommands.h"
+
+#include <QWidget>
+
+TWindowCommands::TWindowCommands(QWidget &window, TMainActions &actions) : m_window(window)
+{
+    actions.setHandlers(QStringLiteral("aWindowMax"), [this] { toggleMaximized(); });
+    actions.setHandlers(QStringLiteral("aWindowFullScreen"), [this] { toggleFullScreen(); });
+    actions.setHandlers(QStringLiteral("aMainScroll"), {});
+    actions.setHandlers(QStringLiteral("aMainScrollActivation"), {});
+    registerOptionSwitch(actions, "aMainScrollBarVisible", &TOptions::mainScrollBarVisible);
+    registerOptionChoice(actions, "aMainScrollActivation", &TOptions::mainScrollActivation,
+                         {{"aMainScrollActivationShift", msaShift},
+                          {"aMainScrollActivationCtrl", msaCtrl},
+                          {"aMainScrollActivationCursor", msaCursor}});
+}
+
+void TWindowCommands::toggleMaximized()
+{
+    Qt::WindowStates state = m_window.windowState();
+    state &= ~Qt::WindowFullScreen;
+    state ^= Qt::WindowMaximized;
+    m_window.setWindowState(state);
+}
+
+void TWindowCommands::toggleFullScreen()
+{
+    Qt::WindowStates state = m_window.windowState();
+    if (state & Qt::WindowFullScreen)
+        state &= ~(Qt::WindowFullScreen | Qt::WindowMaximized);
+    else
+        state = (state & ~Qt::WindowMaximized) | Qt::WindowFullScreen;
+    m_window.setWindowState(state);
+}
