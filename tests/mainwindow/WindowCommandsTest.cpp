@@ -136,6 +136,24 @@ TEST_F(WindowCommandsTest, GroupedUndoMergesTypingOnlyWhenSwitchedOn)
     EXPECT_TRUE(m_window->actions()->action(QStringLiteral("aOperationGrouping"))->isChecked());
 }
 
+// The edit controls have only the program's key table: a key the table does not hold does
+// nothing at all.
+TEST_F(WindowCommandsTest, CtrlShiftHomeHasNoBinding)
+{
+    start();
+    TXCSynEditor *edit = showText(1, u"abc\r\ndef"_qs);
+    edit->setCursorPosition(1, 2);
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_Home, Qt::ControlModifier | Qt::ShiftModifier);
+    int line = 0;
+    int index = 0;
+    edit->getCursorPosition(&line, &index);
+    EXPECT_EQ(line, 1);
+    EXPECT_EQ(index, 2);
+    EXPECT_FALSE(edit->hasSelectedText());
+    EXPECT_EQ(edit->text(), u"abc\r\ndef"_qs);
+}
+
 TEST_F(WindowCommandsTest, MaximizeAndFullScreenFollowTheirSequences)
 {
     start();
