@@ -43,6 +43,9 @@ QString settledFieldText(const RColorFieldRange &range, QStringView text)
         return text.toString().toUpper();
     if (text.isEmpty())
         return QStringLiteral("0");
+    // The start of a negative number being typed.
+    if (range.signedValues() && text == u"-")
+        return text.toString();
     bool ok = false;
     const int value = text.toInt(&ok);
     if (!ok)

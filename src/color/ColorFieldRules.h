@@ -24,8 +24,8 @@ struct RColorFieldRange
 [[nodiscard]] QString filterPastedText(const RColorFieldRange &range, QStringView text);
 
 // The text a field is left with when a key is released: empty becomes "0", a value out of range
-// becomes the limit. A text that is no whole number counts as 0. The hex field is only
-// upper-cased.
+// becomes the limit. A text that is no whole number counts as 0, except a lone "-" in a signed
+// field, which is left for the digits to follow. The hex field is only upper-cased.
 [[nodiscard]] QString settledFieldText(const RColorFieldRange &range, QStringView text);
 
 // The value of a settled decimal field.

@@ -26,7 +26,7 @@ bool colorNameLess(QStringView left, QStringView right)
     const int byKey = QString::compare(sortKey(left), sortKey(right), Qt::CaseSensitive);
     if (byKey != 0)
         return byKey < 0;
-    return QStringView::compare(left, right) < 0;
+    return left.compare(right) < 0;
 }
 
 int nearestNamedColor(std::span<const RNamedColor> names, TColor color)

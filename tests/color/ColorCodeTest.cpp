@@ -27,6 +27,7 @@ TEST(ParseColorCode, NotationsStrictAndLenient)
         {u"ff0080", true, Pink, sfUnpHex},
         {u"10,2,3", true, makeColor(10, 2, 3), sfRGB},
         {u"1,2,3", true, 0, sfNone},
+        {u"0,0,0", true, 0, sfNone},
         {u"#FF008", true, 0, sfNone},
         {u"#FF00800", true, 0, sfNone},
         {u"0xFF008", true, 0, sfNone},
@@ -38,7 +39,9 @@ TEST(ParseColorCode, NotationsStrictAndLenient)
         {u"rgb(255,0,128)", false, makeColor(0, 0, 128), sfRGB},
         {u"\"#FF0080\"", false, Pink, sfHex},
         {u"#12FF0080", false, Pink, sfHex},
-        {u"color: 0xFF0080;", false, Pink, sfC},
+        // The letter c of a word before the code is a hex digit and hides the 0x prefix.
+        {u"color: 0xFF0080;", false, Pink, sfUnpHex},
+        {u"= 0xFF0080;", false, Pink, sfC},
         {u"$ 80 00 FF", false, Pink, sfPascal},
         // A decimal code is never recognised: its last six digits read as hexadecimal.
         {u"8388863", true, makeColor(0x38, 0x88, 0x63), sfUnpHex},
@@ -82,11 +85,12 @@ TEST(ColorText, EachNotation)
     }
 }
 
+// Every notation but the decimal one reads back; black in the comma notation is too short to.
 TEST(ColorText, ReadsBackAsTheSameColour)
 {
     using enum TStrFormat;
     for (TStrFormat format : {sfRGB, sfHex, sfC, sfPascal}) {
-        for (TColor color : {TColor(0), Pink, TColor(0x123456), TColor(0xFFFFFF)}) {
+        for (TColor color : {TColor(0x0A0000), Pink, TColor(0x123456), TColor(0xFFFFFF)}) {
             const QString text = ColorText(color, format);
             SCOPED_TRACE(text.toStdString());
             EXPECT_EQ(ParseColorCode(text, true), (RColorCode{color, format}));

@@ -52,6 +52,7 @@ TEST(ColorFieldRules, SettlingAndPasting)
         {"axis below", Axis, "-200", "-128", "-200"},
         {"axis above", Axis, "130", "127", "130"},
         {"minus only", Axis, "--", "0", "0"},
+        {"a lone minus waits for digits", Axis, "-", "-", "0"},
         {"paste keeps the first characters", Component, "1a2b3c", "0", "12"},
         {"hex paste upper-cases", Hex, "#ff0080", "#FF0080", "FF008"},
         {"hex settles upper-cased", Hex, "ab", "AB", "AB"},

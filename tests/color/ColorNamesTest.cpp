@@ -28,9 +28,10 @@ TEST(ColorNames, TablesAreSortedPairedPermutations)
         QSet<TColor> colors;
         for (std::size_t i = 0; i < table.size(); ++i) {
             const RNamedColor &entry = table[i];
-            if (i > 0)
+            if (i > 0) {
                 EXPECT_TRUE(colorNameLess(nameOf(table[i - 1]), nameOf(entry)))
                     << nameOf(table[i - 1]).toStdString() << " / " << nameOf(entry).toStdString();
+            }
             ASSERT_GE(entry.partner, 0);
             ASSERT_LT(std::size_t(entry.partner), other.size());
             EXPECT_EQ(other[std::size_t(entry.partner)].color, entry.color);
