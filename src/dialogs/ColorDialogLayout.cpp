@@ -209,7 +209,7 @@ QWidget *TColorPick::buildTools()
     auto *tools = new QHBoxLayout;
     const char *toolNames[6] = {"sbHexaReset", "sbLighter", "sbDarker",
                                 "sbInvers",    "sbGrayscale", "sbPipetka"};
-    const char16_t *toolGlyphs[6] = {u"⬡", u"☀", u"☾", u"◐", u"▒", u"⌖"};
+    const char16_t *toolGlyphs[6] = {u"⬡", u"☀", u"☾", u"◐", u"▒", u"⊕"};
     for (int i = 0; i < 6; ++i) {
         m_tools[i] = toolButton(toolNames[i], QString::fromUtf16(toolGlyphs[i]), column);
         tools->addWidget(m_tools[i]);
@@ -219,7 +219,7 @@ QWidget *TColorPick::buildTools()
 
     auto *historyRow = new QHBoxLayout;
     const char *historyNames[4] = {"sbUndoBegin", "sbUndo", "sbRedo", "sbRedoEnd"};
-    const char16_t *historyGlyphs[4] = {u"⏮", u"◀", u"▶", u"⏭"};
+    const char16_t *historyGlyphs[4] = {u"«", u"‹", u"›", u"»"};
     for (int i = 0; i < 4; ++i) {
         m_historyButtons[i] = toolButton(historyNames[i], QString::fromUtf16(historyGlyphs[i]), column);
         historyRow->addWidget(m_historyButtons[i]);
@@ -256,7 +256,7 @@ QWidget *TColorPick::buildTools()
     m_result->setObjectName(QStringLiteral("eColorResult"));
     m_result->setReadOnly(true);
     resultTextRow->addWidget(m_result, 1);
-    m_copy = toolButton("sbCopy", QStringLiteral("⧉"), column);
+    m_copy = toolButton("sbCopy", QString::fromUtf16(u"❐"), column);
     resultTextRow->addWidget(m_copy);
     layout->addLayout(resultTextRow);
     layout->addStretch();

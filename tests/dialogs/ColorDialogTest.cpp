@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
+#include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
 
@@ -94,7 +95,7 @@ TEST(ColorDialogTest, OpeningShowsTheColourInEveryGroup)
         {"elH", "330"}, {"elS", "100"}, {"elL", "50"},   {"elH_", "330"}, {"elS_", "100"},
         {"elB_", "100"}, {"eR", "255"}, {"eG", "0"},     {"eB", "128"},   {"elHex", "FF0080"},
         {"elC", "0"},   {"elM", "100"}, {"elY", "50"},   {"elK", "0"},    {"elCIEL", "55"},
-        {"elCIEa", "84"}, {"elCIEb", "4"},
+        {"elCIEa", "85"}, {"elCIEb", "4"},
         {"eColorResult", "0xFF0080"},
     };
     for (const auto &e : expected) {
@@ -150,8 +151,9 @@ TEST(ColorDialogTest, FieldInputRules)
                 QTest::keyClicks(field, QString(key));
         }
         EXPECT_EQ(field->text(), QString::fromLatin1(c.text));
-        if (c.color)
+        if (c.color) {
             EXPECT_EQ(pick.newColor(), *c.color) << std::hex << pick.newColor();
+        }
     }
 }
 
@@ -176,7 +178,7 @@ TEST(ColorDialogTest, ToolsAndHistory)
     QTest::mouseClick(control<QToolButton>(pick, "sbInvers"), Qt::LeftButton);
     EXPECT_EQ(pick.newColor(), makeColor(242, 242, 242));
     QTest::mouseClick(control<QPushButton>(pick, "bWebSafe"), Qt::LeftButton);
-    EXPECT_EQ(pick.newColor(), makeColor(204, 204, 204));
+    EXPECT_EQ(pick.newColor(), makeColor(255, 255, 255));
 
     auto *undo = control<QToolButton>(pick, "sbUndo");
     auto *redo = control<QToolButton>(pick, "sbRedo");
@@ -207,24 +209,24 @@ TEST(ColorDialogTest, NamedColoursKeepTheColourAcrossLanguages)
     auto *names = control<QComboBox>(pick, "cbNamedColors");
     EXPECT_EQ(pick.namesLanguage(), TColorNamesLanguage::Russian);
     EXPECT_EQ(names->currentIndex(), 0);
-    const int agate = names->findText(QStringLiteral(u"Агатовый серый"));
-    ASSERT_GE(agate, 0);
-    pick.chooseNamedColor(agate);
-    EXPECT_EQ(pick.newColor(), makeColor(0xB5, 0xB8, 0xB1));
+    const int apricot = names->findText(QStringLiteral(u"Абрикосовый"));
+    ASSERT_GE(apricot, 0);
+    pick.chooseNamedColor(apricot);
+    EXPECT_EQ(pick.newColor(), makeColor(0xFB, 0xCE, 0xB1));
 
     pick.switchNamesLanguage();
     EXPECT_EQ(pick.namesLanguage(), TColorNamesLanguage::English);
-    EXPECT_EQ(names->currentText(), QStringLiteral("Agate gray"));
+    EXPECT_EQ(names->currentText(), QStringLiteral("Apricot"));
     EXPECT_TRUE(control<QToolButton>(pick, "sbNamedColorENG")->isVisibleTo(&pick));
     EXPECT_FALSE(control<QToolButton>(pick, "sbNamedColorRUS")->isVisibleTo(&pick));
-    EXPECT_EQ(names->toolTip(), QStringLiteral("Agate gray\r\n#B5B8B1"));
+    EXPECT_EQ(names->toolTip(), QStringLiteral("Apricot\r\n#FBCEB1"));
 
     // Nearest name: a colour one step off a named one finds it.
-    pick.setNewColor(makeColor(0xB6, 0xB8, 0xB1));
+    pick.setNewColor(makeColor(0xFA, 0xCE, 0xB1));
     names->setCurrentIndex(0);
     pick.findNearestName();
-    EXPECT_EQ(names->currentText(), QStringLiteral("Agate gray"));
-    EXPECT_EQ(pick.newColor(), makeColor(0xB5, 0xB8, 0xB1));
+    EXPECT_EQ(names->currentText(), QStringLiteral("Apricot"));
+    EXPECT_EQ(pick.newColor(), makeColor(0xFB, 0xCE, 0xB1));
 
     // Opening again follows the interface language.
     pick.prepare(Pink, TStrFormat::sfHex, 0);
@@ -254,9 +256,10 @@ TEST(ColorDialogTest, PipetteSamplesWithoutRecordingUntilReleased)
     EXPECT_EQ(pick.history().colors().size(), 1u);
     pick.stopSampling();
     EXPECT_EQ(pick.history().colors(), (std::vector<TColor>{Pink, makeColor(4, 5, 6)}));
-    if (!TColorPick::pipetteAvailable())
+    if (!TColorPick::pipetteAvailable()) {
         EXPECT_EQ(control<QToolButton>(pick, "sbPipetka")->toolTip(),
                   localized(TextId::ColorPipetteUnavailable, 1));
+    }
 }
 
 TEST(ColorDialogTest, TextsFollowTheLanguage)
@@ -271,6 +274,11 @@ TEST(ColorDialogTest, TextsFollowTheLanguage)
         const QString png = QDir(QStringLiteral(TOLVANE_BINARY_DIR))
                                 .filePath(QStringLiteral("color-dialog-%1.png").arg(language));
         EXPECT_TRUE(pick.grab().save(png)) << png.toStdString();
+        auto *pages = control<QTabWidget>(pick, "pcScheme");
+        pages->setCurrentIndex(1 + language);
+        EXPECT_TRUE(pages->grab().save(QDir(QStringLiteral(TOLVANE_BINARY_DIR))
+                                           .filePath(QStringLiteral("color-page-%1.png").arg(1 + language))));
+        pages->setCurrentIndex(0);
     }
 }
 

@@ -28,6 +28,7 @@ void TColorField::showText(const QString &text)
 
 void TColorField::keyPressEvent(QKeyEvent *event)
 {
+    m_keyDropped = false;
     if (event == QKeySequence::Paste) {
         insertFromClipboard();
         return;
@@ -67,14 +68,17 @@ void TColorField::keyPressEvent(QKeyEvent *event)
         QKeyEvent upper(event->type(), event->key(), event->modifiers(),
                         m_range.hex ? typed.toUpper() : typed);
         QLineEdit::keyPressEvent(&upper);
+        return;
     }
+    m_keyDropped = true;
 }
 
 void TColorField::keyReleaseEvent(QKeyEvent *event)
 {
     QLineEdit::keyReleaseEvent(event);
     if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down || event->key() == Qt::Key_Tab ||
-        event->key() == Qt::Key_Backtab || event->key() == Qt::Key_Escape || event->isAutoRepeat())
+        event->key() == Qt::Key_Backtab || event->key() == Qt::Key_Escape || event->isAutoRepeat() ||
+        m_keyDropped)
         return;
     settle();
 }

@@ -37,4 +37,6 @@ private:
     RColorFieldRange m_range;
     // The text last shown or settled: a key release that changed nothing rebuilds no colour.
     QString m_settled;
+    // A dropped key changes nothing, so its release settles nothing either.
+    bool m_keyDropped = false;
 };
