@@ -26,7 +26,16 @@ using TColor = std::uint32_t;
 }
 
 // The notations of a colour code, in the order of the dialog's result list.
-enum class TStrFormat { sfRGB, sfDec, sfHex, sfC, sfPascal, sfUnpHex, sfNone };
+enum class TStrFormat
+{
+    sfRGB,
+    sfDec,
+    sfHex,
+    sfC,
+    sfPascal,
+    sfUnpHex,
+    sfNone
+};
 
 struct RColorCode
 {

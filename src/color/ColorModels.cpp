@@ -86,8 +86,7 @@ RHsl rgbToHsl(TColor color)
     const double max = std::max({r, g, b}), min = std::min({r, g, b});
     const double chroma = max - min;
     const double lightness = (max + min) / 2.0;
-    const double saturation =
-        chroma == 0 ? 0.0 : chroma / (1.0 - std::fabs(2.0 * lightness - 1.0));
+    const double saturation = chroma == 0 ? 0.0 : chroma / (1.0 - std::fabs(2.0 * lightness - 1.0));
     return {hueOf(r, g, b, max, chroma), saturation, lightness};
 }
 

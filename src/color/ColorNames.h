@@ -6,7 +6,11 @@
 
 #include <span>
 
-enum class TColorNamesLanguage { Russian, English };
+enum class TColorNamesLanguage
+{
+    Russian,
+    English
+};
 
 struct RNamedColor
 {

@@ -29,9 +29,28 @@
 
 namespace {
 
-enum FieldIndex {
-    fH, fS, fL, fH_, fS_, fB_, fCIEL, fCIEa, fCIEb, fLabL, fLabC, fLabH,
-    fC, fM, fY, fK, fR, fG, fB, fHex,
+enum FieldIndex
+{
+    fH,
+    fS,
+    fL,
+    fH_,
+    fS_,
+    fB_,
+    fCIEL,
+    fCIEa,
+    fCIEb,
+    fLabL,
+    fLabC,
+    fLabH,
+    fC,
+    fM,
+    fY,
+    fK,
+    fR,
+    fG,
+    fB,
+    fHex,
 };
 
 // The largest chroma of an sRGB colour, which the chroma field shows as 100.
@@ -51,8 +70,9 @@ QPixmap swatch(TColor color)
 
 TStrFormat formatOfItem(int index)
 {
-    static constexpr TStrFormat formats[] = {TStrFormat::sfRGB, TStrFormat::sfDec, TStrFormat::sfHex,
-                                             TStrFormat::sfC, TStrFormat::sfPascal};
+    static constexpr TStrFormat formats[] = {TStrFormat::sfRGB, TStrFormat::sfDec,
+                                             TStrFormat::sfHex, TStrFormat::sfC,
+                                             TStrFormat::sfPascal};
     return index >= 0 && index < 5 ? formats[index] : TStrFormat::sfHex;
 }
 
@@ -86,9 +106,8 @@ void TColorPick::connectControls()
 {
     connect(m_hexa, &THexaPalette::picked, this,
             [this](TColor color) { setNewColor(color, HexaGroup); });
-    connect(m_intensity, &TColorBar::valueChanged, this, [this](double value) {
-        m_hexa->setIntensity(rounded(value * 100));
-    });
+    connect(m_intensity, &TColorBar::valueChanged, this,
+            [this](double value) { m_hexa->setIntensity(rounded(value * 100)); });
     connect(m_hsField, &TColorPlane::picked, this, [this](double h, double s) {
         m_lightness->update();
         setNewColor(hslToRgb({h, s, m_lightness->value()}), HslPickers);
@@ -115,7 +134,7 @@ void TColorPick::connectControls()
         int first;
         int count;
         Group group;
-    } fieldGroups[] = {{fH, 3, HslFields},  {fH_, 3, HsvFields}, {fCIEL, 3, LabFields},
+    } fieldGroups[] = {{fH, 3, HslFields},    {fH_, 3, HsvFields}, {fCIEL, 3, LabFields},
                        {fLabL, 3, LchFields}, {fC, 4, CmykFields}, {fR, 3, RgbFields},
                        {fHex, 1, HexField}};
     for (const auto &group : fieldGroups) {
@@ -264,8 +283,8 @@ void TColorPick::rebuildFrom(unsigned group)
         color = labToRgb({double(v(fCIEL)), double(v(fCIEa)), double(v(fCIEb))});
         break;
     case LchFields:
-        color = labToRgb(lchToLab({double(v(fLabL)), v(fLabC) * ChromaScale / 100.0,
-                                   double(v(fLabH))}));
+        color = labToRgb(
+            lchToLab({double(v(fLabL)), v(fLabC) * ChromaScale / 100.0, double(v(fLabH))}));
         break;
     case CmykFields:
         color = cmykToRgb({double(v(fC)), double(v(fM)), double(v(fY)), double(v(fK))});

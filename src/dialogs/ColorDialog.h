@@ -31,7 +31,8 @@ class TColorPick : public QDialog
 
 public:
     // Groups of controls that show the colour; a group that is being edited is not rewritten.
-    enum Group : unsigned {
+    enum Group : unsigned
+    {
         HexaGroup = 1u << 0,
         HslPickers = 1u << 1,
         HsvPickers = 1u << 2,

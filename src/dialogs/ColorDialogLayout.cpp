@@ -65,8 +65,8 @@ struct RFieldGroup
 };
 
 constexpr RFieldGroup fieldGroups[] = {
-    {"HSL", 0, 3, 0, 0},  {"HSB", 3, 3, 0, 1},   {"CIE L*a*b*", 6, 3, 1, 0},
-    {"LCH", 9, 3, 1, 1},  {"CMYK", 12, 4, 2, 0},
+    {"HSL", 0, 3, 0, 0}, {"HSB", 3, 3, 0, 1},   {"CIE L*a*b*", 6, 3, 1, 0},
+    {"LCH", 9, 3, 1, 1}, {"CMYK", 12, 4, 2, 0},
 };
 
 QToolButton *toolButton(const char *name, const QString &glyph, QWidget *parent)
@@ -114,7 +114,8 @@ QWidget *TColorPick::buildPickers()
     m_hexa->setObjectName(QStringLiteral("HexaColorPicker"));
     m_intensity = new TColorBar(this);
     m_intensity->setObjectName(QStringLiteral("IntensityBar"));
-    m_intensity->setGradient([](double v) { return makeColor(int(v * 255), int(v * 255), int(v * 255)); });
+    m_intensity->setGradient(
+        [](double v) { return makeColor(int(v * 255), int(v * 255), int(v * 255)); });
     page("tsHexaColor", "Hexa Color", m_hexa, m_intensity);
 
     m_hsField = new TColorPlane(TColorPlane::Shape::Field, this);
@@ -161,7 +162,8 @@ QWidget *TColorPick::buildFields()
     layout->setVerticalSpacing(2);
     for (int i = 0; i < 20; ++i) {
         const RFieldDefinition &definition = fieldDefinitions[i];
-        m_fields[i] = new TColorField(definition.range, QString::fromLatin1(definition.hint), column);
+        m_fields[i] =
+            new TColorField(definition.range, QString::fromLatin1(definition.hint), column);
         m_fields[i]->setObjectName(QString::fromLatin1(definition.name));
     }
     // The five models in boxes two by two, then RGB with its bars and the hex field.
@@ -172,7 +174,8 @@ QWidget *TColorPick::buildFields()
         grid->setVerticalSpacing(1);
         for (int k = 0; k < group.count; ++k) {
             const int index = group.first + k;
-            grid->addWidget(new QLabel(QString::fromLatin1(fieldDefinitions[index].label), box), k, 0);
+            grid->addWidget(new QLabel(QString::fromLatin1(fieldDefinitions[index].label), box), k,
+                            0);
             m_fields[index]->setParent(box);
             grid->addWidget(m_fields[index], k, 1);
         }
@@ -207,7 +210,7 @@ QWidget *TColorPick::buildTools()
     layout->setContentsMargins(0, 0, 0, 0);
 
     auto *tools = new QHBoxLayout;
-    const char *toolNames[6] = {"sbHexaReset", "sbLighter", "sbDarker",
+    const char *toolNames[6] = {"sbHexaReset", "sbLighter",   "sbDarker",
                                 "sbInvers",    "sbGrayscale", "sbPipetka"};
     const char16_t *toolGlyphs[6] = {u"⬡", u"☀", u"☾", u"◐", u"▒", u"⊕"};
     for (int i = 0; i < 6; ++i) {
@@ -221,7 +224,8 @@ QWidget *TColorPick::buildTools()
     const char *historyNames[4] = {"sbUndoBegin", "sbUndo", "sbRedo", "sbRedoEnd"};
     const char16_t *historyGlyphs[4] = {u"«", u"‹", u"›", u"»"};
     for (int i = 0; i < 4; ++i) {
-        m_historyButtons[i] = toolButton(historyNames[i], QString::fromUtf16(historyGlyphs[i]), column);
+        m_historyButtons[i] =
+            toolButton(historyNames[i], QString::fromUtf16(historyGlyphs[i]), column);
         historyRow->addWidget(m_historyButtons[i]);
     }
     historyRow->addStretch();

@@ -21,8 +21,10 @@ TColorCommands::TColorCommands(TMain &window, TMainActions &actions)
     : QObject(&window), m_window(window)
 {
     const auto enabled = [this](QAction *) { return activeEdit() != nullptr; };
-    actions.setHandlers(QStringLiteral("aPmChangeColor"), [this] { changeColor(); }, enabled);
-    actions.setHandlers(QStringLiteral("aPmChooseColor"), [this] { chooseColor(); }, enabled);
+    actions.setHandlers(
+        QStringLiteral("aPmChangeColor"), [this] { changeColor(); }, enabled);
+    actions.setHandlers(
+        QStringLiteral("aPmChooseColor"), [this] { chooseColor(); }, enabled);
 }
 
 TXCSynEditor *TColorCommands::activeEdit() const

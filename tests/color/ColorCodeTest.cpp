@@ -73,10 +73,10 @@ TEST(ColorText, EachNotation)
         TStrFormat format;
         const char *text;
     } cases[] = {
-        {Pink, sfRGB, "255,0,128"},   {Pink, sfDec, "8388863"},   {Pink, sfHex, "#FF0080"},
-        {Pink, sfC, "0xFF0080"},      {Pink, sfPascal, "$8000FF"}, {Pink, sfUnpHex, "#FF0080"},
-        {Pink, sfNone, "#FF0080"},    {0, sfRGB, "0,0,0"},         {0, sfDec, "0"},
-        {0, sfPascal, "$000000"},     {0, sfHex, "#000000"},       {0x0A0B0C, sfHex, "#0C0B0A"},
+        {Pink, sfRGB, "255,0,128"},    {Pink, sfDec, "8388863"},    {Pink, sfHex, "#FF0080"},
+        {Pink, sfC, "0xFF0080"},       {Pink, sfPascal, "$8000FF"}, {Pink, sfUnpHex, "#FF0080"},
+        {Pink, sfNone, "#FF0080"},     {0, sfRGB, "0,0,0"},         {0, sfDec, "0"},
+        {0, sfPascal, "$000000"},      {0, sfHex, "#000000"},       {0x0A0B0C, sfHex, "#0C0B0A"},
         {0xFFFFFF, sfDec, "16777215"},
     };
     for (const auto &c : cases) {

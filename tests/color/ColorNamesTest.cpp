@@ -63,8 +63,8 @@ TEST(ColorNames, SortOrder)
         const char16_t *left;
         const char16_t *right;
     } ordered[] = {
-        {u"абрикосовый", u"Бежевый"}, {u"Ель", u"Ёлочный"}, {u"Ёлочный", u"Жёлтый"},
-        {u"agate", u"Alizarin"},       {u"Zinc", u"Абрикосовый"},
+        {u"абрикосовый", u"Бежевый"}, {u"Ель", u"Ёлочный"},      {u"Ёлочный", u"Жёлтый"},
+        {u"agate", u"Alizarin"},      {u"Zinc", u"Абрикосовый"},
     };
     for (const auto &o : ordered) {
         const QString left = QString::fromUtf16(o.left), right = QString::fromUtf16(o.right);
@@ -77,10 +77,8 @@ TEST(ColorNames, SortOrder)
 TEST(ColorNames, NearestColour)
 {
     const RNamedColor names[] = {
-        {u"a", makeColor(0, 0, 0), 0},
-        {u"b", makeColor(100, 100, 100), 0},
-        {u"c", makeColor(110, 100, 100), 0},
-        {u"d", makeColor(90, 100, 100), 0},
+        {u"a", makeColor(0, 0, 0), 0},       {u"b", makeColor(100, 100, 100), 0},
+        {u"c", makeColor(110, 100, 100), 0}, {u"d", makeColor(90, 100, 100), 0},
         {u"e", makeColor(200, 0, 0), 0},
     };
     const struct
@@ -89,8 +87,7 @@ TEST(ColorNames, NearestColour)
         int expected;
     } cases[] = {
         {makeColor(0, 0, 0), 0},       {makeColor(105, 100, 100), 1}, // b and c tie: first wins
-        {makeColor(109, 100, 100), 2}, {makeColor(90, 100, 100), 3},
-        {makeColor(255, 0, 0), 4},
+        {makeColor(109, 100, 100), 2}, {makeColor(90, 100, 100), 3},  {makeColor(255, 0, 0), 4},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.expected);

@@ -1,5 +1,5 @@
-#include "color/ColorHistory.h"
 #include "color/ColorTools.h"
+#include "color/ColorHistory.h"
 
 #include <gtest/gtest.h>
 

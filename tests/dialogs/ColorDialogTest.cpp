@@ -43,9 +43,12 @@ TEST(ColorDialogTest, OkReturnsTheChoiceAndCancelLeavesThePropertiesAlone)
         TStrFormat opened;
         TStrFormat returned;
     } cases[] = {
-        {"RGB kept", sfRGB, sfRGB},     {"Dec kept", sfDec, sfDec},
-        {"C kept", sfC, sfC},           {"Pascal kept", sfPascal, sfPascal},
-        {"bare hex as Hex", sfUnpHex, sfHex}, {"no code as Hex", sfNone, sfHex},
+        {"RGB kept", sfRGB, sfRGB},
+        {"Dec kept", sfDec, sfDec},
+        {"C kept", sfC, sfC},
+        {"Pascal kept", sfPascal, sfPascal},
+        {"bare hex as Hex", sfUnpHex, sfHex},
+        {"no code as Hex", sfNone, sfHex},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -92,11 +95,12 @@ TEST(ColorDialogTest, OpeningShowsTheColourInEveryGroup)
         const char *field;
         const char *text;
     } expected[] = {
-        {"elH", "330"}, {"elS", "100"}, {"elL", "50"},   {"elH_", "330"}, {"elS_", "100"},
-        {"elB_", "100"}, {"eR", "255"}, {"eG", "0"},     {"eB", "128"},   {"elHex", "FF0080"},
-        {"elC", "0"},   {"elM", "100"}, {"elY", "50"},   {"elK", "0"},    {"elCIEL", "55"},
-        {"elCIEa", "85"}, {"elCIEb", "4"},
-        {"eColorResult", "0xFF0080"},
+        {"elH", "330"},      {"elS", "100"},  {"elL", "50"},
+        {"elH_", "330"},     {"elS_", "100"}, {"elB_", "100"},
+        {"eR", "255"},       {"eG", "0"},     {"eB", "128"},
+        {"elHex", "FF0080"}, {"elC", "0"},    {"elM", "100"},
+        {"elY", "50"},       {"elK", "0"},    {"elCIEL", "55"},
+        {"elCIEa", "85"},    {"elCIEb", "4"}, {"eColorResult", "0xFF0080"},
     };
     for (const auto &e : expected) {
         SCOPED_TRACE(e.field);
@@ -267,7 +271,8 @@ TEST(ColorDialogTest, TextsFollowTheLanguage)
     TColorPick &pick = TColorPickDialog::form();
     for (int language : {0, 1}) {
         pick.prepare(Pink, TStrFormat::sfHex, language);
-        EXPECT_EQ(pick.windowTitle(), language == 0 ? QStringLiteral(u"Цвет") : QStringLiteral("Color"));
+        EXPECT_EQ(pick.windowTitle(),
+                  language == 0 ? QStringLiteral(u"Цвет") : QStringLiteral("Color"));
         EXPECT_EQ(control<QToolButton>(pick, "sbUndoBegin")->toolTip(),
                   localized(TextId::ColorUndoBegin, language));
         // Rendered for a look at the layout in both languages.
@@ -276,8 +281,9 @@ TEST(ColorDialogTest, TextsFollowTheLanguage)
         EXPECT_TRUE(pick.grab().save(png)) << png.toStdString();
         auto *pages = control<QTabWidget>(pick, "pcScheme");
         pages->setCurrentIndex(1 + language);
-        EXPECT_TRUE(pages->grab().save(QDir(QStringLiteral(TOLVANE_BINARY_DIR))
-                                           .filePath(QStringLiteral("color-page-%1.png").arg(1 + language))));
+        EXPECT_TRUE(pages->grab().save(
+            QDir(QStringLiteral(TOLVANE_BINARY_DIR))
+                .filePath(QStringLiteral("color-page-%1.png").arg(1 + language))));
         pages->setCurrentIndex(0);
     }
 }

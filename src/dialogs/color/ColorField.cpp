@@ -77,8 +77,8 @@ void TColorField::keyReleaseEvent(QKeyEvent *event)
 {
     QLineEdit::keyReleaseEvent(event);
     if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down || event->key() == Qt::Key_Tab ||
-        event->key() == Qt::Key_Backtab || event->key() == Qt::Key_Escape || event->isAutoRepeat() ||
-        m_keyDropped)
+        event->key() == Qt::Key_Backtab || event->key() == Qt::Key_Escape ||
+        event->isAutoRepeat() || m_keyDropped)
         return;
     settle();
 }

@@ -15,8 +15,8 @@ QRgb planeColor(double hue, double saturation, bool circle)
 {
     // The field shows each hue at half lightness, the circle at full value: the bars beside
     // them supply the third coordinate.
-    const TColor color = circle ? hsvToRgb({hue, saturation, 1.0})
-                                : hslToRgb({hue, saturation, 0.5});
+    const TColor color =
+        circle ? hsvToRgb({hue, saturation, 1.0}) : hslToRgb({hue, saturation, 0.5});
     return qRgb(colorRed(color), colorGreen(color), colorBlue(color));
 }
 
@@ -61,8 +61,8 @@ void TColorPlane::render()
             const double dx = x - w / 2.0, dy = h / 2.0 - y;
             const double distance = std::hypot(dx, dy);
             if (distance <= radius)
-                m_image.setPixel(x, y, planeColor(degrees(std::atan2(dy, dx)), distance / radius,
-                                                  true));
+                m_image.setPixel(x, y,
+                                 planeColor(degrees(std::atan2(dy, dx)), distance / radius, true));
         }
     }
 }

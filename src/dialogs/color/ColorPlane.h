@@ -10,7 +10,11 @@ class TColorPlane : public QWidget
     Q_OBJECT
 
 public:
-    enum class Shape { Field, Circle };
+    enum class Shape
+    {
+        Field,
+        Circle
+    };
 
     explicit TColorPlane(Shape shape, QWidget *parent = nullptr);
 

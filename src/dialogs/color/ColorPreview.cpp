@@ -28,7 +28,8 @@ void TColorPreview::paintEvent(QPaintEvent *)
     const QRect left(0, 0, width() / 2, height());
     const QRect right(width() / 2, 0, width() - width() / 2, height());
     painter.fillRect(left, QColor(colorRed(m_new), colorGreen(m_new), colorBlue(m_new)));
-    painter.fillRect(right, QColor(colorRed(m_current), colorGreen(m_current), colorBlue(m_current)));
+    painter.fillRect(right,
+                     QColor(colorRed(m_current), colorGreen(m_current), colorBlue(m_current)));
     painter.setPen(palette().color(QPalette::Mid));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }

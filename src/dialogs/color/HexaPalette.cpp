@@ -105,7 +105,8 @@ void THexaPalette::paintEvent(QPaintEvent *)
         QPolygonF polygon;
         for (int corner = 0; corner < 6; ++corner) {
             const double angle = (60.0 * corner - 30.0) * std::numbers::pi / 180.0;
-            polygon << centre + QPointF(size * scale * std::cos(angle), size * scale * std::sin(angle));
+            polygon << centre +
+                           QPointF(size * scale * std::cos(angle), size * scale * std::sin(angle));
         }
         return polygon;
     };
