@@ -161,6 +161,23 @@ TEST(ColorDialogTest, FieldInputRules)
     }
 }
 
+// Black in CMYK is 0, 0, 0, 100: the fields being typed in keep what the user entered, while
+// the other groups follow the colour.
+TEST(ColorDialogTest, TheGroupBeingTypedInIsNotRewritten)
+{
+    TColorPick &pick = TColorPickDialog::form();
+    pick.prepare(Pink, TStrFormat::sfHex, 1);
+    auto *black = control<TColorField>(pick, "elK");
+    black->clear();
+    QTest::keyClicks(black, QStringLiteral("100"));
+    EXPECT_EQ(pick.newColor(), 0u);
+    EXPECT_EQ(fieldText(pick, "elM"), QStringLiteral("100"));
+    EXPECT_EQ(fieldText(pick, "elY"), QStringLiteral("50"));
+    EXPECT_EQ(fieldText(pick, "eR"), QStringLiteral("0"));
+    EXPECT_EQ(fieldText(pick, "elL"), QStringLiteral("0"));
+    EXPECT_EQ(fieldText(pick, "elHex"), QStringLiteral("000000"));
+}
+
 TEST(ColorDialogTest, PastingKeepsOnlyWhatTheFieldTakes)
 {
     TColorPick &pick = TColorPickDialog::form();
