@@ -29,6 +29,7 @@ enum class TextGroup
     Dialog,
     Message,
     ProgramMessage, // messages the program adds for failures it reports
+    ColorDialog,    // the colour dialog's texts, which it sets itself on every showing
 };
 
 struct TextPair
