@@ -14,6 +14,7 @@
 #include "mainwindow/MessageBoxes.h"
 #include "mainwindow/OpenFilesTree.h"
 #include "mainwindow/RecognitionCommands.h"
+#include "mainwindow/SearchCommands.h"
 #include "mainwindow/SettingsCommands.h"
 #include "mainwindow/StackCommands.h"
 #include "mainwindow/SyntaxCommands.h"
@@ -144,6 +145,7 @@ void TMain::registerCommands()
     m_openFiles = new TOpenFilesTree(*this, *m_actions, m_tree, m_splitter);
     new TValidationCommands(*this, *m_actions);
     new TRecognitionCommands(*this, *m_actions);
+    new TSearchCommands(*this, *m_actions);
     registerSyntaxCommands(*m_actions);
     m_stackCommands = std::make_unique<TStackCommands>(
         *m_actions, [this] { return config(); }, [this] { return editors(); },
