@@ -5,11 +5,11 @@
 #include "editors/Editor.h"
 #include "editors/Editors.h"
 #include "editors/XCSynEditor.h"
-#include "mainwindow/MainWindow.h"
+#include <QWidget>
 
 #include <QCoreApplication>
 
-TStackSearchPanels::TStackSearchPanels(TMain &window, TEditors &editors)
+TStackSearchPanels::TStackSearchPanels(QWidget &window, TEditors &editors)
     : m_window(window), m_editors(editors)
 {
 }

@@ -5,7 +5,7 @@
 #include <optional>
 
 class TEditors;
-class TMain;
+class QWidget;
 class TXCSynEditor;
 
 // The stack's panels as the search sees them. Texts are the documents' own, so a panel whose
@@ -18,7 +18,8 @@ class TXCSynEditor;
 class TStackSearchPanels final : public TSearchPanels
 {
 public:
-    TStackSearchPanels(TMain &window, TEditors &editors);
+    // `window` is the main window: the question is placed within it.
+    TStackSearchPanels(QWidget &window, TEditors &editors);
 
     int count() const override;
     int activeIndex() const override;
@@ -42,7 +43,7 @@ private:
     // Gives the collected replacements to the document.
     void flush();
 
-    TMain &m_window;
+    QWidget &m_window;
     TEditors &m_editors;
     int m_pendingIndex = -1;
     QString m_pendingText;
