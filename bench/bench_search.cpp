@@ -8,6 +8,7 @@
 #include "dialogs/SearchDialogs.h"
 #include "document/FileDocument.h"
 #include "editors/Editor.h"
+#include "editors/XCSynEditor.h"
 #include "mainwindow/SearchPanels.h"
 
 #include <QCoreApplication>

@@ -129,7 +129,7 @@ bool TTextSearchDialog::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
-TSearchDialogState TTextSearchDialog::result() const
+TSearchDialogState TTextSearchDialog::dialogState() const
 {
     TSearchDialogState state = m_state;
     state.searchText = m_searchText->currentText();

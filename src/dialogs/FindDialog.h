@@ -22,7 +22,7 @@ public:
     explicit TTextSearchDialog(const TSearchDialogState &state, QWidget *parent = nullptr);
 
     // The state as the dialog shows it now.
-    [[nodiscard]] virtual TSearchDialogState result() const;
+    [[nodiscard]] virtual TSearchDialogState dialogState() const;
 
     [[nodiscard]] QComboBox *searchText() const { return m_searchText; }
     [[nodiscard]] QCheckBox *wholeWords() const { return m_wholeWords; }

@@ -14,9 +14,9 @@ TTextReplaceDialog::TTextReplaceDialog(const TSearchDialogState &state, QWidget 
                                state.replaceHistory);
 }
 
-TSearchDialogState TTextReplaceDialog::result() const
+TSearchDialogState TTextReplaceDialog::dialogState() const
 {
-    TSearchDialogState state = TTextSearchDialog::result();
+    TSearchDialogState state = TTextSearchDialog::dialogState();
     state.replaceMode = true;
     state.replaceText = m_replaceText->currentText();
     return state;

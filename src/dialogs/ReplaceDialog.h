@@ -10,7 +10,7 @@ class TTextReplaceDialog : public TTextSearchDialog
 public:
     explicit TTextReplaceDialog(const TSearchDialogState &state, QWidget *parent = nullptr);
 
-    [[nodiscard]] TSearchDialogState result() const override;
+    [[nodiscard]] TSearchDialogState dialogState() const override;
     [[nodiscard]] QComboBox *replaceText() const { return m_replaceText; }
 
 private:

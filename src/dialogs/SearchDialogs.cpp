@@ -21,7 +21,7 @@ public:
             dialog = std::make_unique<TTextSearchDialog>(state, parent);
         if (dialog->exec() != QDialog::Accepted)
             return false;
-        state = dialog->result();
+        state = dialog->dialogState();
         return true;
     }
 

@@ -52,7 +52,7 @@ TEST(SearchDialogs, FindDialogShowsTheStateAndGivesBackTheChanges)
     dialog.searchText()->setEditText(QStringLiteral("other"));
     dialog.regularExpression()->setChecked(true);
     dialog.directionDown()->setChecked(true);
-    const TSearchDialogState result = dialog.result();
+    const TSearchDialogState result = dialog.dialogState();
     EXPECT_EQ(result.searchText, QStringLiteral("other"));
     EXPECT_TRUE(result.options.regex);
     EXPECT_FALSE(result.options.backwards);
@@ -102,7 +102,7 @@ TEST(SearchDialogs, ReplaceDialogAddsTheReplacement)
     EXPECT_EQ(dialog.replaceText()->count(), 3);
     ASSERT_NE(dialog.findChild<QLabel *>(QStringLiteral("lToReplace")), nullptr);
     dialog.replaceText()->setEditText(QStringLiteral("\\1"));
-    const TSearchDialogState result = dialog.result();
+    const TSearchDialogState result = dialog.dialogState();
     EXPECT_TRUE(result.replaceMode);
     EXPECT_EQ(result.replaceText, QStringLiteral("\\1"));
     EXPECT_EQ(result.searchText, QStringLiteral("key"));

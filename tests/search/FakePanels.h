@@ -29,8 +29,11 @@ public:
 
     explicit FakePanels(const QStringList &texts)
     {
-        for (const QString &t : texts)
-            panels.push_back({t});
+        for (const QString &t : texts) {
+            RPanel panel;
+            panel.text = t;
+            panels.push_back(panel);
+        }
     }
 
     int count() const override { return int(panels.size()); }
