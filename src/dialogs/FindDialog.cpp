@@ -148,8 +148,7 @@ TSearchDialogState TTextSearchDialog::dialogState() const
 
 void TTextSearchDialog::retranslate()
 {
-    setWindowTitle(
-        localized(m_state.replaceMode ? TextId::ReplaceCaption : TextId::FindCaption));
+    setWindowTitle(localized(m_state.replaceMode ? TextId::ReplaceCaption : TextId::FindCaption));
     m_searchLabel->setText(localized(TextId::FindSearchFor));
     m_wholeWords->setText(localized(TextId::FindWholeWords));
     m_caseSensitive->setText(localized(TextId::FindCaseSensitive));

@@ -36,8 +36,8 @@ TActivePanelText activePanelText(TEditor &editor)
     active.selectedText = edit->selectedText();
     active.selectionOnOneLine = lineFrom == lineTo;
     const long caret = edit->SendScintilla(QsciScintilla::SCI_GETCURRENTPOS);
-    active.wordAtCaret = wordAt(editor.document()->text(),
-                                TStackSearchPanels::unitPosition(edit, caret));
+    active.wordAtCaret =
+        wordAt(editor.document()->text(), TStackSearchPanels::unitPosition(edit, caret));
     return active;
 }
 
@@ -56,12 +56,16 @@ void TSearchCommands::registerAll(TMainActions &actions)
     const auto repeatable = [this](QAction *) {
         return m_window.config() != nullptr && !options().findText.isEmpty();
     };
-    actions.setHandlers(QStringLiteral("aFind"), [this] { showDialog(false); }, loaded);
-    actions.setHandlers(QStringLiteral("aFindReplace"), [this] { showDialog(true); }, loaded);
-    actions.setHandlers(QStringLiteral("aFindDown"), [this] { search(false, false); },
-                        repeatable);
-    actions.setHandlers(QStringLiteral("aFindUp"), [this] { search(false, true); }, repeatable);
-    actions.setHandlers(QStringLiteral("aFindInAllFiles"), [this] { findInAllFiles(); }, loaded);
+    actions.setHandlers(
+        QStringLiteral("aFind"), [this] { showDialog(false); }, loaded);
+    actions.setHandlers(
+        QStringLiteral("aFindReplace"), [this] { showDialog(true); }, loaded);
+    actions.setHandlers(
+        QStringLiteral("aFindDown"), [this] { search(false, false); }, repeatable);
+    actions.setHandlers(
+        QStringLiteral("aFindUp"), [this] { search(false, true); }, repeatable);
+    actions.setHandlers(
+        QStringLiteral("aFindInAllFiles"), [this] { findInAllFiles(); }, loaded);
 }
 
 bool TSearchCommands::askDialog(bool replaceMode)
@@ -110,18 +114,19 @@ void TSearchCommands::search(bool replaceMode, bool reverse)
         break;
     case TSearchOutcome::NotFound:
         QApplication::beep();
-        status->showMessage(QStringLiteral("\"%1\" %2")
-                                .arg(request.searchText, localized(TextId::StatusNotFound)));
+        status->showMessage(
+            QStringLiteral("\"%1\" %2").arg(request.searchText, localized(TextId::StatusNotFound)));
         break;
     case TSearchOutcome::Replaced:
         QApplication::beep();
-        status->showMessage(
-            QStringLiteral("%1 %2").arg(localized(TextId::StatusSubsUsed)).arg(outcome.replaceCount));
+        status->showMessage(QStringLiteral("%1 %2")
+                                .arg(localized(TextId::StatusSubsUsed))
+                                .arg(outcome.replaceCount));
         break;
     case TSearchOutcome::InvalidPattern:
         QApplication::beep();
-        status->showMessage(QStringLiteral("%1 %2").arg(
-            localized(TextId::FindInvalidExpression), outcome.error));
+        status->showMessage(
+            QStringLiteral("%1 %2").arg(localized(TextId::FindInvalidExpression), outcome.error));
         break;
     }
 }

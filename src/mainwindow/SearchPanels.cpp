@@ -92,8 +92,8 @@ void TStackSearchPanels::select(int index, qsizetype start, qsizetype end, bool 
     TXCSynEditor *edit = editor->Edit();
     const long from = bytePosition(edit, start);
     const long to = bytePosition(edit, end);
-    const long line = edit->SendScintilla(QsciScintilla::SCI_LINEFROMPOSITION,
-                                          static_cast<unsigned long>(from));
+    const long line =
+        edit->SendScintilla(QsciScintilla::SCI_LINEFROMPOSITION, static_cast<unsigned long>(from));
     edit->SendScintilla(QsciScintilla::SCI_ENSUREVISIBLE, static_cast<unsigned long>(line));
     if (caretAtStart)
         edit->SendScintilla(QsciScintilla::SCI_SETSEL, static_cast<unsigned long>(to), from);
@@ -106,8 +106,9 @@ void TStackSearchPanels::unfold(int index)
     // Folds exist only in a control; a panel without one has nothing folded.
     TEditor *editor = m_editors.Items(index);
     if (editor && editor->hasEdit())
-        editor->Edit()->SendScintilla(QsciScintilla::SCI_FOLDALL,
-                                      static_cast<unsigned long>(QsciScintilla::SC_FOLDACTION_EXPAND));
+        editor->Edit()->SendScintilla(
+            QsciScintilla::SCI_FOLDALL,
+            static_cast<unsigned long>(QsciScintilla::SC_FOLDACTION_EXPAND));
 }
 
 void TStackSearchPanels::reveal(int index)

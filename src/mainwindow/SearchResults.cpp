@@ -43,8 +43,7 @@ TSearchResults::TSearchResults(TMain &window) : QDockWidget(&window), m_window(w
 void TSearchResults::retranslate(int count)
 {
     setWindowTitle(QStringLiteral("%1: %2").arg(localized(TextId::FindResultsCaption)).arg(count));
-    m_list->setHeaderLabels({localized(TextId::FindResultsFile),
-                             localized(TextId::FindResultsLine),
+    m_list->setHeaderLabels({localized(TextId::FindResultsFile), localized(TextId::FindResultsLine),
                              localized(TextId::FindResultsText)});
 }
 
@@ -63,8 +62,8 @@ void TSearchResults::showResults(TEditors &editors, const std::vector<TFoundLine
         const QString file = editor && editor->document()
                                  ? bootFolder.relativeFilePath(editor->document()->fileName())
                                  : QString();
-        auto *item = new QTreeWidgetItem({QDir::toNativeSeparators(file),
-                                          QString::number(line.line + 1), line.lineText});
+        auto *item = new QTreeWidgetItem(
+            {QDir::toNativeSeparators(file), QString::number(line.line + 1), line.lineText});
         item->setData(0, PanelRole, line.panel);
         item->setData(0, StartRole, qlonglong(line.match.start));
         item->setData(0, LengthRole, qlonglong(line.match.length));
@@ -91,8 +90,7 @@ void TSearchResults::open(QTreeWidgetItem *item)
     // The text may have changed since the list was made; the match is kept inside it.
     const qsizetype size = panels.text(panel).size();
     const qsizetype start = std::min<qsizetype>(item->data(0, StartRole).toLongLong(), size);
-    const qsizetype end =
-        std::min<qsizetype>(start + item->data(0, LengthRole).toLongLong(), size);
+    const qsizetype end = std::min<qsizetype>(start + item->data(0, LengthRole).toLongLong(), size);
     panels.reveal(panel);
     panels.select(panel, start, end, false);
 }

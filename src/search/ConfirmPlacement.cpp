@@ -18,7 +18,7 @@ QPoint confirmDialogPosition(const QRect &matchLine, const QRect &clientArea, co
     }
     const int lineBottom = matchLine.top() + matchLine.height();
     const int twoThirds = clientArea.top() + clientArea.height() * 2 / 3;
-    const int y = lineBottom > twoThirds ? matchLine.top() - dialog.height() - LineGap
-                                         : lineBottom + LineGap;
+    const int y =
+        lineBottom > twoThirds ? matchLine.top() - dialog.height() - LineGap : lineBottom + LineGap;
     return {x, y};
 }

@@ -16,9 +16,9 @@ TSearchDialogState prepareSearchDialog(const TOptions &options, bool replaceMode
     }
     // A selection that is not the search text itself (a block of lines, most often) is where
     // the user wants to search.
-    const bool selectionScope = active && !active->selectedText.isEmpty() &&
-                                active->selectedText.compare(state.searchText,
-                                                             Qt::CaseInsensitive) != 0;
+    const bool selectionScope =
+        active && !active->selectedText.isEmpty() &&
+        active->selectedText.compare(state.searchText, Qt::CaseInsensitive) != 0;
     state.options.selectionOnly = selectionScope;
     state.selectedOnlyEnabled = selectionScope;
     if (!active) {

@@ -1,7 +1,6 @@
 #include "search/SearchPattern.h"
 
-TSearchPattern::TSearchPattern(const QString &text, bool caseSensitive, bool wholeWords,
-                               bool regex)
+TSearchPattern::TSearchPattern(const QString &text, bool caseSensitive, bool wholeWords, bool regex)
     : m_regex(regex)
 {
     QString body = regex ? text : QRegularExpression::escape(text);

@@ -130,8 +130,7 @@ TSearchOutcome runSearch(TSearchPanels &panels, const TSearchRequest &request)
     const int step = backwards ? -1 : 1;
     outcome.kind = request.replaceMode ? TSearchOutcome::Replaced : TSearchOutcome::NotFound;
     TReplaceAnswer state = raAsk;
-    for (int i = firstPanel(panels, request, backwards); i >= 0 && i < panels.count();
-         i += step) {
+    for (int i = firstPanel(panels, request, backwards); i >= 0 && i < panels.count(); i += step) {
         if (searchable(panels, i, request)) {
             if (request.unfoldBlocks)
                 panels.unfold(i);
@@ -185,8 +184,8 @@ std::vector<TFoundLine> findAll(const TSearchPanels &panels, const TSearchPatter
             // Lines are counted only up to each match, so a text is walked once.
             for (; counted < match->start; ++counted) {
                 const QChar c = text.at(counted);
-                const bool crlf = c == u'\r' && counted + 1 < text.size() &&
-                                  text.at(counted + 1) == u'\n';
+                const bool crlf =
+                    c == u'\r' && counted + 1 < text.size() && text.at(counted + 1) == u'\n';
                 if (c == u'\n' || (c == u'\r' && !crlf)) {
                     ++line;
                     lineStart = counted + 1;

@@ -74,10 +74,10 @@ struct TSearchOutcome
 {
     enum Kind
     {
-        Found,           // find mode: a match is selected in `panel`
-        NotFound,        // find mode: no match in the panels searched, or none searched
-        Replaced,        // replace mode: `replaceCount` replacements were made
-        InvalidPattern,  // the regular expression does not compile; `error` says why
+        Found,          // find mode: a match is selected in `panel`
+        NotFound,       // find mode: no match in the panels searched, or none searched
+        Replaced,       // replace mode: `replaceCount` replacements were made
+        InvalidPattern, // the regular expression does not compile; `error` says why
     };
     Kind kind = NotFound;
     int panel = -1;

@@ -32,7 +32,8 @@ public:
             edit(state);
         return accept;
     }
-    TReplaceAnswer ConfirmReplace(QWidget *, const QRect &matchLine, const QRect &clientArea) override
+    TReplaceAnswer ConfirmReplace(QWidget *, const QRect &matchLine,
+                                  const QRect &clientArea) override
     {
         ++asked;
         lines.push_back(matchLine);
@@ -123,9 +124,9 @@ TEST_F(SearchCommandsTest, CommandsNeedAConfigurationAndRepeatsASearchText)
         const char *id;
         bool withoutText;
     };
-    for (const RCase &c : {RCase{"aFind", true}, RCase{"aFindReplace", true},
-                           RCase{"aFindInAllFiles", true}, RCase{"aFindDown", false},
-                           RCase{"aFindUp", false}}) {
+    for (const RCase &c :
+         {RCase{"aFind", true}, RCase{"aFindReplace", true}, RCase{"aFindInAllFiles", true},
+          RCase{"aFindDown", false}, RCase{"aFindUp", false}}) {
         SCOPED_TRACE(c.id);
         searchFor({});
         EXPECT_EQ(enabled(c.id), c.withoutText);
@@ -140,39 +141,37 @@ TEST_F(SearchCommandsTest, CommandsNeedAConfigurationAndRepeatsASearchText)
 TEST_F(SearchCommandsTest, FindGoesThroughThePanelsAsTheOptionsSay)
 {
     startThree();
+    // One run of searches, each from where the one before left the caret.
     struct RCase
     {
         const char *name;
         const char *command;
         bool inAllConfig;
         bool backwards;
-        bool hideOne;
-        bool inHiddenFiles;
         int expectedPanel; // -1: not found
     };
     const RCase cases[] = {
-        {"the active panel's first match", "aFindDown", false, false, false, false, 0},
-        {"without entire config the panel's end stops it", "aFindDown", false, false, false,
-         false, -1},
-        {"entire config reveals the next panel", "aFindDown", true, false, false, false, 1},
-        {"and its second match", "aFindDown", true, false, false, false, 1},
-        {"then the third panel", "aFindDown", true, false, false, false, 2},
-        {"no wrap around", "aFindDown", true, false, false, false, -1},
-        {"Shift+F3 goes up", "aFindUp", true, false, false, false, 2},
-        {"with direction up F3 goes up", "aFindDown", true, true, false, false, 1},
-        {"with direction up Shift+F3 goes down", "aFindUp", true, true, false, false, 2},
+        {"the active panel's first match", "aFindDown", false, false, 0},
+        {"without entire config the panel's end stops it", "aFindDown", false, false, -1},
+        {"entire config reveals the next panel", "aFindDown", true, false, 1},
+        {"and its second match", "aFindDown", true, false, 1},
+        {"then the third panel", "aFindDown", true, false, 2},
+        {"no wrap around", "aFindDown", true, false, -1},
+        {"Shift+F3 goes up", "aFindUp", true, false, 2},
+        {"with direction up F3 goes up", "aFindDown", true, true, 1},
+        {"with direction up Shift+F3 goes down", "aFindUp", true, true, 2},
     };
     for (const RCase &c : cases) {
         SCOPED_TRACE(c.name);
         searchFor(QStringLiteral("key"), [&](TSearchOptions &o) {
             o.inAllConfig = c.inAllConfig;
             o.backwards = c.backwards;
-            o.inHiddenFiles = c.inHiddenFiles;
         });
         const int before = m_window->editors()->ActiveIndex();
         ASSERT_TRUE(trigger(c.command));
         if (c.expectedPanel < 0) {
-            EXPECT_EQ(message(), QStringLiteral("\"key\" %1").arg(localized(TextId::StatusNotFound)));
+            EXPECT_EQ(message(),
+                      QStringLiteral("\"key\" %1").arg(localized(TextId::StatusNotFound)));
             EXPECT_EQ(m_window->editors()->ActiveIndex(), before);
         } else {
             EXPECT_EQ(m_window->editors()->ActiveIndex(), c.expectedPanel);

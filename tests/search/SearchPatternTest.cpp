@@ -1,6 +1,6 @@
+#include "search/SearchPattern.h"
 #include "search/ConfirmPlacement.h"
 #include "search/SearchHistory.h"
-#include "search/SearchPattern.h"
 
 #include <gtest/gtest.h>
 
@@ -35,12 +35,12 @@ TEST(SearchPattern, MatchesByCaseWordsAndExpressions)
     };
     const RCase cases[] = {
         {"ignores case by default", u"a Alpha", u"alpha", false, false, false, 0, RFound{2, 5}},
-        {"case sensitive passes over other case", u"Alpha alpha", u"alpha", true, false, false,
-         0, RFound{6, 5}},
+        {"case sensitive passes over other case", u"Alpha alpha", u"alpha", true, false, false, 0,
+         RFound{6, 5}},
         {"whole word passes over a part", u"alphabet alpha", u"alpha", false, true, false, 0,
          RFound{9, 5}},
-        {"underscore and digits belong to a word", u"alpha_1 alpha2 alpha", u"alpha", false,
-         true, false, 0, RFound{15, 5}},
+        {"underscore and digits belong to a word", u"alpha_1 alpha2 alpha", u"alpha", false, true,
+         false, 0, RFound{15, 5}},
         {"Cyrillic letters belong to a word", u"ключи ключ", u"ключ", false, true, false, 0,
          RFound{6, 4}},
         {"Cyrillic case is folded", u"КЛЮЧ", u"ключ", false, false, false, 0, RFound{0, 4}},
@@ -48,8 +48,7 @@ TEST(SearchPattern, MatchesByCaseWordsAndExpressions)
          std::nullopt},
         {"expression dot", u"a.b axb", u"a.b", false, false, true, 1, RFound{4, 3}},
         {"starts at from", u"key key", u"key", false, false, false, 1, RFound{4, 3}},
-        {"$ stops before CR LF", u"a: 1\r\nb: 2", u"\\d$", false, false, true, 0,
-         RFound{3, 1}},
+        {"$ stops before CR LF", u"a: 1\r\nb: 2", u"\\d$", false, false, true, 0, RFound{3, 1}},
         {"^ after CR LF", u"a: 1\r\nb: 2", u"^b", false, false, true, 0, RFound{6, 1}},
         {"empty matches are passed over", u"abc", u"x*", false, false, true, 0, std::nullopt},
         {"whole word around an expression", u"key1 key", u"key\\d?", false, true, true, 0,
@@ -58,8 +57,8 @@ TEST(SearchPattern, MatchesByCaseWordsAndExpressions)
     for (const RCase &c : cases) {
         SCOPED_TRACE(c.name);
         const QString text = QString::fromUtf16(c.text);
-        const TSearchPattern pattern(QString::fromUtf16(c.pattern), c.caseSensitive,
-                                     c.wholeWords, c.regex);
+        const TSearchPattern pattern(QString::fromUtf16(c.pattern), c.caseSensitive, c.wholeWords,
+                                     c.regex);
         ASSERT_TRUE(pattern.isValid()) << pattern.errorText().toStdString();
         EXPECT_EQ(found(pattern.next(text, c.from, text.size())), c.expected);
     }

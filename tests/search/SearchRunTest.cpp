@@ -35,36 +35,25 @@ TEST(SearchRun, FindGoesThroughThePanelsAsTheOptionsSay)
         int panel;
         qsizetype start;
     };
+    // clang-format off
+    //   name                                       all    up     rev    caret  hidden hide3  active caret      kind                     panel start
     const RCase cases[] = {
-        {"next in the active panel", false, false, false, true, false, false, 0, {1, 1},
-         TSearchOutcome::Found, 0, 8},
-        {"past a selected match", false, false, false, true, false, false, 0, {0, 3},
-         TSearchOutcome::Found, 0, 8},
-        {"stops at the panel's end without entire config", false, false, false, true, false,
-         false, 0, {9, 9}, TSearchOutcome::NotFound, -1, 0},
-        {"whole scope after a dialog without from caret", false, false, false, false, false,
-         false, 0, {9, 9}, TSearchOutcome::Found, 0, 0},
-        {"entire config goes on to a later panel", true, false, false, true, false, false, 0,
-         {9, 9}, TSearchOutcome::Found, 2, 2},
-        {"a hidden panel is passed over", true, false, false, true, false, true, 0, {9, 9},
-         TSearchOutcome::NotFound, -1, 0},
-        {"in hidden files searches it", true, false, false, true, true, true, 0, {9, 9},
-         TSearchOutcome::Found, 2, 2},
-        {"no wrap around at the end", true, false, false, true, false, false, 2, {14, 14},
-         TSearchOutcome::NotFound, -1, 0},
-        {"direction up", true, true, false, true, false, false, 2, {5, 5},
-         TSearchOutcome::Found, 2, 2},
-        {"up goes on to earlier panels from their ends", true, true, false, true, false, false,
-         2, {2, 2}, TSearchOutcome::Found, 0, 8},
-        {"reverse of up is down", true, true, true, true, false, false, 0, {9, 9},
-         TSearchOutcome::Found, 2, 2},
-        {"reverse of down is up", true, false, true, true, false, false, 0, {9, 9},
-         TSearchOutcome::Found, 0, 0},
-        {"no active panel starts at the first shown", false, false, false, true, false, false,
-         -1, {}, TSearchOutcome::Found, 0, 0},
-        {"no active panel searching up starts at the last shown", false, true, false, true,
-         false, true, -1, {}, TSearchOutcome::NotFound, -1, 0},
+        {"next in the active panel",                  false, false, false, true,  false, false, 0,  {1, 1},   TSearchOutcome::Found,    0,  8},
+        {"past a selected match",                     false, false, false, true,  false, false, 0,  {0, 3},   TSearchOutcome::Found,    0,  8},
+        {"stops at the panel's end without entire config", false, false, false, true, false, false, 0, {9, 9}, TSearchOutcome::NotFound, -1, 0},
+        {"whole scope after a dialog without from caret", false, false, false, false, false, false, 0, {9, 9}, TSearchOutcome::Found, 0, 0},
+        {"entire config goes on to a later panel",    true,  false, false, true,  false, false, 0,  {9, 9},   TSearchOutcome::Found,    2,  2},
+        {"a hidden panel is passed over",             true,  false, false, true,  false, true,  0,  {9, 9},   TSearchOutcome::NotFound, -1, 0},
+        {"in hidden files searches it",               true,  false, false, true,  true,  true,  0,  {9, 9},   TSearchOutcome::Found,    2,  2},
+        {"no wrap around at the end",                 true,  false, false, true,  false, false, 2,  {14, 14}, TSearchOutcome::NotFound, -1, 0},
+        {"direction up",                              true,  true,  false, true,  false, false, 2,  {5, 5},   TSearchOutcome::Found,    2,  2},
+        {"up goes on to earlier panels from their ends", true, true, false, true, false, false, 2,  {2, 2},   TSearchOutcome::Found,    0,  8},
+        {"reverse of up is down",                     true,  true,  true,  true,  false, false, 0,  {9, 9},   TSearchOutcome::Found,    2,  2},
+        {"reverse of down is up",                     true,  false, true,  true,  false, false, 0,  {9, 9},   TSearchOutcome::Found,    0,  0},
+        {"no active panel starts at the first shown", false, false, false, true,  false, false, -1, {},       TSearchOutcome::Found,    0,  0},
+        {"no active panel going up starts at the last shown", false, true, false, true, false, true, -1, {}, TSearchOutcome::NotFound, -1, 0},
     };
+    // clang-format on
     for (const RCase &c : cases) {
         SCOPED_TRACE(c.name);
         FakePanels panels = threePanels();
@@ -261,8 +250,8 @@ TEST(SearchRun, FindAllListsEveryMatchWithItsLine)
     };
     const std::vector<RRow> shownOnly = rows(findAll(panels, pattern, false));
     ASSERT_EQ(shownOnly.size(), 4u);
-    const RRow expected[] = {{0, 0, "key", 0}, {0, 1, "second key", 14}, {0, 2, "third", 18},
-                             {2, 1, "key", 2}};
+    const RRow expected[] = {
+        {0, 0, "key", 0}, {0, 1, "second key", 14}, {0, 2, "third", 18}, {2, 1, "key", 2}};
     for (size_t i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(shownOnly[i].panel, expected[i].panel);
