@@ -313,11 +313,10 @@ TEST_F(SearchCommandsTest, ReplacingByTheSameTextAndInvalidExpressionsChangeNoth
         const char *name;
         const char *replacement;
         bool regex;
-        QString message;
     };
     const RCase cases[] = {
-        {"identical text", "key", false, QString()},
-        {"invalid expression", "K", true, localized(TextId::FindInvalidExpression)},
+        {"identical text", "key", false},
+        {"invalid expression", "K", true},
     };
     for (const RCase &c : cases) {
         SCOPED_TRACE(c.name);
@@ -334,10 +333,12 @@ TEST_F(SearchCommandsTest, ReplacingByTheSameTextAndInvalidExpressionsChangeNoth
         EXPECT_EQ(m_search.asked, 0);
         for (int i = 0; i < 3; ++i)
             EXPECT_FALSE(documentAt(i)->isModified()) << i;
-        if (c.message.isEmpty())
-            EXPECT_EQ(message(), subsUsed(0));
+        // The language is the system's once the window has started.
+        if (c.regex)
+            EXPECT_TRUE(message().startsWith(localized(TextId::FindInvalidExpression)))
+                << message().toStdString();
         else
-            EXPECT_TRUE(message().startsWith(c.message)) << message().toStdString();
+            EXPECT_EQ(message(), subsUsed(0));
         ASSERT_TRUE(m_window->CloseConfig());
     }
 }
