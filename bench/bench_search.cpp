@@ -14,6 +14,8 @@
 #include <QCoreApplication>
 #include <QScrollBar>
 
+#include <cstdio>
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -51,7 +53,9 @@ void BM_FindInLastOf600(benchmark::State &state)
     const RLoadedStack loaded = loadStack(generatedConfiguration(600), window.window, window.bar);
     QCoreApplication::processEvents();
     TEditors &stack = *loaded.stack;
-    const int last = stack.Count() - 1;
+    // The generated files refer to files that do not exist there; their panels are hidden, so
+    // the word goes into the last panel that is shown.
+    const int last = stack.LastShown();
     FileDocument *lastDocument = stack.Items(last)->document();
     lastDocument->replace(lastDocument->text().size(), 0, u"\r\n// zanzibarOnlyHere\r\n");
     TSearchRequest request;
@@ -70,8 +74,12 @@ void BM_FindInLastOf600(benchmark::State &state)
         stack.repaint();
         foundIn = outcome.panel;
     }
-    if (foundIn != last)
+    if (foundIn != last) {
+        std::fprintf(stderr, "found in %d of %d; last text holds it: %d, shown: %d\n", foundIn,
+                     stack.Count(), int(lastDocument->text().contains(request.searchText)),
+                     int(stack.Items(last)->Shown()));
         state.SkipWithError("the word was not found in the last panel");
+    }
     state.counters["files"] = stack.Count();
 }
 BENCHMARK(BM_FindInLastOf600)->Unit(benchmark::kMillisecond)->Iterations(10);

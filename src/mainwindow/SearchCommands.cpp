@@ -47,6 +47,8 @@ TSearchCommands::TSearchCommands(TMain &window, TMainActions &actions)
     : QObject(&window), m_window(window)
 {
     m_results = new TSearchResults(window);
+    // The rows point into the panels of the configuration they were found in.
+    connect(&window, &TMain::configLoaded, m_results, &TSearchResults::clear);
     registerAll(actions);
 }
 

@@ -118,9 +118,9 @@ void TStackSearchPanels::reveal(int index)
         return;
     if (!editor->Shown())
         m_editors.SetShown(editor, true);
+    if (editor->Collapsed())
+        m_editors.SetCollapsed(editor, false);
     if (!editor->Active()) {
-        if (editor->Collapsed())
-            m_editors.SetCollapsed(editor, false);
         m_editors.ScrollToEditor(index);
         editor->Edit()->setFocus();
         editor->SetActive(true);

@@ -74,6 +74,13 @@ void TSearchResults::showResults(TEditors &editors, const std::vector<TFoundLine
     show();
 }
 
+void TSearchResults::clear()
+{
+    m_list->clear();
+    m_editors = nullptr;
+    hide();
+}
+
 void TSearchResults::openRow(int row)
 {
     open(m_list->topLevelItem(row));

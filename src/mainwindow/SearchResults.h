@@ -22,6 +22,8 @@ public:
     explicit TSearchResults(TMain &window);
 
     void showResults(TEditors &editors, const std::vector<TFoundLine> &found);
+    // Empties and hides the list.
+    void clear();
     [[nodiscard]] QTreeWidget *list() const { return m_list; }
     // Reveals the match of a row, as a click does.
     void openRow(int row);

@@ -185,11 +185,13 @@ TEST_F(SearchCommandsTest, HiddenPanelIsRevealedAndTickedOnlyWithInHiddenFiles)
     startThree();
     m_window->editors()->SetShown(editor(1), false);
     ASSERT_EQ(ticked(1), Qt::Unchecked);
+    m_window->editors()->SetCollapsed(editor(2), true);
     editor(0)->Edit()->SendScintilla(QsciScintilla::SCI_DOCUMENTEND);
     searchFor(QStringLiteral("key"), [](TSearchOptions &o) { o.inAllConfig = true; });
     ASSERT_TRUE(trigger("aFindDown"));
     EXPECT_EQ(m_window->editors()->ActiveIndex(), 2) << "the hidden panel is passed over";
     EXPECT_FALSE(editor(1)->Shown());
+    EXPECT_FALSE(editor(2)->Collapsed()) << "the panel of the match is expanded";
 
     activate(0);
     searchFor(QStringLiteral("key"), [](TSearchOptions &o) {
@@ -373,6 +375,10 @@ TEST_F(SearchCommandsTest, FindInAllFilesListsMatchesAndRevealsThem)
     results->openRow(2);
     EXPECT_EQ(m_window->editors()->ActiveIndex(), 1);
     EXPECT_EQ(editor(1)->Edit()->SendScintilla(QsciScintilla::SCI_GETSELECTIONSTART), 22);
+
+    m_window->LoadConfigFile(m_threeBoot, true);
+    EXPECT_EQ(list->topLevelItemCount(), 0) << "rows of the closed configuration are gone";
+    EXPECT_FALSE(results->isVisible());
 }
 
 } // namespace
