@@ -29,6 +29,7 @@ enum class TextGroup
     Dialog,
     Message,
     ProgramMessage, // messages the program adds for failures it reports
+    ProgramText,    // captions and lists of the program's own commands
 };
 
 struct TextPair

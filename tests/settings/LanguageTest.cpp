@@ -38,7 +38,9 @@ TEST(LanguageTable, HoldsEveryPairOfEachGroupWithBothMembers)
     EXPECT_EQ(counts[TextGroup::Menu], 187);
     EXPECT_EQ(counts[TextGroup::Dialog], 31);
     EXPECT_EQ(counts[TextGroup::Message], 27);
-    EXPECT_EQ(allTextPairs().size() - size_t(counts[TextGroup::ProgramMessage]), 263u);
+    EXPECT_EQ(allTextPairs().size() - size_t(counts[TextGroup::ProgramMessage]) -
+                  size_t(counts[TextGroup::ProgramText]),
+              263u);
 }
 
 TEST(LanguageTable, MessagesFollowedByAnErrorEndTheSameWayInBothLanguages)
