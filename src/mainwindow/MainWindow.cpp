@@ -5,6 +5,7 @@
 #include "editors/Editors.h"
 #include "editors/ThemeColors.h"
 #include "editors/XCSynEditor.h"
+#include "mainwindow/ColorCommands.h"
 #include "mainwindow/EditCommands.h"
 #include "mainwindow/EncodingCommands.h"
 #include "mainwindow/FileCommands.h"
@@ -14,8 +15,8 @@
 #include "mainwindow/MainStatusBar.h"
 #include "mainwindow/MessageBoxes.h"
 #include "mainwindow/OpenFilesTree.h"
-#include "mainwindow/ColorCommands.h"
 #include "mainwindow/RecognitionCommands.h"
+#include "mainwindow/SearchCommands.h"
 #include "mainwindow/SettingsCommands.h"
 #include "mainwindow/StackCommands.h"
 #include "mainwindow/SyntaxCommands.h"
@@ -150,6 +151,7 @@ void TMain::registerCommands()
     new TValidationCommands(*this, *m_actions);
     new TRecognitionCommands(*this, *m_actions);
     new TColorCommands(*this, *m_actions);
+    new TSearchCommands(*this, *m_actions);
     registerSyntaxCommands(*m_actions);
     m_stackCommands = std::make_unique<TStackCommands>(
         *m_actions, [this] { return config(); }, [this] { return editors(); },

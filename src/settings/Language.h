@@ -30,6 +30,7 @@ enum class TextGroup
     Message,
     ProgramMessage, // messages the program adds for failures it reports
     ColorDialog,    // the colour dialog's texts, which it sets itself on every showing
+    ProgramText,    // captions and lists of the program's own commands
 };
 
 struct TextPair

@@ -1,0 +1,183 @@
+#include "mainwindow/SearchPanels.h"
+
+#include "dialogs/SearchDialogs.h"
+#include "document/FileDocument.h"
+#include "editors/Editor.h"
+#include "editors/Editors.h"
+#include "editors/XCSynEditor.h"
+#include <QWidget>
+
+#include <QCoreApplication>
+
+TStackSearchPanels::TStackSearchPanels(QWidget &window, TEditors &editors)
+    : m_window(window), m_editors(editors)
+{
+}
+
+int TStackSearchPanels::count() const
+{
+    return m_editors.Count();
+}
+
+int TStackSearchPanels::activeIndex() const
+{
+    return m_editors.ActiveIndex();
+}
+
+const QString &TStackSearchPanels::text(int index) const
+{
+    if (index == m_pendingIndex)
+        return m_pendingText;
+    static const QString none;
+    const TEditor *editor = m_editors.Items(index);
+    return editor && editor->document() ? editor->document()->text() : none;
+}
+
+bool TStackSearchPanels::shown(int index) const
+{
+    const TEditor *editor = m_editors.Items(index);
+    return editor && editor->Shown();
+}
+
+bool TStackSearchPanels::editable(int index) const
+{
+    const TEditor *editor = m_editors.Items(index);
+    return editor && editor->document() && editor->document()->isEditable();
+}
+
+long TStackSearchPanels::bytePosition(TXCSynEditor *edit, qsizetype unit)
+{
+    const auto line = edit->SendScintilla(QsciScintilla::SCI_LINEFROMINDEXPOSITION,
+                                          static_cast<unsigned long>(unit),
+                                          long(QsciScintilla::SC_LINECHARACTERINDEX_UTF16));
+    const auto lineStart =
+        edit->SendScintilla(QsciScintilla::SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
+    const auto lineUnits = edit->SendScintilla(QsciScintilla::SCI_INDEXPOSITIONFROMLINE,
+                                               static_cast<unsigned long>(line),
+                                               long(QsciScintilla::SC_LINECHARACTERINDEX_UTF16));
+    return edit->SendScintilla(QsciScintilla::SCI_POSITIONRELATIVECODEUNITS,
+                               static_cast<unsigned long>(lineStart), long(unit - lineUnits));
+}
+
+qsizetype TStackSearchPanels::unitPosition(TXCSynEditor *edit, long byte)
+{
+    const auto line =
+        edit->SendScintilla(QsciScintilla::SCI_LINEFROMPOSITION, static_cast<unsigned long>(byte));
+    const auto lineStart =
+        edit->SendScintilla(QsciScintilla::SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
+    const auto lineUnits = edit->SendScintilla(QsciScintilla::SCI_INDEXPOSITIONFROMLINE,
+                                               static_cast<unsigned long>(line),
+                                               long(QsciScintilla::SC_LINECHARACTERINDEX_UTF16));
+    return lineUnits + edit->SendScintilla(QsciScintilla::SCI_COUNTCODEUNITS,
+                                           static_cast<unsigned long>(lineStart), byte);
+}
+
+TTextSelection TStackSearchPanels::selection(int index) const
+{
+    TEditor *editor = m_editors.Items(index);
+    if (!editor || !editor->hasEdit())
+        return {};
+    TXCSynEditor *edit = editor->Edit();
+    const long start = edit->SendScintilla(QsciScintilla::SCI_GETSELECTIONSTART);
+    const long end = edit->SendScintilla(QsciScintilla::SCI_GETSELECTIONEND);
+    return {unitPosition(edit, start), unitPosition(edit, end)};
+}
+
+void TStackSearchPanels::select(int index, qsizetype start, qsizetype end, bool caretAtStart)
+{
+    TEditor *editor = m_editors.Items(index);
+    // A caret at the start of a panel nobody looked at yet is where a new control puts it.
+    if (!editor || (start == end && !editor->hasEdit()))
+        return;
+    TXCSynEditor *edit = editor->Edit();
+    const long from = bytePosition(edit, start);
+    const long to = bytePosition(edit, end);
+    const long line =
+        edit->SendScintilla(QsciScintilla::SCI_LINEFROMPOSITION, static_cast<unsigned long>(from));
+    edit->SendScintilla(QsciScintilla::SCI_ENSUREVISIBLE, static_cast<unsigned long>(line));
+    if (caretAtStart)
+        edit->SendScintilla(QsciScintilla::SCI_SETSEL, static_cast<unsigned long>(to), from);
+    else
+        edit->SendScintilla(QsciScintilla::SCI_SETSEL, static_cast<unsigned long>(from), to);
+}
+
+void TStackSearchPanels::unfold(int index)
+{
+    // Folds exist only in a control; a panel without one has nothing folded.
+    TEditor *editor = m_editors.Items(index);
+    if (editor && editor->hasEdit())
+        editor->Edit()->SendScintilla(
+            QsciScintilla::SCI_FOLDALL,
+            static_cast<unsigned long>(QsciScintilla::SC_FOLDACTION_EXPAND));
+}
+
+void TStackSearchPanels::reveal(int index)
+{
+    TEditor *editor = m_editors.Items(index);
+    if (!editor)
+        return;
+    if (!editor->Shown())
+        m_editors.SetShown(editor, true);
+    if (editor->Collapsed())
+        m_editors.SetCollapsed(editor, false);
+    if (!editor->Active()) {
+        m_editors.ScrollToEditor(index);
+        editor->Edit()->setFocus();
+        editor->SetActive(true);
+    }
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void TStackSearchPanels::beginReplace(int index)
+{
+    flush();
+    m_pendingIndex = index;
+    m_pendingText = m_editors.Items(index)->document()->text();
+    // The control is made so that the replacement can be undone there.
+    m_editors.Items(index)->Edit()->beginUndoAction();
+}
+
+void TStackSearchPanels::endReplace(int index)
+{
+    flush();
+    m_pendingIndex = -1;
+    m_pendingText.clear();
+    m_editors.Items(index)->Edit()->endUndoAction();
+}
+
+void TStackSearchPanels::replace(int index, qsizetype start, qsizetype length, const QString &text)
+{
+    if (index == m_pendingIndex)
+        m_pendingText.replace(start, length, text);
+}
+
+void TStackSearchPanels::flush()
+{
+    if (m_pendingIndex < 0)
+        return;
+    FileDocument *document = m_editors.Items(m_pendingIndex)->document();
+    // The copy stays in use until the panel is done, so that a question in between is asked
+    // on a control that shows what was replaced so far.
+    if (document->text() != m_pendingText)
+        document->replaceAll(m_pendingText);
+}
+
+TReplaceAnswer TStackSearchPanels::confirm(int index, const TTextMatch &match)
+{
+    flush();
+    reveal(index);
+    select(index, match.start, match.end(), false);
+    TXCSynEditor *edit = m_editors.Items(index)->Edit();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    const long byte = bytePosition(edit, match.start);
+    const int x = int(edit->SendScintilla(QsciScintilla::SCI_POINTXFROMPOSITION, 0UL, byte));
+    const int y = int(edit->SendScintilla(QsciScintilla::SCI_POINTYFROMPOSITION, 0UL, byte));
+    const long line =
+        edit->SendScintilla(QsciScintilla::SCI_LINEFROMPOSITION, static_cast<unsigned long>(byte));
+    const int height =
+        int(edit->SendScintilla(QsciScintilla::SCI_TEXTHEIGHT, static_cast<unsigned long>(line)));
+    const QPoint topLeft = edit->viewport()->mapToGlobal(QPoint(x, y));
+    const QRect matchLine(topLeft, QSize(edit->viewport()->width() - x, height));
+    const QRect client(m_window.mapToGlobal(QPoint(0, 0)), m_window.size());
+    return searchDialogs().ConfirmReplace(&m_window, matchLine, client);
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "search/SearchRun.h"
+
+#include <QDockWidget>
+#include <QPointer>
+
+#include <vector>
+
+class QTreeWidget;
+class QTreeWidgetItem;
+class TEditors;
+class TMain;
+
+// The list of "find in all files": one row per match with its file, line and line text,
+// docked under the panels. Clicking a row reveals the panel and selects the match.
+class TSearchResults : public QDockWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TSearchResults(TMain &window);
+
+    void showResults(TEditors &editors, const std::vector<TFoundLine> &found);
+    // Empties and hides the list.
+    void clear();
+    [[nodiscard]] QTreeWidget *list() const { return m_list; }
+    // Reveals the match of a row, as a click does.
+    void openRow(int row);
+
+private:
+    void retranslate(int count);
+    void open(QTreeWidgetItem *item);
+
+    TMain &m_window;
+    QTreeWidget *m_list;
+    // The panels the rows point into; rows of a configuration since closed lead nowhere.
+    QPointer<TEditors> m_editors;
+};
