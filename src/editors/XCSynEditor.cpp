@@ -5,6 +5,7 @@
 #include "editors/Editors.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -102,6 +103,18 @@ void TXCSynEditor::installKeyTable()
             command->setAlternateKey(binding.alternateKey);
         }
     }
+}
+
+// The base claims every key with at most Shift as typed text; Shift+Space opens the code list,
+// a command of the window.
+bool TXCSynEditor::event(QEvent *event)
+{
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Space && key->modifiers() == Qt::ShiftModifier)
+            return QWidget::event(event);
+    }
+    return QsciScintilla::event(event);
 }
 
 void TXCSynEditor::wheelEvent(QWheelEvent *event)

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QAction>
+
+// A menu entry made at run time; a thesaurus entry names its block (-1 for the show-all list)
+// and its item there.
+class TXCMenuItem : public QAction
+{
+    Q_OBJECT
+
+public:
+    using QAction::QAction;
+
+    int BlockIndex = -1;
+    int ItemIndex = -1;
+};
