@@ -10,6 +10,7 @@ class TXCMenuItem : public QAction
 
 public:
     using QAction::QAction;
+    ~TXCMenuItem() override;
 
     int BlockIndex = -1;
     int ItemIndex = -1;

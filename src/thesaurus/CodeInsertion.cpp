@@ -9,7 +9,10 @@ std::optional<RCodeInsertion> prepareCodeInsertion(const QString &code, int colu
     if (column < 1)
         return std::nullopt;
     const QString lineBreak = QStringLiteral("\r\n");
+    // A final line break goes, and with it the indentation it would otherwise carry.
     QString text = code;
+    if (text.endsWith(lineBreak))
+        text.chop(lineBreak.size());
     if (column >= 2)
         text.replace(lineBreak, lineBreak + QString(column - 1, u' '));
     QStringList lines = text.split(lineBreak);
@@ -29,8 +32,6 @@ std::optional<RCodeInsertion> prepareCodeInsertion(const QString &code, int colu
         }
     }
     result.text = lines.join(lineBreak);
-    if (result.text.endsWith(lineBreak))
-        result.text.chop(lineBreak.size());
     return result;
 }
 

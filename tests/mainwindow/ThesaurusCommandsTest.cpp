@@ -463,6 +463,9 @@ TEST_F(WindowTest, TypingInHangarOffersItsPropertiesWithDescriptions)
     EXPECT_TRUE(texts.contains(QStringLiteral("\"showBuyPremiumButton\"")));
     EXPECT_EQ(descriptions.at(texts.indexOf(QStringLiteral("\"showBuyPremiumButton\""))),
               QStringLiteral("Buy premium button"));
+    // What the user sees: the popup drawn into pictures beside the test's files.
+    const QDir pictures(qEnvironmentVariable("TOLVANE_SCREENSHOT_DIR", m_folder.path()));
+    EXPECT_TRUE(list->grab().save(pictures.filePath(QStringLiteral("hangar-properties.png"))));
     // A property of another file's block is not offered.
     EXPECT_FALSE(texts.contains(QStringLiteral("\"mirroredVehicleIcons\"")));
     // After "{" the macros are offered.
@@ -470,9 +473,5 @@ TEST_F(WindowTest, TypingInHangarOffersItsPropertiesWithDescriptions)
     QTest::keyClicks(edit, QStringLiteral("x\": \"{"));
     QTRY_VERIFY_WITH_TIMEOUT(list->isVisible(), 2000);
     EXPECT_TRUE(list->insertList().at(list->currentItem()).startsWith(QStringLiteral("{{")));
-
-    // What the user sees: the popup drawn into a picture beside the test's files.
-    const QString picture = QDir(qEnvironmentVariable("TOLVANE_SCREENSHOT_DIR", m_folder.path()))
-                                .filePath(QStringLiteral("hangar-word-list.png"));
-    EXPECT_TRUE(list->grab().save(picture));
+    EXPECT_TRUE(list->grab().save(pictures.filePath(QStringLiteral("hangar-macros.png"))));
 }
