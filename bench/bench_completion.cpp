@@ -14,12 +14,13 @@
 #include "thesaurus/Thesaurus.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QListView>
 #include <QMenu>
-#include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QWidget>
 
 #include <benchmark/benchmark.h>
@@ -143,9 +144,12 @@ void BM_ContextMenuBuild(benchmark::State &state)
     QTemporaryDir home;
     qputenv("TOLVANE_HOME", home.path().toUtf8());
     TMain window(realConfigurationFolder() + QStringLiteral("/@xvm.xc"));
-    QSignalSpy finished(&window, &TMain::startupFinished);
+    QEventLoop loop;
+    QObject::connect(&window, &TMain::startupFinished, &loop, &QEventLoop::quit);
+    QTimer::singleShot(20000, &loop, &QEventLoop::quit);
     window.show();
-    if (!finished.wait(20000) || !window.editors() || !window.thesaurus()) {
+    loop.exec();
+    if (!window.startupCompleted() || !window.editors() || !window.thesaurus()) {
         state.SkipWithError("the window did not load the configuration");
         return;
     }

@@ -111,8 +111,10 @@ bool TXCSynEditor::event(QEvent *event)
 {
     if (event->type() == QEvent::ShortcutOverride) {
         const auto *key = static_cast<QKeyEvent *>(event);
-        if (key->key() == Qt::Key_Space && key->modifiers() == Qt::ShiftModifier)
-            return QWidget::event(event);
+        if (key->key() == Qt::Key_Space && key->modifiers() == Qt::ShiftModifier) {
+            event->ignore();
+            return false;
+        }
     }
     return QsciScintilla::event(event);
 }

@@ -250,6 +250,55 @@ TEST_F(CompletionTest, CodeListInsertsTheCodeWithoutItsMarker)
     EXPECT_EQ(edit->text(), QStringLiteral("x\"\": {\r\n}"));
 }
 
+TEST_F(CompletionTest, ShiftSpaceOpensTheCodeListWithoutTypingASpace)
+{
+    startWith(SampleThesaurus);
+    const int index = panelOf(QStringLiteral("a.xc"));
+    TXCSynEditor *edit = prepare(index, QStringLiteral("x"), 0, 1);
+    m_window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+    edit->setFocus();
+    // The commands' states are set while the loop idles, which a test never lets it do.
+    m_window->actions()->updateAll();
+    QTest::keyClick(edit, Qt::Key_Space, Qt::ShiftModifier);
+    EXPECT_TRUE(completion(index)->list(TEditorCompletion::CodeList)->isVisible());
+    EXPECT_EQ(edit->text(), QStringLiteral("x"));
+}
+
+TEST_F(CompletionTest, ListMenuChoicesRefillTheOpenListAndItsSizeIsShared)
+{
+    startWith(SampleThesaurus);
+    optionsSet().update([](TOptions &o) { o.completionList.sortByName = false; });
+    const int a = panelOf(QStringLiteral("a.xc"));
+    prepare(a, QStringLiteral("\""), 0, 1);
+    ASSERT_TRUE(trigger("aExecuteThesaurus"));
+    TProposalList *list = completion(a)->list(TEditorCompletion::WordList);
+    EXPECT_EQ(shownTexts(list).first(), QStringLiteral("\"zulu\""));
+    // The list's own menu holds the sort pair and show-all.
+    auto *menu = m_window->findChild<QMenu *>(QStringLiteral("pmForScpAllWords"));
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->actions().contains(
+        m_window->actions()->action(QStringLiteral("aPmScpAllWordsShowAlltems"))));
+    ASSERT_TRUE(trigger("aPmScpAllWordsSortByNameItems"));
+    EXPECT_TRUE(options().completionList.sortByName);
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_EQ(shownTexts(list), QStringList({"\"alpha\"", "\"Beta\"", "\"Charlie\"", "\"zulu\""}));
+    ASSERT_TRUE(trigger("aPmScpAllWordsShowAlltems"));
+    EXPECT_EQ(shownTexts(list).size(), 5);
+
+    // A size the user gives an open list becomes every editor's.
+    list->resize(420, list->height() + 60);
+    EXPECT_EQ(options().completionList.listWidth, 420);
+    EXPECT_GT(options().completionList.linesInWindow, 12);
+    completion(a)->closeLists();
+    const int b = panelOf(QStringLiteral("b.xc"));
+    prepare(b, QStringLiteral("\""), 0, 1);
+    ASSERT_TRUE(trigger("aExecuteThesaurus"));
+    const TProposalList *other = completion(b)->list(TEditorCompletion::WordList);
+    EXPECT_EQ(other->width(), 420);
+    EXPECT_EQ(other->lines(), options().completionList.linesInWindow);
+}
+
 TEST_F(CompletionTest, SubstitutionAndMenuCodesIndentAndPlaceTheCaretAtTheMarker)
 {
     startWith(SampleThesaurus);
