@@ -119,6 +119,16 @@ bool TXCSynEditor::event(QEvent *event)
     return QsciScintilla::event(event);
 }
 
+// Ctrl+Space is the word list's key; while that command is off it types nothing.
+void TXCSynEditor::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Space && (event->modifiers() & Qt::ControlModifier)) {
+        event->ignore();
+        return;
+    }
+    QsciScintilla::keyPressEvent(event);
+}
+
 void TXCSynEditor::wheelEvent(QWheelEvent *event)
 {
     if (m_editor && m_editor->Owner() && m_editor->Owner()->editorWheel(m_editor, event))

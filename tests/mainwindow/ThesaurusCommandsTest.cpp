@@ -450,6 +450,9 @@ TEST_F(CompletionTest, ThesaurusSwitchedOffStopsListsSubstitutionAndSubmenus)
     QTest::keyClick(edit, '"');
     QTest::qWait(700);
     EXPECT_FALSE(completion(a)->list(TEditorCompletion::WordList)->isVisible());
+    // The list's key, its command off, types nothing either.
+    QTest::keyClick(edit, Qt::Key_Space, Qt::ControlModifier);
+    EXPECT_EQ(edit->text(), QStringLiteral("Po\""));
     // Completion alone off: the lists stop, substitution still works.
     ASSERT_TRUE(trigger("aThesaurusEnable"));
     ASSERT_TRUE(trigger("aAutoComplationInput"));
