@@ -220,7 +220,6 @@ bool TEditorCompletion::showList(ListKind kind)
     RProposalMatch match = matchProposals(list->insertList(), textBeforeCaret());
     if (match.rows.empty()) {
         // Asked for by a key, the list opens whole and inserts at the caret.
-        match.token.clear();
         match = {QString(), filterProposals(list->insertList(), QString())};
     }
     m_lists[1 - kind]->hide();
