@@ -149,6 +149,7 @@ void TEditors::ShowStack()
 void TEditors::editCreated(TEditor *Editor)
 {
     Editor->Edit()->viewport()->installEventFilter(this);
+    emit editMade(Editor);
 }
 
 void TEditors::activate(TEditor *Editor, bool Value)

@@ -92,6 +92,8 @@ signals:
     void activeChanged(int Index);
     // A panel was shown or hidden.
     void shownChanged(int Index);
+    // A panel made its edit control.
+    void editMade(TEditor *Editor);
     // A text for the status bar's message panel.
     void message(const QString &text);
 

@@ -5,6 +5,7 @@
 #include "editors/Editors.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -104,8 +105,27 @@ void TXCSynEditor::installKeyTable()
     }
 }
 
+// The base claims every key with at most Shift as typed text; Shift+Space opens the code list,
+// a command of the window.
+bool TXCSynEditor::event(QEvent *event)
+{
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Space && key->modifiers() == Qt::ShiftModifier) {
+            event->ignore();
+            return false;
+        }
+    }
+    return QsciScintilla::event(event);
+}
+
+// Ctrl+Space is the word list's key; while that command is off it types nothing.
 void TXCSynEditor::keyPressEvent(QKeyEvent *event)
 {
+    if (event->key() == Qt::Key_Space && (event->modifiers() & Qt::ControlModifier)) {
+        event->ignore();
+        return;
+    }
     if (m_groupUndo) {
         QsciScintilla::keyPressEvent(event);
         return;

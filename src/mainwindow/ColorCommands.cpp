@@ -34,7 +34,7 @@ TXCSynEditor *TColorCommands::activeEdit() const
     return editor && editor->Shown() ? editor->Edit() : nullptr;
 }
 
-void TColorCommands::selectColorCodeAtCaret(TXCSynEditor &edit)
+std::pair<long, long> TColorCommands::colorCodeRangeAtCaret(TXCSynEditor &edit)
 {
     const long caret = edit.SendScintilla(QsciScintilla::SCI_GETCURRENTPOS);
     const long length = edit.SendScintilla(QsciScintilla::SCI_GETLENGTH);
@@ -46,17 +46,33 @@ void TColorCommands::selectColorCodeAtCaret(TXCSynEditor &edit)
         --start;
     while (end < length && isCodeCharacter(at(end)))
         ++end;
+    if (end <= start)
+        return {caret, caret};
+    const QByteArray bytes(reinterpret_cast<const char *>(edit.SendScintilla(
+                               QsciScintilla::SCI_GETRANGEPOINTER, start, end - start)),
+                           qsizetype(end - start));
+    if (ParseColorCode(QString::fromLatin1(bytes), true).format == TStrFormat::sfNone)
+        return {caret, caret};
+    return {start, end};
+}
+
+void TColorCommands::selectColorCodeAtCaret(TXCSynEditor &edit)
+{
     const auto select = [&edit](long from, long to) {
         edit.SendScintilla(QsciScintilla::SCI_SETSEL, from, to);
     };
-    select(start, end);
-    if (end > start && ParseColorCode(edit.selectedText(), true).format != TStrFormat::sfNone)
+    if (const auto [start, end] = colorCodeRangeAtCaret(edit); end > start) {
+        select(start, end);
         return;
-
-    start = edit.SendScintilla(QsciScintilla::SCI_WORDSTARTPOSITION, caret, 1L);
-    end = edit.SendScintilla(QsciScintilla::SCI_WORDENDPOSITION, caret, 1L);
-    if (start > 0 && (at(start - 1) == '#' || at(start - 1) == '$'))
-        --start;
+    }
+    const long caret = edit.SendScintilla(QsciScintilla::SCI_GETCURRENTPOS);
+    long start = edit.SendScintilla(QsciScintilla::SCI_WORDSTARTPOSITION, caret, 1L);
+    const long end = edit.SendScintilla(QsciScintilla::SCI_WORDENDPOSITION, caret, 1L);
+    if (start > 0) {
+        const int before = int(edit.SendScintilla(QsciScintilla::SCI_GETCHARAT, start - 1));
+        if (before == '#' || before == '$')
+            --start;
+    }
     select(start, end);
 }
 

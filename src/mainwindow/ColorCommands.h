@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "dialogs/ColorDialog.h"
 
 #include <QObject>
@@ -28,6 +30,9 @@ public:
     // Selects the colour code around the caret: the run of code characters when it is a code
     // ("255,0,128" included), else the word, with a "#" or "$" just before it.
     static void selectColorCodeAtCaret(TXCSynEditor &edit);
+    // The byte range of the run of code characters around the caret when it is a colour code;
+    // an empty range at the caret otherwise.
+    [[nodiscard]] static std::pair<long, long> colorCodeRangeAtCaret(TXCSynEditor &edit);
 
 private:
     [[nodiscard]] TXCSynEditor *activeEdit() const;

@@ -20,6 +20,7 @@
 #include "mainwindow/SettingsCommands.h"
 #include "mainwindow/StackCommands.h"
 #include "mainwindow/SyntaxCommands.h"
+#include "mainwindow/ThesaurusCommands.h"
 #include "mainwindow/TolvaneApplication.h"
 #include "mainwindow/UiTexts.h"
 #include "mainwindow/ValidationCommands.h"
@@ -157,6 +158,7 @@ void TMain::registerCommands()
         *m_actions, [this] { return config(); }, [this] { return editors(); },
         [this] { return m_editorArea->height(); });
     m_actions->buildMenu(m_editorsMenu, QStringLiteral("pmEditors"));
+    m_thesaurusCommands = new TThesaurusCommands(*this, *m_actions, m_editorsMenu);
 }
 
 void TMain::UpdateCaption()
@@ -220,6 +222,8 @@ void TMain::applyOptions(OptionGroups groups)
         m_editors->applyOptions(options());
     if (groups & OptionGroup::Theme)
         applyThemeColors();
+    if (groups & (OptionGroup::Editors | OptionGroup::Language | OptionGroup::Other))
+        m_thesaurusCommands->applyOptions();
     if (groups & OptionGroup::FilesTree)
         m_openFiles->applyLayout();
     if (m_config && (groups & OptionGroup::Validation))

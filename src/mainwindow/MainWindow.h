@@ -26,6 +26,7 @@ class TSettings;
 class SettingsCommands;
 class TStackCommands;
 class TThesaurus;
+class TThesaurusCommands;
 class TWindowCommands;
 class TViewCommands;
 class TXCConfig;
@@ -64,6 +65,9 @@ public:
     [[nodiscard]] QLabel *helpLabel() const { return m_helpLabel; }
     [[nodiscard]] bool startupCompleted() const { return m_startupCompleted; }
     [[nodiscard]] bool thesaurusLoaded() const { return m_thesaurusLoaded; }
+    // Null until start-up has read it.
+    [[nodiscard]] const TThesaurus *thesaurus() const { return m_thesaurus.get(); }
+    [[nodiscard]] TThesaurusCommands *thesaurusCommands() const { return m_thesaurusCommands; }
 
 signals:
     void startupFinished();
@@ -105,6 +109,7 @@ private:
     std::unique_ptr<TWindowCommands> m_windowCommands;
     std::unique_ptr<THelpCommands> m_helpCommands;
     std::unique_ptr<TViewCommands> m_viewCommands;
+    TThesaurusCommands *m_thesaurusCommands = nullptr;
     TOpenFilesTree *m_openFiles = nullptr;
     TMainStatusBar *m_statusBar = nullptr;
     QSplitter *m_splitter = nullptr;

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+class QMenu;
+class TMain;
+class TMainActions;
+class TXCSynEditor;
+
+// The thesaurus's parts of the editors' context menu, made each time it opens: quick
+// replacements of the word at the caret, the "Insert value" submenu, and the codes and macros
+// submenus, which are filled again only when their file or options changed.
+class TThesaurusMenus : public QObject
+{
+    Q_OBJECT
+
+public:
+    TThesaurusMenus(TMain &window, TMainActions &actions, QMenu *editorsMenu);
+
+    // Builds the three parts; the menu calls it as it opens.
+    void prepare();
+
+private:
+    struct RFilledFor
+    {
+        QString fileName;
+        bool sortByName = false;
+        bool showAll = false;
+        int language = -1;
+        bool notLoaded = false;
+        bool filled = false;
+    };
+
+    void prepareQuickReplacements(TXCSynEditor *edit, const QString &fileName);
+    void prepareInsertValue(const QString &fileName);
+    void prepareCodes(const QString &fullName);
+    void prepareMacros(const QString &fullName);
+    void insertWord(const QString &word);
+    void insertCode(int blockIndex, int itemIndex);
+    void insertMacro(int blockIndex, int itemIndex);
+    [[nodiscard]] TXCSynEditor *activeEdit() const;
+    [[nodiscard]] QString activeFileName() const;
+
+    TMain &m_window;
+    TMainActions &m_actions;
+    QPointer<QMenu> m_editorsMenu;
+    RFilledFor m_codes;
+    RFilledFor m_macros;
+};

@@ -1,0 +1,3 @@
+#include "mainwindow/XCMenuItem.h"
+
+TXCMenuItem::~TXCMenuItem() = default;
