@@ -1,10 +1,13 @@
 #include "app/CliCommand.h"
 #include "config/XCConfig.h"
 #include "document/FileDocument.h"
+#include "settings/FailureText.h"
 #include "settings/Language.h"
 #include "settings/Options.h"
 #include "settings/ValidationText.h"
 
+#include <QCommandLineOption>
+#include <QCommandLineParser>
 #include <QFileInfo>
 #include <QStringList>
 
@@ -30,6 +33,7 @@ struct Options
     bool canonical = false;
     bool follow = true;
     int language = liEnglish;
+    qint64 maxFileSize = defaultMaxFileSize;
     QStringList files;
 };
 
@@ -70,34 +74,38 @@ QString oneLine(const QString &message)
 // Returns 0 when the options are usable, else the exit status after the message.
 int parseOptions(const QStringList &arguments, Options &options)
 {
-    bool notationGiven = false;
-    bool onlyFiles = false;
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString &argument = arguments[i];
-        if (onlyFiles || !argument.startsWith(u'-') || argument.size() == 1) {
-            options.files.append(argument);
-        } else if (argument == u"--") {
-            onlyFiles = true;
-        } else if (argument == u"--canonical" || argument == u"--extended") {
-            const bool canonical = argument == u"--canonical";
-            if (notationGiven && canonical != options.canonical)
-                return usageError(QStringLiteral("--canonical and --extended exclude each other"));
-            notationGiven = true;
-            options.canonical = canonical;
-        } else if (argument == u"--no-follow") {
-            options.follow = false;
-        } else if (argument == u"--lang") {
-            const QString language = i + 1 < arguments.size() ? arguments[++i] : QString();
-            if (language == u"en")
-                options.language = liEnglish;
-            else if (language == u"ru")
-                options.language = liRussian;
-            else
-                return usageError(QStringLiteral("--lang takes en or ru"));
-        } else {
-            return usageError(QStringLiteral("unknown option ") + argument);
-        }
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption canonical(QStringLiteral("canonical"));
+    const QCommandLineOption extended(QStringLiteral("extended"));
+    const QCommandLineOption noFollow(QStringLiteral("no-follow"));
+    const QCommandLineOption language(QStringLiteral("lang"), QString(), QStringLiteral("en|ru"));
+    const QCommandLineOption maxSize(QStringLiteral("max-size"), QString(),
+                                     QStringLiteral("BYTES"));
+    parser.addOptions({canonical, extended, noFollow, language, maxSize});
+    // The parser's first argument is the program's name.
+    if (!parser.parse(QStringList{QStringLiteral("check")} + arguments))
+        return usageError(parser.errorText());
+    if (parser.isSet(canonical) && parser.isSet(extended))
+        return usageError(QStringLiteral("--canonical and --extended exclude each other"));
+    options.canonical = parser.isSet(canonical);
+    options.follow = !parser.isSet(noFollow);
+    if (parser.isSet(language)) {
+        const QString value = parser.value(language);
+        if (value == u"en")
+            options.language = liEnglish;
+        else if (value == u"ru")
+            options.language = liRussian;
+        else
+            return usageError(QStringLiteral("--lang takes en or ru"));
     }
+    if (parser.isSet(maxSize)) {
+        bool number = false;
+        options.maxFileSize = parser.value(maxSize).toLongLong(&number);
+        if (!number || options.maxFileSize < 0)
+            return usageError(QStringLiteral("--max-size takes a number of bytes"));
+    }
+    options.files = parser.positionalArguments();
     if (options.files.isEmpty())
         return usageError(QStringLiteral("no file given"));
     return 0;
@@ -111,7 +119,8 @@ Outcome checkEntry(const TXCFileInformation &entry, const FileDocument &document
         return Outcome::Failed;
     }
     if (document.state() == FileDocument::State::Unreadable) {
-        message = unreadableText + QStringLiteral(" (") + document.readError() + u')';
+        message = unreadableText + QStringLiteral(" (") +
+                  failureText(document.readFailure(), language) + u')';
         return Outcome::Failed;
     }
     const RValidInfo &check = document.validInfo();
@@ -134,14 +143,16 @@ int checkConfiguration(const QString &file, const Options &options)
     // the notation, every kind of file checked.
     const TOptions defaults;
     ConfigLoadOptions load;
-    load.read = {TXCEncoding(defaults.codePageDefault), defaults.autoDetectCodePage};
+    load.read = {TXCEncoding(defaults.codePageDefault), defaults.autoDetectCodePage,
+                 options.maxFileSize};
     load.validation = {true, true, true, !options.canonical};
     TXCConfig config;
     config.LoadConfig(info.absoluteFilePath(), 0, options.follow, load);
     const TXCConfigInformation &information = *config.Information();
     if (information.BootFileUnreadable) {
-        std::fprintf(stderr, "tolvane check: %s: cannot read: %s\n", qPrintable(file),
-                     qPrintable(information.Items.front().ReadError));
+        std::fprintf(
+            stderr, "tolvane check: %s: cannot read: %s\n", qPrintable(file),
+            qPrintable(failureText(information.Items.front().ReadError, options.language)));
         return 2;
     }
     int status = 0;

@@ -10,7 +10,8 @@ int runVersionCommand(const QStringList &arguments);
 
 namespace {
 const CliCommand commands[] = {
-    {"check", "check [--canonical | --extended] [--no-follow] [--lang en|ru] FILE...",
+    {"check",
+     "check [--canonical | --extended] [--no-follow] [--lang en|ru] [--max-size BYTES] FILE...",
      "checks every file of each configuration for format errors", runCheckCommand},
     {"clients", "clients [--tests] [--sources local,gamecenter,registry]",
      "the installed game clients", runClientsCommand},

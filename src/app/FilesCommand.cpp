@@ -1,5 +1,7 @@
 #include "app/CliCommand.h"
 #include "config/ConfigInformation.h"
+#include "settings/FailureText.h"
+#include "settings/Language.h"
 
 #include <QFileInfo>
 #include <QStringList>
@@ -22,7 +24,7 @@ QString describe(const TXCFileInformation &entry)
     if (entry.Missing)
         line += QStringLiteral(" missing");
     else if (entry.Unreadable)
-        line += QStringLiteral(" unreadable (") + entry.ReadError + u')';
+        line += QStringLiteral(" unreadable (") + failureText(entry.ReadError, liEnglish) + u')';
     return line;
 }
 
@@ -66,7 +68,7 @@ int runFilesCommand(const QStringList &arguments)
     information.BuildFileList(sortType);
     if (information.BootFileUnreadable) {
         std::fprintf(stderr, "tolvane files: %s: cannot read: %s\n", qPrintable(bootFile),
-                     qPrintable(information.Items.front().ReadError));
+                     qPrintable(failureText(information.Items.front().ReadError, liEnglish)));
         return 2;
     }
 

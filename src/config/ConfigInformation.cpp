@@ -2,6 +2,7 @@
 
 #include "config/ConfigReferences.h"
 #include "platform/PathCaseResolver.h"
+#include "platform/RegularFile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -47,7 +48,7 @@ int TXCConfigInformation::AddFile(const QString &FileName)
     TXCFileInformation entry;
     entry.FileName = FileName;
     entry.ShortName = shortNameOf(FileName);
-    entry.Missing = !QFileInfo::exists(FileName);
+    entry.Missing = isFileAbsent(FileName);
     entry.Kind = GetFileKind(FileName);
     Items.push_back(std::move(entry));
     const int index = Count() - 1;
@@ -96,7 +97,7 @@ bool TXCConfigInformation::readEntry(int index, QString &text)
     const Result<DecodedText> decoded = readTextFile(entry.FileName, m_readOptions);
     if (!decoded) {
         entry.Unreadable = true;
-        entry.ReadError = decoded.failure().detail;
+        entry.ReadError = decoded.failure();
         return false;
     }
     if (m_textVisitor)

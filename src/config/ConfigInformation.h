@@ -20,7 +20,7 @@ struct TXCFileInformation
     QString ShortName;       // name without folder
     bool Missing = false;    // the file did not exist when the entry was made
     bool Unreadable = false; // it exists but could not be read; its text counted as empty
-    QString ReadError;       // the system's reason when Unreadable
+    Failure ReadError;       // why, when Unreadable
     TXCFileKind Kind = fkEmpty;
     QStringList References; // full names of the distinct files it refers to, first reference first
 };

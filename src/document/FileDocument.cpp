@@ -1,5 +1,7 @@
 #include "document/FileDocument.h"
 
+#include "platform/RegularFile.h"
+#include "settings/FailureText.h"
 #include "system/AtomicWrite.h"
 
 #include <QDir>
@@ -43,7 +45,7 @@ void FileDocument::setRead(const DecodedText &decoded)
     m_diskText = m_text;
     m_undecodable = decoded.undecodable;
     m_lineBreak = decoded.lineBreak.isEmpty() ? QStringLiteral("\r\n") : decoded.lineBreak;
-    m_readError.clear();
+    m_readError = {};
     setEncoding(decoded.encoding);
     setState(State::Read);
     emit textReset();
@@ -57,12 +59,17 @@ void FileDocument::setMissing()
     setWithoutText(State::Missing, {});
 }
 
-void FileDocument::setUnreadable(const QString &reason)
+QString FileDocument::readError() const
+{
+    return failureText(m_readError);
+}
+
+void FileDocument::setUnreadable(const Failure &reason)
 {
     setWithoutText(State::Unreadable, reason);
 }
 
-void FileDocument::setWithoutText(State state, const QString &reason)
+void FileDocument::setWithoutText(State state, const Failure &reason)
 {
     m_text.clear();
     m_diskText.reset();
@@ -79,7 +86,7 @@ void FileDocument::setWithoutText(State state, const QString &reason)
 
 Result<void> FileDocument::load(const TextReadOptions &options)
 {
-    if (!QFileInfo::exists(m_fileName)) {
+    if (isFileAbsent(m_fileName)) {
         if (m_state == State::NotRead) {
             // The encoding the file will be created in.
             setEncoding(encodingByName(m_fileName, options));
@@ -87,11 +94,11 @@ Result<void> FileDocument::load(const TextReadOptions &options)
         }
         return Failure{TextId::MsgSystemReason, qt_error_string(ENOENT)};
     }
-    const Result<QByteArray> bytes = readFileBytes(m_fileName);
+    const Result<QByteArray> bytes = readFileBytes(m_fileName, options.maxFileSize);
     if (!bytes) {
         if (m_state != State::Read) {
             setEncoding(encodingByName(m_fileName, options));
-            setUnreadable(bytes.failure().detail);
+            setUnreadable(bytes.failure());
         }
         return bytes.failure();
     }
@@ -161,7 +168,7 @@ void FileDocument::setModified(bool modified)
 Result<QByteArray> FileDocument::bytesToSave() const
 {
     if (m_state == State::Unreadable)
-        return Failure{TextId::MsgNotRead, m_readError};
+        return Failure{TextId::MsgNotRead, readError()};
     // Bytes that did not decode show as replacement characters; writing those back would
     // destroy the original bytes, so the user has to reload in the right encoding or remove
     // them first.

@@ -38,8 +38,10 @@ public:
     void setFileName(const QString &fileName);
 
     [[nodiscard]] State state() const { return m_state; }
-    // Why the file could not be read, when it is Unreadable.
-    [[nodiscard]] const QString &readError() const { return m_readError; }
+    // Why the file could not be read, when it is Unreadable: the text in the current language,
+    // and the failure itself for any other.
+    [[nodiscard]] QString readError() const;
+    [[nodiscard]] const Failure &readFailure() const { return m_readError; }
     // Whether the text may change: not while a file that exists is unread.
     [[nodiscard]] bool isEditable() const { return m_state != State::Unreadable; }
 
@@ -57,7 +59,7 @@ public:
     // Records that the file does not exist: the text is empty and nothing is on disk.
     void setMissing();
     // Records that the file exists but could not be read, and why.
-    void setUnreadable(const QString &reason);
+    void setUnreadable(const Failure &reason);
     // Reads the file. A file that was read before keeps its text when reading fails now.
     Result<void> load(const TextReadOptions &options);
     // Takes the text of another file (a backup) in the document's own encoding; the document
@@ -117,7 +119,7 @@ signals:
 private:
     void setState(State state);
     // The file's text is unknown: it does not exist or could not be read.
-    void setWithoutText(State state, const QString &reason);
+    void setWithoutText(State state, const Failure &reason);
     void updateModified();
     void checkAfterChange();
     // Checks the text; true when the shown result changed.
@@ -126,7 +128,7 @@ private:
     QString m_fileName;
     TXCFileKind m_kind;
     State m_state = State::NotRead;
-    QString m_readError;
+    Failure m_readError;
     QString m_text;
     // The text as the file holds it; none when the file is not on disk or the text is to be
     // written whatever it holds.

@@ -81,20 +81,14 @@ Result<QByteArray> encodeText(QStringView text, TXCEncoding encoding)
     return bytes;
 }
 
-Result<QByteArray> readFileBytes(const QString &fileName)
+Result<QByteArray> readFileBytes(const QString &fileName, qint64 maxSize)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return Failure{TextId::MsgSystemReason, file.errorString()};
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return Failure{TextId::MsgSystemReason, file.errorString()};
-    return bytes;
+    return readRegularFile(fileName, maxSize);
 }
 
 Result<DecodedText> readTextFile(const QString &fileName, const TextReadOptions &options)
 {
-    const Result<QByteArray> bytes = readFileBytes(fileName);
+    const Result<QByteArray> bytes = readFileBytes(fileName, options.maxFileSize);
     if (!bytes)
         return bytes.failure();
     return decodeText(bytes.value(), decideEncoding(bytes.value(), fileName, options));

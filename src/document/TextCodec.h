@@ -1,6 +1,7 @@
 #pragma once
 
 #include "config/TextEncoding.h"
+#include "platform/RegularFile.h"
 #include "system/Result.h"
 
 #include <QByteArray>
@@ -15,6 +16,8 @@ struct TextReadOptions
 {
     TXCEncoding defaultEncoding = xeANSI;
     bool autoDetect = true;
+    // A larger file is not read.
+    qint64 maxFileSize = defaultMaxFileSize;
 };
 
 // A file's bytes as text.
@@ -48,8 +51,10 @@ struct DecodedText
 // when ANSI cannot hold the text.
 [[nodiscard]] Result<QByteArray> encodeText(QStringView text, TXCEncoding encoding);
 
-// The whole file, or the system's reason why it could not be read.
-[[nodiscard]] Result<QByteArray> readFileBytes(const QString &fileName);
+// The whole file, or why it could not be read. Only a regular file of at most `maxSize` bytes
+// is read; opening never waits (a FIFO without a writer is refused at once).
+[[nodiscard]] Result<QByteArray> readFileBytes(const QString &fileName,
+                                               qint64 maxSize = defaultMaxFileSize);
 
 // Reads and decodes a file, its encoding decided from its bytes and name.
 [[nodiscard]] Result<DecodedText> readTextFile(const QString &fileName,

@@ -510,6 +510,14 @@ constexpr TextPair Table[] = {
      u"QScintilla %4 (GPL 3).\n\nПапка данных: %5",
      u"Tolvane — editor of XVM configs\nVersion %1, build %2\n\nUses Qt %3 (LGPL 3) and "
      u"QScintilla %4 (GPL 3).\n\nData folder: %5"},
+    {TextId::MsgNotRegularFile, TextGroup::ProgramMessage, u"не обычный файл",
+     u"not a regular file"},
+    {TextId::MsgSymlinkLoop, TextGroup::ProgramMessage,
+     u"слишком много уровней символических ссылок", u"too many levels of symbolic links"},
+    {TextId::MsgPermissionDenied, TextGroup::ProgramMessage, u"доступ запрещён",
+     u"permission denied"},
+    {TextId::MsgFileTooLarge, TextGroup::ProgramMessage, u"файл слишком велик (%1 байт)",
+     u"the file is too large (%1 bytes)"},
 };
 
 constexpr bool tableFollowsIds()

@@ -314,5 +314,11 @@ enum class TextId : int
     MsgNoSuchEntry,
     MsgAbout,
 
+    // Why a file of a configuration was not read.
+    MsgNotRegularFile,
+    MsgSymlinkLoop,
+    MsgPermissionDenied,
+    MsgFileTooLarge,
+
     Count
 };

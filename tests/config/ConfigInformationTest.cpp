@@ -1,5 +1,8 @@
 #include "config/ConfigInformation.h"
 #include "config/BackupFile.h"
+#include "settings/FailureText.h"
+#include "settings/Language.h"
+#include "support/HostileEntries.h"
 #include "support/TestFolders.h"
 
 #include <QDir>
@@ -9,6 +12,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <iostream>
 
 namespace {
 
@@ -143,7 +148,7 @@ TEST_F(ConfigWalk, UnreadableFileDoesNotHideLaterFiles)
     QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     EXPECT_EQ(relativeNames(information), (QStringList{"@xvm.xc", "locked.xc", "b.xc", "c.xc"}));
     EXPECT_TRUE(information.Items[1].Unreadable);
-    EXPECT_FALSE(information.Items[1].ReadError.isEmpty());
+    EXPECT_EQ(information.Items[1].ReadError.text, TextId::MsgPermissionDenied);
     EXPECT_FALSE(information.Items[2].Unreadable);
 }
 
@@ -157,6 +162,57 @@ TEST_F(ConfigWalk, UnreadableEntryIsMarkedEvenAsRoot)
     const TXCConfigInformation information = walk();
     EXPECT_EQ(relativeNames(information), (QStringList{"@xvm.xc", "dir.xc", "b.xc", "c.xc"}));
     EXPECT_TRUE(information.Items[1].Unreadable);
+}
+
+TEST_F(ConfigWalk, HostileEntriesAreUnreadableWithTheirReasonAndTheWalkGoesOn)
+{
+    const HostileConfiguration hostile(m_folder.path());
+    const TXCConfigInformation information = walk();
+    EXPECT_EQ(relativeNames(information), hostile.walkOrder());
+    for (const HostileConfiguration::Entry &row : hostile.entries()) {
+        SCOPED_TRACE(row.relativeName.toStdString());
+        if (!row.skip.isEmpty()) {
+            std::cout << "[  SKIPPED ] " << row.relativeName.toStdString() << ": "
+                      << row.skip.toStdString() << '\n';
+            continue;
+        }
+        const int index = information.indexOf(m_folder.path() + u'/' + row.relativeName);
+        ASSERT_GE(index, 0);
+        const TXCFileInformation &entry = information.Items[size_t(index)];
+        EXPECT_FALSE(entry.Missing);
+        EXPECT_TRUE(entry.Unreadable);
+        EXPECT_EQ(entry.ReadError.text, row.reason);
+        if (!row.detail.isEmpty()) {
+            EXPECT_EQ(entry.ReadError.detail, row.detail);
+        }
+    }
+    const int after = information.indexOf(m_folder.path() + QStringLiteral("/after.xc"));
+    ASSERT_GE(after, 0);
+    EXPECT_FALSE(information.Items[size_t(after)].Unreadable);
+}
+
+TEST_F(ConfigWalk, LargerLimitReadsWhatTheDefaultRefuses)
+{
+    const QByteArray text = "{ \"a\": 1 }";
+    write("@xvm.xc", text);
+    const struct
+    {
+        qint64 limit;
+        bool read;
+    } cases[] = {{text.size() - 1, false}, {text.size(), true}, {defaultMaxFileSize, true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.limit);
+        TXCConfigInformation information(m_folder.path() + QStringLiteral("/@xvm.xc"), true);
+        TextReadOptions options;
+        options.maxFileSize = c.limit;
+        information.setReadOptions(options);
+        information.BuildFileList(0);
+        EXPECT_EQ(information.BootFileUnreadable, !c.read);
+        if (!c.read) {
+            EXPECT_EQ(failureText(information.Items[0].ReadError, liEnglish),
+                      QStringLiteral("the file is too large (%1 bytes)").arg(text.size()));
+        }
+    }
 }
 
 TEST_F(ConfigWalk, UnreadableBootFileEndsTheWalk)

@@ -1,0 +1,140 @@
+#include "platform/RegularFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+Failure tooLarge(qint64 size)
+{
+    return Failure{TextId::MsgFileTooLarge, QString::number(size)};
+}
+
+#ifdef Q_OS_UNIX
+
+Failure openFailure(int error)
+{
+    switch (error) {
+    case ELOOP:
+        return Failure{TextId::MsgSymlinkLoop, {}};
+    case EACCES:
+    case EPERM:
+        return Failure{TextId::MsgPermissionDenied, {}};
+    case ENXIO: // a socket, or a device without a driver
+    case ENODEV:
+    case EISDIR:
+        return Failure{TextId::MsgNotRegularFile, {}};
+    default:
+        return Failure{TextId::MsgSystemReason, qt_error_string(error)};
+    }
+}
+
+class FileHandle
+{
+public:
+    explicit FileHandle(int fd) : m_fd(fd) {}
+    ~FileHandle()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    FileHandle(const FileHandle &) = delete;
+    FileHandle &operator=(const FileHandle &) = delete;
+    [[nodiscard]] int fd() const { return m_fd; }
+
+private:
+    int m_fd;
+};
+
+#endif
+
+} // namespace
+
+#ifdef Q_OS_UNIX
+
+Result<QByteArray> readRegularFile(const QString &fileName, qint64 maxSize)
+{
+    // Without O_NONBLOCK, opening a FIFO waits for a writer that may never come; the type is
+    // checked on the open handle, so a name swapped after a check cannot slip through.
+    const QByteArray name = QFile::encodeName(fileName);
+    FileHandle file(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (file.fd() < 0)
+        return openFailure(errno);
+    struct stat status = {};
+    if (::fstat(file.fd(), &status) != 0)
+        return Failure{TextId::MsgSystemReason, qt_error_string(errno)};
+    if (!S_ISREG(status.st_mode))
+        return Failure{TextId::MsgNotRegularFile, {}};
+    if (status.st_size > maxSize)
+        return tooLarge(status.st_size);
+
+    QByteArray bytes;
+    bytes.resize(qsizetype(status.st_size));
+    qint64 done = 0;
+    // A file that grows while it is read is read up to one byte past the limit, never more.
+    for (;;) {
+        if (done == bytes.size()) {
+            if (done > maxSize)
+                return tooLarge(done);
+            bytes.resize(qsizetype(std::min<qint64>(done + 65536, maxSize + 1)));
+        }
+        const ssize_t got = ::read(file.fd(), bytes.data() + done, size_t(bytes.size() - done));
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            return Failure{TextId::MsgSystemReason, qt_error_string(errno)};
+        }
+        if (got == 0)
+            break;
+        done += got;
+    }
+    if (done > maxSize)
+        return tooLarge(done);
+    bytes.resize(qsizetype(done));
+    return bytes;
+}
+
+bool isFileAbsent(const QString &fileName)
+{
+    struct stat status = {};
+    if (::stat(QFile::encodeName(fileName).constData(), &status) == 0)
+        return false;
+    return errno == ENOENT || errno == ENOTDIR;
+}
+
+#else
+
+// Elsewhere only what Qt tells: the type and size by name, then the capped read.
+Result<QByteArray> readRegularFile(const QString &fileName, qint64 maxSize)
+{
+    const QFileInfo info(fileName);
+    if (info.exists() && !info.isFile())
+        return Failure{TextId::MsgNotRegularFile, {}};
+    if (info.size() > maxSize)
+        return tooLarge(info.size());
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return Failure{TextId::MsgSystemReason, file.errorString()};
+    QByteArray bytes = file.read(maxSize + 1);
+    if (file.error() != QFileDevice::NoError)
+        return Failure{TextId::MsgSystemReason, file.errorString()};
+    if (bytes.size() > maxSize)
+        return tooLarge(bytes.size());
+    return bytes;
+}
+
+bool isFileAbsent(const QString &fileName)
+{
+    return !QFileInfo::exists(fileName);
+}
+
+#endif

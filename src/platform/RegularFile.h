@@ -1,0 +1,21 @@
+#pragma once
+
+#include "system/Result.h"
+
+#include <QByteArray>
+#include <QString>
+
+// The largest configuration file read unless asked otherwise; the largest real one is tens of
+// kilobytes, so anything near this is a mistake or a trap.
+inline constexpr qint64 defaultMaxFileSize = 64LL * 1024 * 1024;
+
+// The whole content of a regular file (a symbolic link is followed). Anything else - a FIFO,
+// a socket, a device, a folder - is refused without waiting on it, and so is a file larger than
+// `maxSize`, without reading it. Failures name their reason: not a regular file, too many
+// levels of symbolic links, permission denied, the size, or the system's own text.
+[[nodiscard]] Result<QByteArray> readRegularFile(const QString &fileName, qint64 maxSize);
+
+// True only when nothing at all is at that name (a dangling symbolic link included). A name that
+// cannot be looked up for another reason - a link loop, a folder without permission - exists,
+// so that it is reported as unreadable with that reason instead of as missing.
+[[nodiscard]] bool isFileAbsent(const QString &fileName);
