@@ -4,10 +4,12 @@
 
 QString failureText(const Failure &failure)
 {
-    return localized(failure.text).arg(failure.detail);
+    return failureText(failure, languageIndex());
 }
 
 QString failureText(const Failure &failure, int language)
 {
-    return localized(failure.text, language).arg(failure.detail);
+    // Some reasons say all there is without a detail.
+    const QString text = localized(failure.text, language);
+    return text.contains(QLatin1String("%1")) ? text.arg(failure.detail) : text;
 }

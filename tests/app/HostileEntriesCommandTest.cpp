@@ -1,0 +1,129 @@
+#include "app/CliRunner.h"
+#include "settings/FailureText.h"
+#include "settings/Language.h"
+#include "support/HostileEntries.h"
+#include "support/TestFolders.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <iostream>
+
+namespace {
+
+// The lines of an output that do not start with a space (the references of `files` do).
+QStringList entryLines(const QString &out)
+{
+    QStringList lines;
+    for (const QString &line : out.split(u'\n', Qt::SkipEmptyParts))
+        if (!line.startsWith(u' '))
+            lines.append(line);
+    return lines;
+}
+
+class HostileEntriesCommand : public testing::Test
+{
+protected:
+    QTemporaryDir m_folder;
+    HostileConfiguration m_hostile{m_folder.path()};
+
+    // Each entry's expected line, made by `line` from its name and its reason's text; entries
+    // that cannot fail here take `readable` instead.
+    template <typename Line, typename Readable>
+    QStringList expectedLines(const QString &boot, const QString &after, const QString &behind,
+                              Line line, Readable readable) const
+    {
+        QStringList lines{boot};
+        for (const HostileConfiguration::Entry &row : m_hostile.entries()) {
+            if (row.skip.isEmpty()) {
+                lines << line(row.relativeName, Failure{row.reason, row.detail});
+            } else {
+                std::cout << "[  SKIPPED ] " << row.relativeName.toStdString() << ": "
+                          << row.skip.toStdString() << '\n';
+                lines << readable(row.relativeName);
+            }
+        }
+        return lines << after << behind;
+    }
+};
+
+TEST_F(HostileEntriesCommand, FilesNamesEachReasonAndListsTheFilesAfterThem)
+{
+    const CliRun run = runTolvane({"files", m_hostile.bootFile()});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QStringList expected = expectedLines(
+        "@xvm.xc JSON", "after.xc JSON", "behind.xc JSON",
+        [](const QString &name, const Failure &failure) {
+            return name + " JSON unreadable (" + failureText(failure, liEnglish) + ')';
+        },
+        [](const QString &name) { return name + " JSON"; });
+    EXPECT_EQ(entryLines(run.out), expected);
+}
+
+TEST_F(HostileEntriesCommand, CheckNamesEachReasonInEitherLanguage)
+{
+    for (const auto &[flag, language] : {std::pair{"en", liEnglish}, std::pair{"ru", liRussian}}) {
+        SCOPED_TRACE(flag);
+        const CliRun run = runTolvane({"check", "--lang", flag, m_hostile.bootFile()});
+        EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
+        const QStringList lines = entryLines(run.out);
+        // The boot file and the two plain files are checked as usual; only the names matter.
+        ASSERT_EQ(lines.size(), m_hostile.walkOrder().size()) << run.out.toStdString();
+        const QStringList expected = expectedLines(
+            lines.front(), lines[lines.size() - 2], lines.back(),
+            [language](const QString &name, const Failure &failure) {
+                return name + ": unreadable (" + failureText(failure, language) + ')';
+            },
+            [&lines](const QString &name) {
+                for (const QString &line : lines)
+                    if (line.startsWith(name + ": JSON"))
+                        return line;
+                return name + ": (checked as JSON)";
+            });
+        EXPECT_EQ(lines, expected);
+        EXPECT_TRUE(lines.back().startsWith("behind.xc: "));
+    }
+}
+
+TEST(CheckCommandSizeLimit, MaxSizeDecidesWhetherAFileIsRead)
+{
+    QTemporaryDir folder;
+    const QByteArray text = "{ \"a\": 1 }";
+    const QString file = writeFile(folder.path(), "@xvm.xc", text);
+    const QString tooLarge =
+        failureText(Failure{TextId::MsgFileTooLarge, QString::number(text.size())}, liEnglish);
+    const struct
+    {
+        const char *name;
+        QStringList options;
+        int exitCode;
+        QString out;
+        QString errStart;
+    } cases[] = {
+        {"default limit", {}, 0, "@xvm.xc: JSON: Verified\n", {}},
+        {"limit of the file's size",
+         {"--max-size", QString::number(text.size())},
+         0,
+         "@xvm.xc: JSON: Verified\n",
+         {}},
+        {"one byte less",
+         {"--max-size", QString::number(text.size() - 1)},
+         2,
+         {},
+         "tolvane check: " + file + ": cannot read: " + tooLarge},
+        {"not a number", {"--max-size", "big"}, 2, {}, "tolvane check: "},
+        {"negative", {"--max-size", "-5"}, 2, {}, "tolvane check: "},
+        {"no value", {"--max-size"}, 2, {}, "tolvane check: "},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const CliRun run =
+            runTolvane(QStringList{"check", "--lang", "en"} + c.options + QStringList{file});
+        EXPECT_EQ(run.exitCode, c.exitCode);
+        EXPECT_EQ(run.out, c.out);
+        EXPECT_TRUE(run.err.startsWith(c.errStart)) << run.err.toStdString();
+    }
+}
+
+} // namespace
