@@ -1,0 +1,54 @@
+#include "WindowFixture.h"
+
+#include "config/XCConfig.h"
+#include "document/FileDocument.h"
+#include "editors/Editor.h"
+#include "settings/FailureText.h"
+#include "settings/Language.h"
+#include "support/HostileEntries.h"
+
+#include <QLabel>
+
+#include <iostream>
+
+namespace {
+
+TEST_F(WindowTest, HostileEntriesShowTheirReasonAndTheFilesAfterThemLoad)
+{
+    const HostileConfiguration hostile(m_folder.path());
+    start(hostile.bootFile());
+    const TXCConfig &config = *m_window->config();
+    ASSERT_EQ(config.count(), hostile.walkOrder().size());
+    for (const HostileConfiguration::Entry &row : hostile.entries()) {
+        SCOPED_TRACE(row.relativeName.toStdString());
+        if (!row.skip.isEmpty()) {
+            std::cout << "[  SKIPPED ] " << row.relativeName.toStdString() << ": "
+                      << row.skip.toStdString() << '\n';
+            continue;
+        }
+        const int index = config.Information()->indexOf(m_folder.path() + u'/' + row.relativeName);
+        ASSERT_GE(index, 0);
+        const QString reason = failureText(Failure{row.reason, row.detail});
+        const auto *banner =
+            editor(index)->findChild<QLabel *>(QStringLiteral("lReadError%1").arg(index));
+        ASSERT_NE(banner, nullptr);
+        EXPECT_TRUE(banner->isVisibleTo(editor(index)));
+        EXPECT_EQ(banner->text(), localized(TextId::MsgNotRead).arg(reason));
+        EXPECT_FALSE(documentAt(index)->isEditable());
+        // Reading it again, as the reopen command does, meets the same refusal at once.
+        const Result<void> again = m_window->config()->ReloadFile(index, false);
+        ASSERT_FALSE(again.ok());
+        EXPECT_EQ(failureText(again.failure()), reason);
+        EXPECT_EQ(documentAt(index)->state(), FileDocument::State::Unreadable);
+    }
+    for (const char *name : {"after.xc", "behind.xc"}) {
+        SCOPED_TRACE(name);
+        const int index =
+            config.Information()->indexOf(m_folder.path() + u'/' + QLatin1String(name));
+        ASSERT_GE(index, 0);
+        EXPECT_EQ(documentAt(index)->state(), FileDocument::State::Read);
+        EXPECT_FALSE(documentAt(index)->text().isEmpty());
+    }
+}
+
+} // namespace
