@@ -8,8 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <iostream>
-
 namespace {
 
 // The lines of an output that do not start with a space (the references of `files` do).
@@ -39,8 +37,7 @@ protected:
             if (row.skip.isEmpty()) {
                 lines << line(row.relativeName, Failure{row.reason, row.detail});
             } else {
-                std::cout << "[  SKIPPED ] " << row.relativeName.toStdString() << ": "
-                          << row.skip.toStdString() << '\n';
+                HostileConfiguration::noteSkipped(row);
                 lines << readable(row.relativeName);
             }
         }

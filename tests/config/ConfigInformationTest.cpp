@@ -13,8 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include <iostream>
-
 namespace {
 
 QStringList relativeNames(const TXCConfigInformation &information)
@@ -172,8 +170,7 @@ TEST_F(ConfigWalk, HostileEntriesAreUnreadableWithTheirReasonAndTheWalkGoesOn)
     for (const HostileConfiguration::Entry &row : hostile.entries()) {
         SCOPED_TRACE(row.relativeName.toStdString());
         if (!row.skip.isEmpty()) {
-            std::cout << "[  SKIPPED ] " << row.relativeName.toStdString() << ": "
-                      << row.skip.toStdString() << '\n';
+            HostileConfiguration::noteSkipped(row);
             continue;
         }
         const int index = information.indexOf(m_folder.path() + u'/' + row.relativeName);

@@ -125,8 +125,11 @@ TEST(TextCodec, ReadingAFileGivesItsTextOrTheSystemsReason)
 
     const Result<DecodedText> folderRead = readTextFile(folder.path(), {});
     ASSERT_FALSE(folderRead.ok());
-    EXPECT_FALSE(folderRead.failure().detail.isEmpty());
-    EXPECT_FALSE(readTextFile(folder.filePath(u"gone.xc"_qs), {}).ok());
+    EXPECT_EQ(folderRead.failure().text, TextId::MsgNotRegularFile);
+    const Result<DecodedText> goneRead = readTextFile(folder.filePath(u"gone.xc"_qs), {});
+    ASSERT_FALSE(goneRead.ok());
+    EXPECT_EQ(goneRead.failure().text, TextId::MsgSystemReason);
+    EXPECT_FALSE(goneRead.failure().detail.isEmpty());
 }
 
 } // namespace

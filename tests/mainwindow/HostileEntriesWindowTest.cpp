@@ -9,8 +9,6 @@
 
 #include <QLabel>
 
-#include <iostream>
-
 namespace {
 
 TEST_F(WindowTest, HostileEntriesShowTheirReasonAndTheFilesAfterThemLoad)
@@ -22,8 +20,7 @@ TEST_F(WindowTest, HostileEntriesShowTheirReasonAndTheFilesAfterThemLoad)
     for (const HostileConfiguration::Entry &row : hostile.entries()) {
         SCOPED_TRACE(row.relativeName.toStdString());
         if (!row.skip.isEmpty()) {
-            std::cout << "[  SKIPPED ] " << row.relativeName.toStdString() << ": "
-                      << row.skip.toStdString() << '\n';
+            HostileConfiguration::noteSkipped(row);
             continue;
         }
         const int index = config.Information()->indexOf(m_folder.path() + u'/' + row.relativeName);

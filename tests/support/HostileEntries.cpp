@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <iostream>
 
 namespace {
 
@@ -84,6 +85,12 @@ HostileConfiguration::~HostileConfiguration()
 {
     // The temporary folder can only be removed once its inner folder is open again.
     ::chmod(QFile::encodeName(m_folder + QStringLiteral("/locked")).constData(), 0700);
+}
+
+void HostileConfiguration::noteSkipped(const Entry &entry)
+{
+    std::cout << "row left out: " << entry.relativeName.toStdString() << ": "
+              << entry.skip.toStdString() << '\n';
 }
 
 QString HostileConfiguration::bootFile() const

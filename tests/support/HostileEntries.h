@@ -27,6 +27,10 @@ public:
     HostileConfiguration(const HostileConfiguration &) = delete;
     HostileConfiguration &operator=(const HostileConfiguration &) = delete;
 
+    // Says in the test's output that a row was left out, and why. (Not in GoogleTest's own
+    // words for a skip, which would make CTest count the whole test as skipped.)
+    static void noteSkipped(const Entry &entry);
+
     [[nodiscard]] QString bootFile() const;
     [[nodiscard]] const std::vector<Entry> &entries() const { return m_entries; }
     // Every relative name in the order of the walk: the boot file, the entries, after.xc and
