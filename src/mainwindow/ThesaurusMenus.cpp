@@ -176,78 +176,70 @@ void TThesaurusMenus::prepareInsertValue(const QString &fileName)
 
 void TThesaurusMenus::prepareCodes(const QString &fullName)
 {
-    const TThesaurus &thesaurus = *m_window.thesaurus();
-    QMenu *menu = m_actions.action(QStringLiteral("aCodes"))->menu();
-    QMenu *list = m_actions.action(QStringLiteral("aPmCodesList"))->menu();
-    if (!menu || !list)
-        return;
-    const bool loaded = m_window.thesaurusLoaded();
-    QAction *notLoaded = m_actions.action(QStringLiteral("aPmCodesNotLoaded"));
-    for (QAction *action : menu->actions())
-        action->setVisible(loaded != (action == notLoaded));
-    if (!loaded) {
-        m_codes.notLoaded = true;
-        return;
-    }
+    const TThesaurus *thesaurus = m_window.thesaurus();
+    const QString fileName = QFileInfo(fullName).fileName();
     const bool sortByName = options().codesListSortByName;
     const bool showAll = options().codesListShowAll;
-    if (m_codes.filled && !m_codes.notLoaded && m_codes.sortByName == sortByName &&
-        !m_codes.showAll && !showAll &&
-        m_codes.fileName.compare(fullName, Qt::CaseInsensitive) == 0)
-        return;
-    removeMenuItems(list);
-    QAction *notProvided = m_actions.action(QStringLiteral("aPmCodeNotProvided"));
-    const std::vector<RThesaurusMenuEntry> entries =
-        codesMenuEntries(thesaurus, QFileInfo(fullName).fileName(), sortByName, showAll);
-    for (const RThesaurusMenuEntry &entry : entries) {
-        auto *item = new TXCMenuItem(entry.caption, list);
-        item->setObjectName(QStringLiteral("CustomItem%1").arg(entry.itemIndex));
-        item->BlockIndex = entry.blockIndex;
-        item->ItemIndex = entry.itemIndex;
-        connect(item, &QAction::triggered, this,
-                [this, item] { insertCode(item->BlockIndex, item->ItemIndex); });
-        list->insertAction(notProvided, item);
-    }
-    notProvided->setVisible(entries.empty());
-    m_codes = {fullName, sortByName, showAll, languageIndex(), false, true};
+    prepareListSubmenu(
+        {"aCodes", "aPmCodesList", "aPmCodesNotLoaded", "aPmCodeNotProvided",
+         &TThesaurusMenus::insertCode},
+        // The codes read the same in every language, so a new language keeps the list.
+        m_codes, {fullName, sortByName, showAll, -1, false, true},
+        [&] { return codesMenuEntries(*thesaurus, fileName, sortByName, showAll); });
 }
 
 void TThesaurusMenus::prepareMacros(const QString &fullName)
 {
-    const TThesaurus &thesaurus = *m_window.thesaurus();
-    QMenu *menu = m_actions.action(QStringLiteral("aMacros"))->menu();
-    QMenu *list = m_actions.action(QStringLiteral("aPmMacrosList"))->menu();
-    if (!menu || !list)
+    const TThesaurus *thesaurus = m_window.thesaurus();
+    const QString fileName = QFileInfo(fullName).fileName();
+    const bool sortByName = options().macrosListSortByName;
+    const bool showAll = options().macrosListShowAll;
+    prepareListSubmenu(
+        {"aMacros", "aPmMacrosList", "aPmMacrosNotLoaded", "aPmMacrosNotProvided",
+         &TThesaurusMenus::insertMacro},
+        m_macros, {fullName, sortByName, showAll, languageIndex(), false, true}, [&] {
+            return macrosMenuEntries(*thesaurus, fileName, sortByName, showAll, languageIndex());
+        });
+}
+
+// The codes and the macros submenus alike: the "not loaded" entry alone while the thesaurus is
+// incomplete, else the list, which is kept while it was filled for the same file, sort and
+// language and neither then nor now shows everything.
+void TThesaurusMenus::prepareListSubmenu(
+    const RListSubmenu &submenu, RFilledFor &filled, const RFilledFor &wanted,
+    const std::function<std::vector<RThesaurusMenuEntry>()> &entriesOf)
+{
+    QMenu *menu = m_actions.action(QString::fromLatin1(submenu.menuId))->menu();
+    QMenu *list = m_actions.action(QString::fromLatin1(submenu.listId))->menu();
+    if (!menu || !list || !m_window.thesaurus())
         return;
     const bool loaded = m_window.thesaurusLoaded();
-    QAction *notLoaded = m_actions.action(QStringLiteral("aPmMacrosNotLoaded"));
+    QAction *notLoaded = m_actions.action(QString::fromLatin1(submenu.notLoadedId));
     for (QAction *action : menu->actions())
         action->setVisible(loaded != (action == notLoaded));
     if (!loaded) {
-        m_macros.notLoaded = true;
+        filled.notLoaded = true;
         return;
     }
-    const bool sortByName = options().macrosListSortByName;
-    const bool showAll = options().macrosListShowAll;
-    if (m_macros.filled && !m_macros.notLoaded && m_macros.sortByName == sortByName &&
-        !m_macros.showAll && !showAll && m_macros.language == languageIndex() &&
-        m_macros.fileName.compare(fullName, Qt::CaseInsensitive) == 0)
+    if (filled.filled && !filled.notLoaded && filled.sortByName == wanted.sortByName &&
+        !filled.showAll && !wanted.showAll && filled.language == wanted.language &&
+        filled.fileName.compare(wanted.fileName, Qt::CaseInsensitive) == 0)
         return;
     removeMenuItems(list);
-    QAction *notProvided = m_actions.action(QStringLiteral("aPmMacrosNotProvided"));
-    const std::vector<RThesaurusMenuEntry> entries = macrosMenuEntries(
-        thesaurus, QFileInfo(fullName).fileName(), sortByName, showAll, languageIndex());
+    QAction *notProvided = m_actions.action(QString::fromLatin1(submenu.notProvidedId));
+    const std::vector<RThesaurusMenuEntry> entries = entriesOf();
     for (const RThesaurusMenuEntry &entry : entries) {
         auto *item = new TXCMenuItem(entry.caption, list);
         item->setObjectName(QStringLiteral("CustomItem%1").arg(entry.itemIndex));
         item->BlockIndex = entry.blockIndex;
         item->ItemIndex = entry.itemIndex;
+        const auto insert = submenu.insert;
         connect(item, &QAction::triggered, this,
-                [this, item] { insertMacro(item->BlockIndex, item->ItemIndex); });
+                [this, item, insert] { (this->*insert)(item->BlockIndex, item->ItemIndex); });
         list->insertAction(notProvided, item);
     }
     notProvided->setVisible(entries.empty());
-    m_macros = {fullName, sortByName, showAll, languageIndex(), false, true};
+    filled = wanted;
 }
 
 void TThesaurusMenus::insertWord(const QString &word)

@@ -4,10 +4,14 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
+#include <vector>
+
 class QMenu;
 class TMain;
 class TMainActions;
 class TXCSynEditor;
+struct RThesaurusMenuEntry;
 
 // The thesaurus's parts of the editors' context menu, made each time it opens: quick
 // replacements of the word at the caret, the "Insert value" submenu, and the codes and macros
@@ -33,6 +37,18 @@ private:
         bool filled = false;
     };
 
+    struct RListSubmenu
+    {
+        const char *menuId;
+        const char *listId;
+        const char *notLoadedId;
+        const char *notProvidedId;
+        void (TThesaurusMenus::*insert)(int blockIndex, int itemIndex);
+    };
+
+    void prepareListSubmenu(const RListSubmenu &submenu, RFilledFor &filled,
+                            const RFilledFor &wanted,
+                            const std::function<std::vector<RThesaurusMenuEntry>()> &entriesOf);
     void prepareQuickReplacements(TXCSynEditor *edit, const QString &fileName);
     void prepareInsertValue(const QString &fileName);
     void prepareCodes(const QString &fullName);
