@@ -507,9 +507,11 @@ constexpr TextPair Table[] = {
      u"the config has no such file"},
     {TextId::MsgAbout, TextGroup::ProgramMessage,
      u"Tolvane — редактор конфигов XVM\nВерсия %1, сборка %2\n\nИспользует Qt %3 (LGPL 3) и "
-     u"QScintilla %4 (GPL 3).\n\nПапка данных: %5",
+     u"QScintilla %4 (GPL 3). Названия цветов: списки Павла Гурова и Дэвида Эрне (MIT) и "
+     u"Википедии (CC BY-SA 4.0), см. data/colornames.\n\nПапка данных: %5",
      u"Tolvane — editor of XVM configs\nVersion %1, build %2\n\nUses Qt %3 (LGPL 3) and "
-     u"QScintilla %4 (GPL 3).\n\nData folder: %5"},
+     u"QScintilla %4 (GPL 3). Colour names: lists by Pavel Gurov and David Aerne (MIT) and "
+     u"Wikipedia (CC BY-SA 4.0), see data/colornames.\n\nData folder: %5"},
     {TextId::MsgNotRegularFile, TextGroup::ProgramMessage, u"не обычный файл",
      u"not a regular file"},
     {TextId::MsgSymlinkLoop, TextGroup::ProgramMessage,

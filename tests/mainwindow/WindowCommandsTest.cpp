@@ -299,6 +299,7 @@ TEST_F(WindowCommandsTest, HelpPagesFollowTheLanguageAndAboutNamesTheDataFolder)
     EXPECT_TRUE(about.contains(QString::number(ProgramBuild)));
     EXPECT_TRUE(about.contains(QDir::toNativeSeparators(dataFolder())));
     EXPECT_TRUE(about.contains(QLatin1String(qVersion())));
+    EXPECT_TRUE(about.contains(u"data/colornames"_qs)) << "the colour names' licences";
 }
 
 } // namespace
