@@ -2,7 +2,10 @@
 
 #include "json/TextPosition.h"
 
+#include <QHashFunctions>
+
 #include <new>
+#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -139,10 +142,28 @@ private:
         return QStringView(start, m_p - start);
     }
 
+    // False when the tag holds the name already. A few names are compared one by one; a tag
+    // crowded with them moves them into a hash set, so that a crafted tag of many thousands of
+    // attributes costs linear time, not quadratic.
+    bool addAttribute(QStringView attribute)
+    {
+        if (m_attributes.size() < CrowdedTag) {
+            for (const QStringView &earlier : m_attributes)
+                if (earlier == attribute)
+                    return false;
+            m_attributes.push_back(attribute);
+            return true;
+        }
+        if (m_attributeSet.empty())
+            m_attributeSet.insert(m_attributes.begin(), m_attributes.end());
+        return m_attributeSet.insert(attribute).second;
+    }
+
     // Attributes up to the character that closes the tag (left at m_p).
     bool attributes(bool declaration)
     {
         m_attributes.clear();
+        m_attributeSet.clear();
         for (;;) {
             skipSpace();
             if (atEnd())
@@ -152,11 +173,8 @@ private:
                 return true;
             if (!isNameStart(c))
                 return fail();
-            const QStringView attribute = name();
-            for (const QStringView &earlier : m_attributes)
-                if (earlier == attribute)
-                    return fail();
-            m_attributes.push_back(attribute);
+            if (!addAttribute(name()))
+                return fail();
             skipSpace();
             if (!is(u'='))
                 return fail();
@@ -465,8 +483,14 @@ private:
     const char16_t *const m_end;
     qsizetype m_error = -1;
     bool m_hadDoctype = false;
-    std::vector<QStringView> m_open;       // names of the open elements
+    std::vector<QStringView> m_open; // names of the open elements
+    static constexpr std::size_t CrowdedTag = 32;
     std::vector<QStringView> m_attributes; // names in the current tag
+    struct RViewHash
+    {
+        std::size_t operator()(QStringView view) const noexcept { return qHash(view); }
+    };
+    std::unordered_set<QStringView, RViewHash> m_attributeSet; // all of them, in a crowded tag
 };
 } // namespace
 

@@ -66,6 +66,41 @@ TEST(ValidateXML, ElementsAndAttributes)
                       });
 }
 
+// A tag with more attributes than a short list holds keeps finding repeats, wherever they
+// stand, and keeps accepting distinct names.
+TEST(ValidateXML, CrowdedTagsFindRepeatedAttributes)
+{
+    const auto tag = [](int count, int repeatOf) {
+        QString text = u"<a"_qs;
+        for (int i = 0; i < count; ++i)
+            text += u" n%1=\"v\""_qs.arg(i);
+        if (repeatOf >= 0)
+            text += u" n%1=\"v\""_qs.arg(repeatOf);
+        return text + u"/>"_qs;
+    };
+    struct Row
+    {
+        const char *name;
+        int count;
+        int repeatOf;
+    };
+    for (const Row &row : {Row{"few, distinct", 5, -1}, Row{"many, distinct", 80000, -1},
+                           Row{"many, the first repeated last", 80000, 0},
+                           Row{"many, one from the middle repeated", 80000, 40000},
+                           Row{"just over the short list", 33, 32}}) {
+        SCOPED_TRACE(row.name);
+        const QString text = tag(row.count, row.repeatOf);
+        const RSOError result = ValidateXML(text);
+        if (row.repeatOf < 0) {
+            EXPECT_FALSE(result.Failed) << "failed at offset " << result.Offset;
+        } else {
+            // The repeated name is the last attribute; the error stands right after it.
+            EXPECT_TRUE(result.Failed);
+            EXPECT_EQ(result.Offset, text.lastIndexOf(u'=') + 1);
+        }
+    }
+}
+
 TEST(ValidateXML, Content)
 {
     checkCases(check, {
