@@ -3,6 +3,7 @@
 // Loading a configuration into the editor stack, offscreen, until the visible panels are
 // painted; shared by the benchmarks that measure a load.
 #include "config/XCConfig.h"
+#include "document/FileDocument.h"
 #include "editors/Editors.h"
 #include "settings/Options.h"
 
@@ -11,6 +12,7 @@
 #include <QFile>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QWidget>
 
 #include <benchmark/benchmark.h>
 
@@ -76,6 +78,42 @@ inline RLoadedStack loadStack(const QString &boot, QWidget &window, QScrollBar *
     loaded.stack->ShowStack();
     return loaded;
 }
+
+// The real default configuration shown in a stack of its own, and the index of its largest
+// file; the keystroke benchmarks type into that file.
+class TDefaultConfigurationStack
+{
+public:
+    explicit TDefaultConfigurationStack(bool checkJSON)
+    {
+        m_window.resize(1130, 675);
+        auto *bar = new QScrollBar(Qt::Vertical, &m_window);
+        m_window.show();
+        ConfigLoadOptions load;
+        load.validation.JSON = checkJSON;
+        m_config.LoadConfig(QStringLiteral(TOLVANE_TESTDATA_DIR "/xvm-default/@xvm.xc"), 0, true,
+                            load);
+        m_stack = std::make_unique<TEditors>(nullptr, bar, TOptions{}, &m_window);
+        m_stack->setGeometry(0, 0, 1109, 675);
+        m_stack->showConfig(m_config);
+        m_stack->ShowStack();
+        for (int i = 1; i < m_config.count(); ++i) {
+            if (m_config.documentAt(i)->text().size() >
+                m_config.documentAt(m_largest)->text().size())
+                m_largest = i;
+        }
+    }
+
+    [[nodiscard]] TXCConfig &config() { return m_config; }
+    [[nodiscard]] TEditors &stack() { return *m_stack; }
+    [[nodiscard]] int largest() const { return m_largest; }
+
+private:
+    QWidget m_window;
+    TXCConfig m_config;
+    std::unique_ptr<TEditors> m_stack;
+    int m_largest = 0;
+};
 
 inline void loadIntoWindow(benchmark::State &state, const QString &boot)
 {

@@ -1,6 +1,7 @@
 // One keystroke in the largest file of the default configuration, offscreen: a character typed
 // and taken back, each edit followed by its format check (Arg 1) or without checks (Arg 0).
 // The difference is what the check on every edit costs a keystroke.
+#include "EditorLoad.h"
 #include "config/XCConfig.h"
 #include "document/FileDocument.h"
 #include "editors/Editor.h"
@@ -16,23 +17,10 @@ namespace {
 
 void BM_TypeIntoLargestFile(benchmark::State &state)
 {
-    QWidget window;
-    window.resize(1130, 675);
-    auto *bar = new QScrollBar(Qt::Vertical, &window);
-    window.show();
-    TXCConfig config;
-    ConfigLoadOptions load;
-    load.validation.JSON = state.range(0) != 0;
-    config.LoadConfig(QStringLiteral(TOLVANE_TESTDATA_DIR "/xvm-default/@xvm.xc"), 0, true, load);
-    TEditors stack(nullptr, bar, TOptions{}, &window);
-    stack.setGeometry(0, 0, 1109, 675);
-    stack.showConfig(config);
-    stack.ShowStack();
-    int largest = 0;
-    for (int i = 1; i < config.count(); ++i) {
-        if (config.documentAt(i)->text().size() > config.documentAt(largest)->text().size())
-            largest = i;
-    }
+    TDefaultConfigurationStack shown(state.range(0) != 0);
+    TXCConfig &config = shown.config();
+    TEditors &stack = shown.stack();
+    const int largest = shown.largest();
     const FileDocument *document = config.documentAt(largest);
     TXCSynEditor *edit = stack.Items(largest)->Edit();
     const long middle = edit->SendScintilla(QsciScintilla::SCI_GETLENGTH) / 2;

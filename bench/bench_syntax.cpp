@@ -91,23 +91,10 @@ BENCHMARK(BM_StyleLargestFileInControl)->Unit(benchmark::kMicrosecond);
 // outside the measured time.
 void BM_KeystrokeInLargestFile(benchmark::State &state)
 {
-    QWidget window;
-    window.resize(1130, 675);
-    auto *bar = new QScrollBar(Qt::Vertical, &window);
-    window.show();
-    TXCConfig config;
-    ConfigLoadOptions load;
-    load.validation.JSON = true;
-    config.LoadConfig(QStringLiteral(TOLVANE_TESTDATA_DIR "/xvm-default/@xvm.xc"), 0, true, load);
-    TEditors stack(nullptr, bar, TOptions{}, &window);
-    stack.setGeometry(0, 0, 1109, 675);
-    stack.showConfig(config);
-    stack.ShowStack();
-    int largest = 0;
-    for (int i = 1; i < config.count(); ++i) {
-        if (config.documentAt(i)->text().size() > config.documentAt(largest)->text().size())
-            largest = i;
-    }
+    TDefaultConfigurationStack shown(true);
+    TXCConfig &config = shown.config();
+    TEditors &stack = shown.stack();
+    const int largest = shown.largest();
     const FileDocument *document = config.documentAt(largest);
     stack.ScrollToEditor(largest);
     QCoreApplication::processEvents();
