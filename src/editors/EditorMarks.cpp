@@ -1,8 +1,8 @@
 #include "editors/EditorMarks.h"
 
+#include "editors/ThemeColors.h"
 #include "editors/XCSynEditor.h"
 #include "settings/Options.h"
-#include "settings/Themes.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -16,11 +16,6 @@ using namespace TextMarks;
 namespace {
 
 using Sci = QsciScintillaBase;
-
-QColor colorOf(const TThemeColor &color, const QColor &windowText)
-{
-    return color.windowText ? windowText : QColor::fromRgb(QRgb(color.rgb));
-}
 
 long scintillaColor(const QColor &color)
 {
@@ -56,14 +51,12 @@ private:
 
 RMarkColors RMarkColors::fromTheme(int theme)
 {
-    const QColor windowText = QPalette().color(QPalette::WindowText);
     RMarkColors colors;
-    colors.brackets = colorOf(ThemeColor(u"seHighlightBracketsBColor", theme), windowText);
-    colors.repeatedWords =
-        colorOf(ThemeColor(u"seHighlightRepeatedWordsBColor", theme), windowText);
+    colors.brackets = themeQColor(u"seHighlightBracketsBColor", theme);
+    colors.repeatedWords = themeQColor(u"seHighlightRepeatedWordsBColor", theme);
     for (int slot = 0; slot < StyleSlotCount; ++slot)
         colors.styles[size_t(slot)] =
-            colorOf(ThemeColor(QStringLiteral("seStyleColor%1").arg(slot + 1), theme), windowText);
+            themeQColor(QStringLiteral("seStyleColor%1").arg(slot + 1), theme);
     return colors;
 }
 
