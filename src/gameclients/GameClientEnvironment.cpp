@@ -30,3 +30,24 @@ const WindowsComputer *GameClientEnvironment::computerFor(const QString &nativeP
     }
     return computers.empty() ? nullptr : computers.front().get();
 }
+
+namespace {
+
+GameClientEnvironmentFactory &factorySlot()
+{
+    static GameClientEnvironmentFactory factory;
+    return factory;
+}
+
+} // namespace
+
+GameClientEnvironmentFactory gameClientEnvironmentFactory()
+{
+    const GameClientEnvironmentFactory &factory = factorySlot();
+    return factory ? factory : GameClientEnvironmentFactory(&GameClientEnvironment::fromSystem);
+}
+
+void setGameClientEnvironmentFactory(GameClientEnvironmentFactory factory)
+{
+    factorySlot() = std::move(factory);
+}

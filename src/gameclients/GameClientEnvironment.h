@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -21,3 +22,12 @@ struct GameClientEnvironment
     // The installation a native path lies in; otherwise the first one; null when there is none.
     [[nodiscard]] const WindowsComputer *computerFor(const QString &nativePath) const;
 };
+
+using GameClientEnvironmentFactory = std::function<GameClientEnvironment()>;
+
+// How the editor builds the environment it searches; the system's unless a test put its own in
+// place. The factory runs on a worker thread: reading the registry files of several prefixes
+// takes time.
+[[nodiscard]] GameClientEnvironmentFactory gameClientEnvironmentFactory();
+// An empty factory restores the system's.
+void setGameClientEnvironmentFactory(GameClientEnvironmentFactory factory);

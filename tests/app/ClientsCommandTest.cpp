@@ -1,4 +1,4 @@
-#include "gameclients/FakeClients.h"
+#include "support/FakeClients.h"
 #include "support/TestFolders.h"
 
 #include <QDir>

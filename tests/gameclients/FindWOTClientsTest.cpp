@@ -3,8 +3,8 @@
 #include "gameclients/GameCenter.h"
 #include "gameclients/GetWOTInfo.h"
 
-#include "FakeClients.h"
 #include "platform/WinePrefix.h"
+#include "support/FakeClients.h"
 #include "support/TestFolders.h"
 
 #include <QDir>

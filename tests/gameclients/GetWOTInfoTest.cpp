@@ -1,7 +1,7 @@
 #include "gameclients/GetWOTInfo.h"
 
-#include "FakeClients.h"
 #include "platform/WinePrefix.h"
+#include "support/FakeClients.h"
 #include "support/TestFolders.h"
 
 #include <QDir>

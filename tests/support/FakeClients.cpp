@@ -1,4 +1,4 @@
-#include "FakeClients.h"
+#include "support/FakeClients.h"
 
 #include "platform/PeImageBuilder.h"
 #include "support/TestFolders.h"
