@@ -22,6 +22,8 @@ public:
     virtual void ShowInformation(QWidget *parent, const QString &text) = 0;
     // A warning; the real message box unless overridden.
     virtual void ShowWarning(QWidget *parent, const QString &text);
+    // A Yes/No question with the warning icon; the real message box unless overridden.
+    virtual TAnswer AskWarning(QWidget *parent, const QString &text);
 };
 
 // The boxes in use; real message boxes unless a test put its own in place.

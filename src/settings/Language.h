@@ -31,6 +31,7 @@ enum class TextGroup
     ProgramMessage, // messages the program adds for failures it reports
     ColorDialog,    // the colour dialog's texts, which it sets itself on every showing
     ProgramText,    // captions and lists of the program's own commands
+    ClientDialog,   // the client-selection dialog's texts, picked by its own language index
 };
 
 struct TextPair

@@ -39,7 +39,8 @@ TEST(LanguageTable, HoldsEveryPairOfEachGroupWithBothMembers)
     EXPECT_EQ(counts[TextGroup::Dialog], 31);
     EXPECT_EQ(counts[TextGroup::Message], 27);
     EXPECT_EQ(allTextPairs().size() - size_t(counts[TextGroup::ProgramMessage]) -
-                  size_t(counts[TextGroup::ColorDialog]) - size_t(counts[TextGroup::ProgramText]),
+                  size_t(counts[TextGroup::ColorDialog]) - size_t(counts[TextGroup::ProgramText]) -
+                  size_t(counts[TextGroup::ClientDialog]),
               263u);
 }
 
