@@ -61,6 +61,11 @@ public:
         return QFileDialog::getOpenFileName(parent, {}, {}, qtNameFilters(filter).join(u";;"));
     }
 
+    QString OpenFileNameIn(QWidget *parent, const QString &filter, const QString &folder) override
+    {
+        return QFileDialog::getOpenFileName(parent, {}, folder, qtNameFilters(filter).join(u";;"));
+    }
+
     QString SaveFileName(QWidget *parent, const QString &fileName, const QString &filter,
                          const RSaveFilterChoice &choice) override
     {

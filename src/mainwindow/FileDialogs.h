@@ -30,6 +30,13 @@ public:
     virtual ~TFileDialogs() = default;
     // The chosen file, or empty when cancelled.
     virtual QString OpenFileName(QWidget *parent, const QString &filter) = 0;
+    // The same, starting in `folder`; tests that do not care where it starts answer through
+    // OpenFileName.
+    virtual QString OpenFileNameIn(QWidget *parent, const QString &filter, const QString &folder)
+    {
+        Q_UNUSED(folder);
+        return OpenFileName(parent, filter);
+    }
     virtual QString SaveFileName(QWidget *parent, const QString &fileName, const QString &filter,
                                  const RSaveFilterChoice &choice) = 0;
 };

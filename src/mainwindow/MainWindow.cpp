@@ -5,6 +5,7 @@
 #include "editors/Editors.h"
 #include "editors/ThemeColors.h"
 #include "editors/XCSynEditor.h"
+#include "mainwindow/ClientCommands.h"
 #include "mainwindow/ColorCommands.h"
 #include "mainwindow/EditCommands.h"
 #include "mainwindow/EncodingCommands.h"
@@ -153,6 +154,7 @@ void TMain::registerCommands()
     new TRecognitionCommands(*this, *m_actions);
     new TColorCommands(*this, *m_actions);
     new TSearchCommands(*this, *m_actions);
+    m_clientCommands = new TClientCommands(*this, *m_actions);
     registerSyntaxCommands(*m_actions);
     m_stackCommands = std::make_unique<TStackCommands>(
         *m_actions, [this] { return config(); }, [this] { return editors(); },
@@ -323,7 +325,8 @@ void TMain::tmLoadingCompleteTimer()
     m_statusBar->showMessage(localized(TextId::StatusLoadingCompleted));
     if (!m_commandLineFile.isEmpty() && QFileInfo(m_commandLineFile).isFile() && !m_config)
         LoadConfigFile(QFileInfo(m_commandLineFile).absoluteFilePath(), options().fileLinks);
-    // The update question and check, then the choice of the current game client, run here.
+    // The update question and check run here.
+    m_clientCommands->chooseAtStartup(m_settings->NewSettings());
     m_startupCompleted = true;
     emit startupFinished();
 }

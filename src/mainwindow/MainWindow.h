@@ -14,6 +14,7 @@ class QMenu;
 class QScrollBar;
 class QSplitter;
 class QTreeView;
+class TClientCommands;
 class EditCommands;
 class TEditors;
 class TEncodingCommands;
@@ -68,6 +69,7 @@ public:
     // Null until start-up has read it.
     [[nodiscard]] const TThesaurus *thesaurus() const { return m_thesaurus.get(); }
     [[nodiscard]] TThesaurusCommands *thesaurusCommands() const { return m_thesaurusCommands; }
+    [[nodiscard]] TClientCommands *clientCommands() const { return m_clientCommands; }
 
 signals:
     void startupFinished();
@@ -110,6 +112,7 @@ private:
     std::unique_ptr<THelpCommands> m_helpCommands;
     std::unique_ptr<TViewCommands> m_viewCommands;
     TThesaurusCommands *m_thesaurusCommands = nullptr;
+    TClientCommands *m_clientCommands = nullptr;
     TOpenFilesTree *m_openFiles = nullptr;
     TMainStatusBar *m_statusBar = nullptr;
     QSplitter *m_splitter = nullptr;

@@ -27,12 +27,18 @@ public:
     void ShowError(QWidget *, const QString &text) override { errors << text; }
     void ShowInformation(QWidget *, const QString &text) override { information << text; }
     void ShowWarning(QWidget *, const QString &text) override { warnings << text; }
+    TAnswer AskWarning(QWidget *, const QString &text) override
+    {
+        warningQuestions << text;
+        return answer;
+    }
 
     TAnswer answer = mbNo;
     QStringList questions;
     QStringList errors;
     QStringList information;
     QStringList warnings;
+    QStringList warningQuestions;
 };
 
 // Returns a preset file name and remembers how the dialog was prepared.
@@ -43,6 +49,11 @@ public:
     {
         openFilter = filter;
         return chosen;
+    }
+    QString OpenFileNameIn(QWidget *parent, const QString &filter, const QString &folder) override
+    {
+        openFolder = folder;
+        return OpenFileName(parent, filter);
     }
     QString SaveFileName(QWidget *, const QString &fileName, const QString &filter,
                          const RSaveFilterChoice &choice) override
@@ -55,6 +66,7 @@ public:
 
     QString chosen;
     QString openFilter;
+    QString openFolder;
     QString saveFilter;
     QString proposedName;
     RSaveFilterChoice lastChoice;

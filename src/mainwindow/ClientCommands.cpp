@@ -1,0 +1,130 @@
+#include "mainwindow/ClientCommands.h"
+
+#include "dialogs/ClientDialogs.h"
+#include "gameclients/CurrentClient.h"
+#include "mainwindow/FileDialogs.h"
+#include "mainwindow/MainActions.h"
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/MessageBoxes.h"
+#include "mainwindow/OptionCommands.h"
+#include "platform/ExecutableFolder.h"
+#include "settings/Language.h"
+#include "settings/Options.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+const QString executableFilter = QStringLiteral("WorldOfTanks.exe|WorldOfTanks.exe");
+
+} // namespace
+
+TClientCommands::TClientCommands(TMain &window, TMainActions &actions)
+    : QObject(&window), m_window(window)
+{
+    connect(&m_startup, &TStartupClientChoice::chosen, this, [this](const RClientChoice &choice) {
+        makeCurrent(choice.client, choice.userWOTPath);
+    });
+    connect(&m_startup, &TStartupClientChoice::done, this, &TClientCommands::startupChoiceDone);
+    registerAll(actions);
+}
+
+void TClientCommands::registerAll(TMainActions &actions)
+{
+    const auto hasBootFile = [](QAction *) { return hasBootConfigFile(CurrentClient()); };
+    actions.setHandlers(
+        QStringLiteral("aLoadActiveConfig"), [this] { loadActiveConfig(); }, hasBootFile);
+    actions.setHandlers(
+        QStringLiteral("aOpenBootConfigsFile"), [this] { openBootConfigsFile(); }, hasBootFile);
+    actions.setHandlers(QStringLiteral("aSelectWOTPath"), [this] { selectWOTPath(); });
+    actions.setHandlers(QStringLiteral("aSetWOTPath"), [this] { setWOTPath(); });
+    actions.setHandlers(QStringLiteral("aWOTSearchOptions"), {});
+    for (const auto &[id, option] :
+         {std::pair{"aWOTSearchLocal", &TOptions::wotSearchLocal},
+          std::pair{"aWOTSearchGameCenter", &TOptions::wotSearchGameCenter},
+          std::pair{"aWOTSearchRegistry", &TOptions::wotSearchRegistry},
+          std::pair{"aWOTSearchCommonTest", &TOptions::wotSearchCommonTest}})
+        registerOptionSwitch(actions, id, option);
+}
+
+void TClientCommands::chooseAtStartup(bool settingsNew)
+{
+    const TOptions &o = options();
+    RStartupClientSearch search;
+    search.userWOTPath = o.userWOTPath;
+    search.settingsNew = settingsNew;
+    search.sources = wotSearchSources(o.wotSearchLocal, o.wotSearchGameCenter, o.wotSearchRegistry);
+    search.includeTests = o.wotSearchCommonTest;
+    m_startup.start(search);
+}
+
+void TClientCommands::makeCurrent(const RWOTInfo &client, const QString &userWOTPath)
+{
+    // A choice of the user replaces whatever the start-up step would still bring.
+    if (m_startup.isRunning()) {
+        m_startup.cancel();
+        emit startupChoiceDone();
+    }
+    setCurrentClient(client);
+    optionsSet().set(&TOptions::userWOTPath, userWOTPath);
+}
+
+TRenameQuestion TClientCommands::renameQuestion() const
+{
+    return [this] {
+        switch (messageBoxes().Ask(&m_window, localized(TextId::MsgRenameBootSample), true)) {
+        case TMessageBoxes::mbYes:
+            return TRenameAnswer::Yes;
+        case TMessageBoxes::mbNo:
+            return TRenameAnswer::No;
+        case TMessageBoxes::mbCancel:
+            break;
+        }
+        return TRenameAnswer::Cancel;
+    };
+}
+
+void TClientCommands::loadActiveConfig()
+{
+    if (!m_window.CloseConfig())
+        return;
+    const QString boot = activeConfigFile(CurrentClient(), renameQuestion());
+    if (!boot.isEmpty())
+        m_window.LoadConfigFile(boot, options().fileLinks);
+}
+
+void TClientCommands::openBootConfigsFile()
+{
+    if (!m_window.CloseConfig())
+        return;
+    const QString boot = bootConfigFile(CurrentClient(), renameQuestion());
+    if (!boot.isEmpty())
+        m_window.LoadConfigFile(boot, false);
+}
+
+void TClientCommands::selectWOTPath()
+{
+    const TOptions &o = options();
+    const QString selected = clientDialogs().SelectClient(
+        &m_window, o.language, o.userWOTPath,
+        {o.wotSearchLocal, o.wotSearchGameCenter, o.wotSearchRegistry, o.wotSearchCommonTest});
+    if (selected.isEmpty())
+        return;
+    // One record: the dialog's own records were made on its worker thread and are gone.
+    const RWOTInfo client = clientOfPath(selected, gameClientEnvironmentFactory()());
+    makeCurrent(client, client.GamePath);
+}
+
+void TClientCommands::setWOTPath()
+{
+    const QString saved = options().userWOTPath;
+    const QString folder =
+        !saved.isEmpty() && QFileInfo(saved).isDir() ? QDir::cleanPath(saved) : executableFolder();
+    const QString chosen = fileDialogs().OpenFileNameIn(&m_window, executableFilter, folder);
+    if (chosen.isEmpty())
+        return;
+    const RWOTInfo client = clientOfPath(chosen, gameClientEnvironmentFactory()());
+    makeCurrent(client, client.GamePath);
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "gameclients/ActiveConfig.h"
+#include "gameclients/ClientSearch.h"
+
+#include <QObject>
+
+class TMain;
+class TMainActions;
+
+// The game-client commands of the File menu: loading the active configuration of the current
+// client or its boot file, choosing the current client from the list or by its executable, and
+// the search options; and the start-up choice of the current client.
+class TClientCommands : public QObject
+{
+    Q_OBJECT
+
+public:
+    TClientCommands(TMain &window, TMainActions &actions);
+
+    // The start-up step: the saved client, else the first one found. Discovery runs on a worker
+    // thread; a client the user chooses meanwhile wins.
+    void chooseAtStartup(bool settingsNew);
+
+signals:
+    // The start-up step has ended, whether or not it chose a client.
+    void startupChoiceDone();
+
+private:
+    void registerAll(TMainActions &actions);
+    void makeCurrent(const RWOTInfo &client, const QString &userWOTPath);
+    void loadActiveConfig();
+    void openBootConfigsFile();
+    void selectWOTPath();
+    void setWOTPath();
+    [[nodiscard]] TRenameQuestion renameQuestion() const;
+
+    TMain &m_window;
+    TStartupClientChoice m_startup;
+};
