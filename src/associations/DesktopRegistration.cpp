@@ -155,7 +155,7 @@ QString TDesktopRegistration::quoteExecArgument(const QString &argument)
             quoted += QStringLiteral("\\\\");
         if (c == u'%')
             quoted += u'%';
-        quoted += c;
+        quoted += c == u'\\' ? QStringLiteral("\\\\") : QString(c);
     }
     return needsQuotes ? u'"' + quoted + u'"' : quoted;
 }
@@ -314,7 +314,12 @@ RRegistrationReport TDesktopRegistration::Register() const
     write(mimePackageFile(), mimePackage());
     for (const RIcon &icon : icons()) {
         QFile resource(icon.resource);
-        write(icon.file, resource.open(QIODevice::ReadOnly) ? resource.readAll() : QByteArray());
+        if (report.FilesDone && !resource.open(QIODevice::ReadOnly)) {
+            report.FilesDone = false;
+            report.FailedFile = icon.resource;
+            report.FailureReason = resource.errorString();
+        }
+        write(icon.file, resource.readAll());
     }
     if (!report.FilesDone)
         return report;
@@ -345,8 +350,7 @@ RRegistrationReport TDesktopRegistration::Unregister() const
         }
     }
     for (const RIcon &icon : icons())
-        removeEmptyFolders(QFileInfo(icon.file).absolutePath(),
-                           m_folders.DataHome + QStringLiteral("/icons"));
+        removeEmptyFolders(QFileInfo(icon.file).absolutePath(), m_folders.DataHome);
     forgetDefaults(report);
 
     const QString mimeFolder = m_folders.DataHome + QStringLiteral("/mime");

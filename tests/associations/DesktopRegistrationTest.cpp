@@ -13,12 +13,6 @@
 
 namespace {
 
-QByteArray readAll(const QString &fileName)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // Every file under `folder` whose name or text mentions the program or its types.
 QStringList filesMentioningUs(const QString &folder)
 {
@@ -146,8 +140,9 @@ TEST_F(DesktopRegistrationTest, MissingToolsAreNamedAndTheFilesAreWrittenAndRemo
     ASSERT_TRUE(noTools.isValid());
     // Registered with the tools first, so that the mime database holds files made from ours.
     const bool haveTools = !QStandardPaths::findExecutable(tools[0]).isEmpty();
-    if (haveTools)
+    if (haveTools) {
         ASSERT_TRUE(TDesktopRegistration(m_folders, m_executable).Register().FilesDone);
+    }
 
     const TDesktopRegistration registration(m_folders, m_executable, {noTools.path()});
     const RRegistrationReport written = registration.Register();

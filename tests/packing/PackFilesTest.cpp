@@ -163,10 +163,16 @@ TEST(PackFilesTest, AwkwardNamesArePackedAsTheyAre)
     };
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    const QString boot = writeFile(folder.path(), QStringLiteral("@xvm.xc"), referencesTo(names));
-    for (const QString &name : names)
-        writeFile(folder.path(), name, compressibleText(name));
-    const RPackPlan plan = planPacking(loaded(boot));
+    const QString boot = writeFile(folder.path(), QStringLiteral("@xvm.xc"),
+                                   compressibleText(QStringLiteral("boot")));
+    // A reference cannot name a file with a double quote, so the entries are added directly.
+    TXCConfigInformation information = loaded(boot);
+    for (const QString &name : names) {
+        const QString file = writeFile(folder.path(), name, compressibleText(name));
+        const int index = information.AddFile(file);
+        information.Items[index].RelativeName = GetRelativeName(information.bootFolder(), file);
+    }
+    const RPackPlan plan = planPacking(information);
     ASSERT_EQ(plan.Status, RPackPlan::psReady);
     ASSERT_EQ(plan.Entries.size(), size_t(names.size() + 1));
     // An older archive of the same name is replaced, not added to.
