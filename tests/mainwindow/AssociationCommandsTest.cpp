@@ -1,9 +1,11 @@
 #include "WindowFixture.h"
 
 #include "associations/DesktopRegistration.h"
+#include "mainwindow/MainActions.h"
 #include "settings/Language.h"
 #include "settings/Options.h"
 
+#include <QAction>
 #include <QFileInfo>
 
 namespace {
@@ -28,6 +30,8 @@ TEST_F(AssociationCommandsTest, TheFirstStartAsksAndTheAnswerDecidesTheRenewal)
         m_boxes.questions.clear();
         m_boxes.information.clear();
         m_keepStartupQuestions = true;
+        // A fresh settings file starts from the program's defaults.
+        optionsSet().update([](TOptions &o) { o.possRegisterShowMessage = true; });
         m_boxes.answer = yes ? TMessageBoxes::mbYes : TMessageBoxes::mbNo;
         m_window.reset();
         // Each start reads a settings file of its own.
