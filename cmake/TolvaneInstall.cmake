@@ -29,6 +29,7 @@ set(CPACK_PACKAGE_CONTACT "Tolvane developers <tolvane@localhost>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Editor for XVM configurations of World of Tanks")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_SECTION editors)
 # The libraries' own dependencies come from dpkg-shlibdeps; the Qt platform plugins are loaded
 # at run time and so are named here.
