@@ -7,7 +7,7 @@ CMAKE_FLAGS += -DTOLVANE_WERROR=ON
 endif
 LAUNCHER := $(shell command -v ccache >/dev/null 2>&1 && echo -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 
-.PHONY: all deps configure build run test bench clean
+.PHONY: all deps configure build run test bench install package clean
 
 all: build
 
@@ -32,6 +32,14 @@ run: build
 
 test: build
 	@cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# `make install [PREFIX=/usr] [DESTDIR=/some/root]`: the program, its libraries and its desktop
+# files. `make package`: a Debian package of the same in the build folder.
+install: build
+	@DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR) $(if $(PREFIX),--prefix $(PREFIX))
+
+package: build
+	@cd $(BUILD_DIR) && cpack -G DEB
 
 bench:
 	@scripts/install-deps --bench

@@ -6,6 +6,7 @@ int runCheckCommand(const QStringList &arguments);
 int runClientsCommand(const QStringList &arguments);
 int runFilesCommand(const QStringList &arguments);
 int runHelpCommand(const QStringList &arguments);
+int runPackCommand(const QStringList &arguments);
 int runVersionCommand(const QStringList &arguments);
 
 namespace {
@@ -17,6 +18,9 @@ const CliCommand commands[] = {
      "the installed game clients", runClientsCommand},
     {"files", "files [--no-follow] [--sort name|path] BOOTFILE",
      "the files of a configuration in the editor's order", runFilesCommand},
+    {"pack", "pack [--no-follow] [--lang en|ru] BOOTFILE ARCHIVE.zip",
+     "packs every file of a configuration into a ZIP archive (Deflate64) through 7-Zip",
+     runPackCommand},
     {"help", "help | -h | --help", "this text", runHelpCommand},
     {"version", "version | --version", "the program's version", runVersionCommand},
 };

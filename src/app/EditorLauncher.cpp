@@ -9,12 +9,19 @@
 
 int launchEditor(int argc, char **argv)
 {
+    // Beside the executable in the build tree; in the private library folder once installed.
     QLibrary module(executableFolder() + QStringLiteral("/tolvane_gui"));
-    const auto entry = reinterpret_cast<TolvaneEditorEntry>(module.resolve(tolvaneEditorEntryName));
+    auto entry = reinterpret_cast<TolvaneEditorEntry>(module.resolve(tolvaneEditorEntryName));
     if (!entry) {
-        std::fprintf(stderr, "tolvane: cannot load the editor: %s\n",
-                     qPrintable(module.errorString()));
-        return 2;
+        const QString besideError = module.errorString();
+        module.setFileName(executableFolder() +
+                           QStringLiteral("/" TOLVANE_INSTALLED_MODULE_FOLDER "/tolvane_gui"));
+        entry = reinterpret_cast<TolvaneEditorEntry>(module.resolve(tolvaneEditorEntryName));
+        if (!entry) {
+            std::fprintf(stderr, "tolvane: cannot load the editor: %s; %s\n",
+                         qPrintable(besideError), qPrintable(module.errorString()));
+            return 2;
+        }
     }
     return entry(argc, argv);
 }

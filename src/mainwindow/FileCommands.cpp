@@ -91,8 +91,6 @@ void TFileCommands::registerAll(TMainActions &actions)
         QStringLiteral("aCloseAll"), [this] { m_window.CloseConfig(); }, loaded);
     actions.setHandlers(
         QStringLiteral("aBackupAll"), [this] { backupAll(); }, loaded);
-    // Packing into an archive joins this entry with the archiver.
-    actions.setHandlers(QStringLiteral("aPackAll"), {}, loaded);
     actions.setHandlers(QStringLiteral("aExit"), [this] { m_window.close(); });
 
     actions.action(QStringLiteral("aUpdateDateInConfig"))->setCheckable(true);

@@ -5,6 +5,7 @@
 #include "editors/Editors.h"
 #include "editors/ThemeColors.h"
 #include "editors/XCSynEditor.h"
+#include "mainwindow/AssociationCommands.h"
 #include "mainwindow/ClientCommands.h"
 #include "mainwindow/ColorCommands.h"
 #include "mainwindow/EditCommands.h"
@@ -16,6 +17,7 @@
 #include "mainwindow/MainStatusBar.h"
 #include "mainwindow/MessageBoxes.h"
 #include "mainwindow/OpenFilesTree.h"
+#include "mainwindow/PackCommands.h"
 #include "mainwindow/RecognitionCommands.h"
 #include "mainwindow/SearchCommands.h"
 #include "mainwindow/SettingsCommands.h"
@@ -143,6 +145,11 @@ void TMain::buildLayout()
 void TMain::registerCommands()
 {
     m_fileCommands = std::make_unique<TFileCommands>(*m_actions, *this);
+    m_associationCommands = std::make_unique<TAssociationCommands>(*this, *m_actions);
+    m_packCommands = std::make_unique<TPackCommands>(
+        *this, *m_actions, [this](const std::vector<RSaveFailure> &failures) {
+            m_fileCommands->reportSaveFailures(failures);
+        });
     m_editCommands = std::make_unique<EditCommands>(*this, *m_actions);
     m_encodingCommands = std::make_unique<TEncodingCommands>(*this, *m_actions);
     m_settingsCommands = std::make_unique<SettingsCommands>(*this, *m_actions);
@@ -321,7 +328,7 @@ void TMain::tmLoadingCompleteTimer()
     else
         showNormal();
     layoutEditorArea();
-    // The file-association question and registration run here (before the message below).
+    m_associationCommands->startupStep();
     m_statusBar->showMessage(localized(TextId::StatusLoadingCompleted));
     if (!m_commandLineFile.isEmpty() && QFileInfo(m_commandLineFile).isFile() && !m_config)
         LoadConfigFile(QFileInfo(m_commandLineFile).absoluteFilePath(), options().fileLinks);

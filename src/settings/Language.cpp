@@ -541,6 +541,20 @@ constexpr TextPair Table[] = {
      u"permission denied"},
     {TextId::MsgFileTooLarge, TextGroup::ProgramMessage, u"файл слишком велик (%1 байт)",
      u"the file is too large (%1 bytes)"},
+    {TextId::MsgDesktopToolsMissing, TextGroup::ProgramMessage,
+     u"Не найдены программы: %1. Файлы регистрации записаны, но рабочий стол может не увидеть их, "
+     u"пока эти программы не будут запущены (пакеты xdg-utils, desktop-file-utils, "
+     u"shared-mime-info).",
+     u"These programs were not found: %1. The registration files are written, but the desktop "
+     u"may not see them until these programs run (packages xdg-utils, desktop-file-utils, "
+     u"shared-mime-info)."},
+    {TextId::MsgPackProgress, TextGroup::ProgramMessage, u"Упаковка файлов в архив: %1%",
+     u"Packing files into the archive: %1%"},
+    {TextId::MsgPackCancelled, TextGroup::ProgramMessage, u"Упаковка файлов отменена.",
+     u"Packing of the files was cancelled."},
+    {TextId::MsgPackFailed, TextGroup::ProgramMessage, u"Не удалось создать архив: %1",
+     u"The archive could not be created: %1"},
+    {TextId::PackCancel, TextGroup::ProgramMessage, u"Отменить упаковку", u"Cancel packing"},
 };
 
 constexpr bool tableFollowsIds()

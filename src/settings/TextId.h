@@ -333,5 +333,12 @@ enum class TextId : int
     MsgPermissionDenied,
     MsgFileTooLarge,
 
+    // The desktop registration and archive packing of this system.
+    MsgDesktopToolsMissing,
+    MsgPackProgress,
+    MsgPackCancelled,
+    MsgPackFailed,
+    PackCancel,
+
     Count
 };

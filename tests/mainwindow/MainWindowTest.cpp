@@ -87,6 +87,8 @@ protected:
         QSignalSpy finished(m_window.get(), &TMain::startupFinished);
         m_window->show();
         ASSERT_TRUE(finished.count() > 0 || finished.wait(5000));
+        // Every fresh settings file asks this once; the registration's own tests look at it.
+        m_boxes.questions.removeAll(localized(TextId::MsgAskRegister));
     }
 
     TEditor *editor(int index) const { return m_window->editors()->Items(index); }

@@ -6,6 +6,7 @@
 #include "editors/Editors.h"
 #include "editors/XCSynEditor.h"
 #include "mainwindow/MainActions.h"
+#include "settings/Language.h"
 #include "settings/Options.h"
 #include "support/TestFolders.h"
 
@@ -19,6 +20,11 @@ void WindowTest::SetUp()
     // Each test has a data folder of its own: a settings file one test saves is never read by
     // the next.
     m_home = std::make_unique<IsolatedHome>();
+    ASSERT_TRUE(m_desktop.isValid());
+    m_previousDataHome = qgetenv("XDG_DATA_HOME");
+    m_previousConfigHome = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(m_desktop.filePath(QStringLiteral("data"))));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_desktop.filePath(QStringLiteral("config"))));
     TOptions fresh;
     fresh.filesListSorted = flsDefault;
     optionsSet().assign(fresh);
@@ -40,6 +46,8 @@ void WindowTest::TearDown()
     setFileDialogs(nullptr);
     optionsSet().assign(TOptions{});
     m_home.reset();
+    qputenv("XDG_DATA_HOME", m_previousDataHome);
+    qputenv("XDG_CONFIG_HOME", m_previousConfigHome);
 }
 
 void WindowTest::start(const QString &boot)
@@ -48,6 +56,9 @@ void WindowTest::start(const QString &boot)
     QSignalSpy finished(m_window.get(), &TMain::startupFinished);
     m_window->show();
     ASSERT_TRUE(finished.count() > 0 || finished.wait(5000));
+    // Every fresh settings file asks it once; the registration's own tests look at it.
+    if (!m_keepStartupQuestions)
+        m_boxes.questions.removeAll(localized(TextId::MsgAskRegister));
     // The tests choose their own order and date update, whatever start-up applied.
     optionsSet().update([](TOptions &o) {
         o.filesListSorted = flsDefault;

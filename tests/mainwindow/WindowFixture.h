@@ -94,6 +94,13 @@ public:
 
     QTemporaryDir m_folder;
     std::unique_ptr<IsolatedHome> m_home;
+    // XDG_DATA_HOME and XDG_CONFIG_HOME point here, so that no test registers the program with
+    // the desktop of the user who runs it.
+    QTemporaryDir m_desktop;
+    QByteArray m_previousDataHome;
+    QByteArray m_previousConfigHome;
+    // start() forgets the first-start question about the desktop registration unless set.
+    bool m_keepStartupQuestions = false;
     TScriptedMessageBoxes m_boxes;
     TScriptedFileDialogs m_dialogs;
     QString m_boot;

@@ -1,6 +1,8 @@
 #include "support/TestFolders.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -11,5 +13,10 @@ int main(int argc, char **argv)
     testing::InitGoogleTest(&argc, argv);
     QApplication application(argc, argv);
     const IsolatedHome home;
+    // A window that starts registers the program with the desktop when a test answers Yes;
+    // never with that of the user who runs the tests.
+    QTemporaryDir desktop;
+    qputenv("XDG_DATA_HOME", QFile::encodeName(desktop.filePath(QStringLiteral("data"))));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(desktop.filePath(QStringLiteral("config"))));
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,127 @@
+#include "mainwindow/PackCommands.h"
+
+#include "mainwindow/FileDialogs.h"
+#include "mainwindow/MainActions.h"
+#include "mainwindow/MainStatusBar.h"
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/MessageBoxes.h"
+#include "packing/ArchivePacker.h"
+#include "packing/PackFiles.h"
+#include "packing/SevenZip.h"
+#include "settings/Language.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QPushButton>
+
+namespace {
+const QString archiveFilter = QStringLiteral("ZIP Files (*.zip)|*.zip");
+}
+
+TPackCommands::TPackCommands(TMain &window, TMainActions &actions,
+                             TSaveFailureReport reportSaveFailures)
+    : m_window(window), m_reportSaveFailures(std::move(reportSaveFailures))
+{
+    actions.setHandlers(
+        QStringLiteral("aPackAll"), [this] { packAll(); },
+        [this](QAction *) { return m_window.config() != nullptr && !m_packer; });
+}
+
+TPackCommands::~TPackCommands()
+{
+    // The packer belongs to the window, which stops the engine when it goes.
+    if (m_packer)
+        m_packer->disconnect();
+}
+
+void TPackCommands::cancel()
+{
+    if (m_packer)
+        m_packer->cancel();
+}
+
+void TPackCommands::packAll()
+{
+    TXCConfig *configuration = m_window.config();
+    if (!configuration || m_packer)
+        return;
+    if (configuration->anyModified()) {
+        switch (messageBoxes().Ask(&m_window, localized(TextId::MsgSaveBeforePacking), true)) {
+        case TMessageBoxes::mbCancel:
+            return;
+        case TMessageBoxes::mbYes:
+            if (const std::vector<RSaveFailure> failures = configuration->SaveAllFiles(false);
+                !failures.empty()) {
+                m_reportSaveFailures(failures);
+                return;
+            }
+            break;
+        case TMessageBoxes::mbNo:
+            break;
+        }
+    }
+    const TXCConfigInformation &information = *configuration->Information();
+    const QString bootFolder = QDir::cleanPath(information.bootFolder());
+    const QString chosen = fileDialogs().SaveFileName(
+        &m_window, bootFolder + u'/' + QFileInfo(bootFolder).fileName() + QStringLiteral(".zip"),
+        archiveFilter, {1, QStringLiteral("zip")});
+    if (chosen.isEmpty())
+        return;
+
+    const RPackPlan plan = planPacking(information);
+    switch (plan.Status) {
+    case RPackPlan::psFilesMissing:
+        messageBoxes().ShowError(&m_window, localized(TextId::MsgPackFilesMissing));
+        return;
+    case RPackPlan::psNothingToPack:
+        messageBoxes().ShowWarning(&m_window, localized(TextId::MsgPackNothing));
+        return;
+    case RPackPlan::psReady:
+        break;
+    }
+
+    m_packer = new TArchivePacker(findSevenZip(), &m_window);
+    QObject::connect(m_packer, &TArchivePacker::progress, &m_window, [this](int percent) {
+        m_window.statusBarPanels()->showMessage(localized(TextId::MsgPackProgress).arg(percent));
+    });
+    QObject::connect(
+        m_packer, &TArchivePacker::finished, &m_window,
+        [this](TPackOutcome outcome, const QString &detail) { finished(outcome, detail); });
+    m_cancelButton = new QPushButton(localized(TextId::PackCancel), m_window.statusBarPanels());
+    m_cancelButton->setObjectName(QStringLiteral("bPackCancel"));
+    QObject::connect(m_cancelButton, &QPushButton::clicked, m_packer, &TArchivePacker::cancel);
+    m_window.statusBarPanels()->addPermanentWidget(m_cancelButton);
+    m_window.statusBarPanels()->showMessage(localized(TextId::MsgPackProgress).arg(0));
+    m_packer->PackFiles(plan, QFileInfo(chosen).absoluteFilePath());
+}
+
+void TPackCommands::finished(TPackOutcome outcome, const QString &detail)
+{
+    if (m_cancelButton)
+        m_cancelButton->deleteLater();
+    if (m_packer)
+        m_packer->deleteLater();
+    m_packer.clear();
+    TMainStatusBar *status = m_window.statusBarPanels();
+    switch (outcome) {
+    case TPackOutcome::Packed:
+        status->showMessage(detail);
+        break;
+    case TPackOutcome::Cancelled:
+        status->showMessage(localized(TextId::MsgPackCancelled));
+        break;
+    case TPackOutcome::EngineMissing:
+        status->showMessage(QString());
+        messageBoxes().ShowError(&m_window, localized(TextId::MsgArchiverDownloadFailed));
+        break;
+    case TPackOutcome::EngineFailed:
+        status->showMessage(QString());
+        messageBoxes().ShowError(&m_window, localized(TextId::MsgPackFailed).arg(detail));
+        break;
+    case TPackOutcome::FolderNotCreated:
+        // As on a failed save of the archive elsewhere, the command ends without a word.
+        status->showMessage(QString());
+        break;
+    }
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+#include <vector>
+
+class TXCConfigInformation;
+
+// One file of the configuration and the path it gets inside the archive.
+struct RPackEntry
+{
+    QString FileName;    // full name on disk
+    QString ArchivePath; // relative to the archive's root, "/" between folders
+};
+
+// What packing a configuration would write, decided before anything is written.
+struct RPackPlan
+{
+    enum TStatus
+    {
+        psReady,
+        psFilesMissing,  // a file that was there at loading is gone: nothing may be written
+        psNothingToPack, // every entry is missing
+    };
+    TStatus Status = psNothingToPack;
+    // The folder that the archive's root stands for: the boot file's folder, raised by as many
+    // levels as the entry that reaches highest up goes.
+    QString Root;
+    std::vector<RPackEntry> Entries; // in list order, entries missing at loading left out
+    QString MissingFile;             // the first file that is gone, for psFilesMissing
+};
+
+// The files of a configuration with their paths inside the archive. Entries that were missing
+// at loading are left out without notice; one that has disappeared since stops the packing.
+[[nodiscard]] RPackPlan planPacking(const TXCConfigInformation &information);

@@ -1,0 +1,130 @@
+#include "WindowFixture.h"
+
+#include "config/XCConfig.h"
+#include "document/FileDocument.h"
+#include "mainwindow/MainStatusBar.h"
+#include "packing/ArchiveListing.h"
+#include "packing/SevenZip.h"
+#include "settings/Language.h"
+
+#include <QFile>
+#include <QPushButton>
+#include <QTest>
+
+#include <functional>
+
+namespace {
+
+bool waitUntil(const std::function<bool()> &done, int timeoutMs = 60000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+        if (timer.elapsed() > timeoutMs)
+            return false;
+        QTest::qWait(20);
+    }
+    return true;
+}
+
+class PackCommandsTest : public WindowTest
+{
+protected:
+    [[nodiscard]] QString message() const
+    {
+        return m_window->statusBarPanels()->panelText(TMainStatusBar::MessagePanel);
+    }
+    // Packs and waits until the command is offered again, that is, until the engine ended.
+    void packAll()
+    {
+        ASSERT_TRUE(trigger("aPackAll"));
+        ASSERT_TRUE(waitUntil([this] { return enabled("aPackAll"); }));
+    }
+};
+
+} // namespace
+
+TEST_F(PackCommandsTest, TheSaveQuestionDecidesWhichTextIsPacked)
+{
+    if (findSevenZip().isEmpty())
+        GTEST_SKIP() << "no 7-Zip engine (7zz or 7z) on PATH";
+    const struct
+    {
+        const char *name;
+        TMessageBoxes::TAnswer answer;
+        bool packed;
+        bool typedTextPacked;
+    } cases[] = {
+        {"Cancel ends the command", TMessageBoxes::mbCancel, false, false},
+        {"No packs what is on disk", TMessageBoxes::mbNo, true, false},
+        {"Yes saves first", TMessageBoxes::mbYes, true, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        start();
+        const QString archive = path(QStringLiteral("archives/") + c.name + ".zip");
+        m_dialogs.chosen = archive;
+        m_dialogs.proposedName.clear();
+        m_boxes.questions.clear();
+        typeInto(1, QStringLiteral("// typed\r\n"));
+
+        m_boxes.answer = c.answer;
+        packAll();
+        m_boxes.answer = TMessageBoxes::mbNo;
+        EXPECT_EQ(m_boxes.questions, QStringList{localized(TextId::MsgSaveBeforePacking)});
+        EXPECT_EQ(!m_dialogs.proposedName.isEmpty(), c.packed);
+        ASSERT_EQ(QFileInfo::exists(archive), c.packed);
+        if (!c.packed)
+            continue;
+        EXPECT_EQ(m_dialogs.saveFilter, QStringLiteral("ZIP Files (*.zip)|*.zip"));
+        EXPECT_EQ(message(), archive);
+        EXPECT_EQ(listArchive(archive).keys(),
+                  (QStringList{QStringLiteral("@xvm.xc"), QStringLiteral("a.xc"),
+                               QStringLiteral("sub/b.xc")}));
+        // Saving may put a byte-order mark in front.
+        EXPECT_EQ(extractFromArchive(archive, QStringLiteral("a.xc")).contains("// typed"),
+                  c.typedTextPacked);
+        EXPECT_TRUE(m_boxes.errors.isEmpty()) << m_boxes.errors.join(u'\n').toStdString();
+    }
+}
+
+TEST_F(PackCommandsTest, FilesGoneOrNoEngineAreToldAndNothingIsWritten)
+{
+    start();
+    const QString archive = path(QStringLiteral("out/config.zip"));
+    m_dialogs.chosen = archive;
+
+    QTemporaryDir noEngine;
+    ASSERT_TRUE(noEngine.isValid());
+    const QByteArray pathVariable = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(noEngine.path()));
+    packAll();
+    qputenv("PATH", pathVariable);
+    EXPECT_EQ(m_boxes.errors, QStringList{localized(TextId::MsgArchiverDownloadFailed)});
+
+    m_boxes.errors.clear();
+    ASSERT_TRUE(QFile::remove(path(QStringLiteral("sub/b.xc"))));
+    packAll();
+    EXPECT_EQ(m_boxes.errors, QStringList{localized(TextId::MsgPackFilesMissing)});
+    EXPECT_FALSE(QFileInfo::exists(archive));
+}
+
+TEST_F(PackCommandsTest, TheCancelButtonStopsTheEngineAndLeavesNoArchive)
+{
+    if (findSevenZip().isEmpty())
+        GTEST_SKIP() << "no 7-Zip engine (7zz or 7z) on PATH";
+    start();
+    const QString archive = path(QStringLiteral("out/config.zip"));
+    m_dialogs.chosen = archive;
+    ASSERT_TRUE(trigger("aPackAll"));
+    EXPECT_FALSE(enabled("aPackAll"));
+    auto *cancel = m_window->findChild<QPushButton *>(QStringLiteral("bPackCancel"));
+    ASSERT_NE(cancel, nullptr);
+    EXPECT_EQ(cancel->text(), localized(TextId::PackCancel));
+    cancel->click();
+    ASSERT_TRUE(waitUntil([this] { return enabled("aPackAll"); }));
+    EXPECT_EQ(message(), localized(TextId::MsgPackCancelled));
+    EXPECT_TRUE(QDir(path(QStringLiteral("out"))).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    EXPECT_TRUE(waitUntil(
+        [this] { return !m_window->findChild<QPushButton *>(QStringLiteral("bPackCancel")); }));
+}
