@@ -297,6 +297,17 @@ enum class TextId : int
     MsgUnknownSystem,
     MsgUnsupportedSystem,
     MsgRegistryChanged,
+    MsgUpdateServerNotFound,
+    MsgUpdateNotRequired,
+    MsgUpdateNewVersion,
+    MsgUpdateFoundHead,
+    MsgUpdateFoundTail,
+    MsgUpdateDownloadMiddle,
+    MsgUpdateDownloadTail,
+    MsgErrorUnexpected,
+    MsgErrorCloseQuestion,
+    MsgLogNotSaved,
+    MsgRecoveredText,
 
     // The program's own messages about failed saves and unexpected errors.
     MsgAnsiCannotHold,
