@@ -42,6 +42,8 @@ public:
     void flush();
 
     [[nodiscard]] const QString &folder() const { return m_folder; }
+    // The wait after the last change of a document before its copy is written.
+    void setDelay(int delayMs) { m_delay = delayMs; }
     // The copies in folder, oldest first; unreadable ones are left out.
     [[nodiscard]] static std::vector<RRecoveredText> recovered(const QString &folder);
     // Removes a copy whose text was restored or discarded.

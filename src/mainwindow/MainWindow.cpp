@@ -1,6 +1,7 @@
 #include "mainwindow/MainWindow.h"
 
 #include "config/XCConfig.h"
+#include "document/RecoveryStore.h"
 #include "editors/Editor.h"
 #include "editors/Editors.h"
 #include "editors/ThemeColors.h"
@@ -16,6 +17,7 @@
 #include "mainwindow/MessageBoxes.h"
 #include "mainwindow/OpenFilesTree.h"
 #include "mainwindow/RecognitionCommands.h"
+#include "mainwindow/RecoveryOffer.h"
 #include "mainwindow/SearchCommands.h"
 #include "mainwindow/SettingsCommands.h"
 #include "mainwindow/StackCommands.h"
@@ -23,6 +25,7 @@
 #include "mainwindow/ThesaurusCommands.h"
 #include "mainwindow/TolvaneApplication.h"
 #include "mainwindow/UiTexts.h"
+#include "mainwindow/UpdateCommands.h"
 #include "mainwindow/ValidationCommands.h"
 #include "mainwindow/ViewCommands.h"
 #include "mainwindow/WindowCommands.h"
@@ -30,6 +33,7 @@
 #include "settings/FailureText.h"
 #include "settings/Language.h"
 #include "settings/Settings.h"
+#include "system/ErrorHandler.h"
 #include "thesaurus/Thesaurus.h"
 #include "thesaurus/ThesaurusLoadMessage.h"
 
@@ -73,8 +77,8 @@ QString programVersion()
 TMain::TMain(const QString &commandLineFile, QWidget *parent)
     : QMainWindow(parent), m_commandLineFile(commandLineFile)
 {
-    // The error handler of the program takes its place at the start of this constructor once
-    // it exists; until then the application object reports escaped exceptions.
+    // The error handler was made before the window, by the program's entry.
+    m_recovery = std::make_unique<TRecoveryStore>(dataFilePath(QStringLiteral("recovery")));
     setObjectName(QStringLiteral("Main"));
     resize(1130, 675);
     setMinimumSize(800, 300);
@@ -93,6 +97,9 @@ TMain::TMain(const QString &commandLineFile, QWidget *parent)
 
 TMain::~TMain()
 {
+    // Without a decision about them (the program closes after an error), the changes that are
+    // still waiting are kept for the next start.
+    m_recovery->flush();
     QCoreApplication::removeTranslator(&m_qtTexts);
 }
 
@@ -147,6 +154,7 @@ void TMain::registerCommands()
     m_settingsCommands = std::make_unique<SettingsCommands>(*this, *m_actions);
     m_windowCommands = std::make_unique<TWindowCommands>(*this, *m_actions);
     m_helpCommands = std::make_unique<THelpCommands>(*this, *m_actions);
+    m_updateCommands = std::make_unique<TUpdateCommands>(*this, *m_actions);
     m_viewCommands = std::make_unique<TViewCommands>(*this, *m_actions);
     m_openFiles = new TOpenFilesTree(*this, *m_actions, m_tree, m_splitter);
     new TValidationCommands(*this, *m_actions);
@@ -217,6 +225,11 @@ void TMain::applyOptions(OptionGroups groups)
         applyLanguage();
     if (groups & OptionGroup::Other)
         UpdateCaption();
+    if (TErrorHandler *handler = errorHandler()) {
+        handler->setLanguage(options().language);
+        if (handler->DebugMode() != options().debugMod)
+            handler->SetDebugMode(options().debugMod);
+    }
     if (m_editors &&
         (groups & (OptionGroup::Editors | OptionGroup::MainScroll | OptionGroup::Theme)))
         m_editors->applyOptions(options());
@@ -323,7 +336,9 @@ void TMain::tmLoadingCompleteTimer()
     m_statusBar->showMessage(localized(TextId::StatusLoadingCompleted));
     if (!m_commandLineFile.isEmpty() && QFileInfo(m_commandLineFile).isFile() && !m_config)
         LoadConfigFile(QFileInfo(m_commandLineFile).absoluteFilePath(), options().fileLinks);
-    // The update question and check, then the choice of the current game client, run here.
+    offerRecoveredTexts(*this, m_recovery->folder());
+    m_updateCommands->startupStep();
+    // The choice of the current game client runs here.
     m_startupCompleted = true;
     emit startupFinished();
 }
@@ -381,6 +396,8 @@ void TMain::LoadConfigFile(const QString &FileName, bool FollowReferences)
                 UpdateCaption();
         });
         m_config = std::move(config);
+        for (int i = 0; i < m_config->count(); ++i)
+            m_recovery->watch(m_config->documentAt(i), FileName);
         m_editors = new TEditors(m_editorsMenu, m_mainScroll, options(), m_editorArea);
         layoutEditorArea();
         m_editors->showConfig(*m_config);
@@ -424,6 +441,7 @@ bool TMain::CloseConfig()
             break;
         }
     }
+    m_recovery->forgetAll();
     closeStack();
     m_config.reset();
     m_helpLabel->show();

@@ -22,11 +22,13 @@ class THelpCommands;
 class TMainActions;
 class TMainStatusBar;
 class TOpenFilesTree;
+class TRecoveryStore;
 class TSettings;
 class SettingsCommands;
 class TStackCommands;
 class TThesaurus;
 class TThesaurusCommands;
+class TUpdateCommands;
 class TWindowCommands;
 class TViewCommands;
 class TXCConfig;
@@ -68,6 +70,9 @@ public:
     // Null until start-up has read it.
     [[nodiscard]] const TThesaurus *thesaurus() const { return m_thesaurus.get(); }
     [[nodiscard]] TThesaurusCommands *thesaurusCommands() const { return m_thesaurusCommands; }
+    [[nodiscard]] TUpdateCommands *updateCommands() const { return m_updateCommands.get(); }
+    // The copies of modified documents kept against a crash.
+    [[nodiscard]] TRecoveryStore *recovery() const { return m_recovery.get(); }
 
 signals:
     void startupFinished();
@@ -109,6 +114,8 @@ private:
     std::unique_ptr<TWindowCommands> m_windowCommands;
     std::unique_ptr<THelpCommands> m_helpCommands;
     std::unique_ptr<TViewCommands> m_viewCommands;
+    std::unique_ptr<TUpdateCommands> m_updateCommands;
+    std::unique_ptr<TRecoveryStore> m_recovery;
     TThesaurusCommands *m_thesaurusCommands = nullptr;
     TOpenFilesTree *m_openFiles = nullptr;
     TMainStatusBar *m_statusBar = nullptr;

@@ -45,6 +45,14 @@ void TMessageBoxes::ShowWarning(QWidget *parent, const QString &text)
     QMessageBox::warning(parent, applicationTitle(), text);
 }
 
+TMessageBoxes::TAnswer TMessageBoxes::AskAfterError(QWidget *parent, const QString &text)
+{
+    return QMessageBox::critical(parent, applicationTitle(), text,
+                                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes
+               ? mbYes
+               : mbNo;
+}
+
 TMessageBoxes &messageBoxes()
 {
     static TDialogMessageBoxes dialogs;

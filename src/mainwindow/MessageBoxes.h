@@ -22,6 +22,9 @@ public:
     virtual void ShowInformation(QWidget *parent, const QString &text) = 0;
     // A warning; the real message box unless overridden.
     virtual void ShowWarning(QWidget *parent, const QString &text);
+    // The error handler's report: the error icon with Yes and No; the real message box unless
+    // overridden.
+    virtual TAnswer AskAfterError(QWidget *parent, const QString &text);
 };
 
 // The boxes in use; real message boxes unless a test put its own in place.

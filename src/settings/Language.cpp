@@ -515,11 +515,6 @@ constexpr TextPair Table[] = {
      u"Не удалось сохранить лог в файл, возможно недоступен целевой каталог или сам файл.",
      u"Failed to save the log to a file, the target directory or the file itself may not be "
      u"available."},
-    {TextId::MsgRecoveredText, TextGroup::Message,
-     u"После аварийного завершения программы найден несохранённый текст файла \"%1\" от %2.\r\n"
-     u"\r\nВосстановить его в редакторе? (Нет — удалить сохранённую копию.)",
-     u"Unsaved text of the file \"%1\" from %2 was found after the program ended abnormally."
-     u"\r\n\r\nRestore it in the editor? (No discards the saved copy.)"},
     {TextId::MsgAnsiCannotHold, TextGroup::ProgramMessage,
      u"кодовая страница ANSI не может сохранить символ %1",
      u"the ANSI code page cannot hold the character %1"},
@@ -556,6 +551,11 @@ constexpr TextPair Table[] = {
      u"Tolvane — editor of XVM configs\nVersion %1, build %2\n\nUses Qt %3 (LGPL 3) and "
      u"QScintilla %4 (GPL 3). Colour names: lists by Pavel Gurov and David Aerne (MIT) and "
      u"Wikipedia (CC BY-SA 4.0), see data/colornames.\n\nData folder: %5"},
+    {TextId::MsgRecoveredText, TextGroup::ProgramMessage,
+     u"После аварийного завершения программы найден несохранённый текст файла \"%1\" от %2.\r\n"
+     u"\r\nВосстановить его в редакторе? (Нет — удалить сохранённую копию.)",
+     u"Unsaved text of the file \"%1\" from %2 was found after the program ended abnormally."
+     u"\r\n\r\nRestore it in the editor? (No discards the saved copy.)"},
     {TextId::MsgNotRegularFile, TextGroup::ProgramMessage, u"не обычный файл",
      u"not a regular file"},
     {TextId::MsgSymlinkLoop, TextGroup::ProgramMessage,

@@ -307,7 +307,6 @@ enum class TextId : int
     MsgErrorUnexpected,
     MsgErrorCloseQuestion,
     MsgLogNotSaved,
-    MsgRecoveredText,
 
     // The program's own messages about failed saves and unexpected errors.
     MsgAnsiCannotHold,
@@ -324,6 +323,7 @@ enum class TextId : int
     MsgNotRead,
     MsgNoSuchEntry,
     MsgAbout,
+    MsgRecoveredText,
 
     // Why a file of a configuration was not read.
     MsgNotRegularFile,

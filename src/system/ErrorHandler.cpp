@@ -76,6 +76,11 @@ void TErrorHandler::SetDebugMode(bool on)
         append({debugModeLine(on, QDateTime::currentDateTime()), QString()});
 }
 
+void TErrorHandler::AddLogLine(const QString &line)
+{
+    append({line});
+}
+
 void TErrorHandler::append(const QStringList &lines)
 {
     m_logLines << lines;

@@ -38,6 +38,8 @@ public:
     // report is logged and closes the program too.
     bool Report(const QString &message, const QString &className, RFaultLocation location);
     void SetDebugMode(bool on);
+    // A line of another part of the program (the settings file's steps in debug mode).
+    void AddLogLine(const QString &line);
 
     [[nodiscard]] bool Active() const { return m_active; }
     [[nodiscard]] bool DebugMode() const { return m_debugMode; }

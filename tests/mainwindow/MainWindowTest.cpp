@@ -87,6 +87,9 @@ protected:
         QSignalSpy finished(m_window.get(), &TMain::startupFinished);
         m_window->show();
         ASSERT_TRUE(finished.count() > 0 || finished.wait(5000));
+        // A fresh data folder makes every start a first one, with its one-time update
+        // question; these tests look at the questions of what they do themselves.
+        m_boxes.questions.removeAll(localized(TextId::MsgAskAutoCheckUpdate));
     }
 
     TEditor *editor(int index) const { return m_window->editors()->Items(index); }

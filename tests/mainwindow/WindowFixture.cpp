@@ -6,6 +6,7 @@
 #include "editors/Editors.h"
 #include "editors/XCSynEditor.h"
 #include "mainwindow/MainActions.h"
+#include "settings/Language.h"
 #include "settings/Options.h"
 #include "support/TestFolders.h"
 
@@ -48,6 +49,9 @@ void WindowTest::start(const QString &boot)
     QSignalSpy finished(m_window.get(), &TMain::startupFinished);
     m_window->show();
     ASSERT_TRUE(finished.count() > 0 || finished.wait(5000));
+    // Every start in a fresh data folder is a first start, with its one-time update question;
+    // the tests look at the questions of what they do themselves.
+    m_boxes.questions.removeAll(localized(TextId::MsgAskAutoCheckUpdate));
     // The tests choose their own order and date update, whatever start-up applied.
     optionsSet().update([](TOptions &o) {
         o.filesListSorted = flsDefault;

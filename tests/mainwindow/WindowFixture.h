@@ -27,6 +27,11 @@ public:
     void ShowError(QWidget *, const QString &text) override { errors << text; }
     void ShowInformation(QWidget *, const QString &text) override { information << text; }
     void ShowWarning(QWidget *, const QString &text) override { warnings << text; }
+    TAnswer AskAfterError(QWidget *, const QString &text) override
+    {
+        errors << text;
+        return answer;
+    }
 
     TAnswer answer = mbNo;
     QStringList questions;
