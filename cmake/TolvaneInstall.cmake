@@ -1,10 +1,10 @@
-# `cmake --install` and the Debian package: the executable in bin, the two libraries in a
+# `cmake --install` and the Debian package: the executable in bin, the libraries in a
 # private folder of the library directory, and the desktop's files (entry, mime types, icons).
 set(TOLVANE_ICON_SIZES 16 32 48 64 128 256)
 set(tolvane_icons ${CMAKE_SOURCE_DIR}/src/associations/icons)
 
 install(TARGETS tolvane RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(TARGETS tolvane_core tolvane_gui
+install(TARGETS tolvane_core tolvane_gui tolvane_update
     LIBRARY DESTINATION ${TOLVANE_INSTALL_LIBDIR}
     RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES packaging/linux/tolvane.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

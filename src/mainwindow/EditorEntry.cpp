@@ -1,8 +1,12 @@
 #include "mainwindow/EditorEntry.h"
 
+#include "mainwindow/ErrorQuestions.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/MessageBoxes.h"
 #include "mainwindow/TolvaneApplication.h"
+#include "platform/DataFolder.h"
+#include "settings/Language.h"
+#include "system/ErrorHandler.h"
 
 #include <QStringList>
 #include <QTimer>
@@ -36,7 +40,13 @@ public:
 // tolvane [--screenshot FILE.png] [BOOTFILE]
 int tolvaneRunEditor(int argc, char **argv)
 {
+    // Made first and destroyed last: it outlives the window, whose destruction it reports on.
+    TErrorHandler handler(dataFilePath(QStringLiteral("tolvane_debug.log")));
+    TWindowErrorQuestions errorQuestions;
+    handler.setQuestions(&errorQuestions);
+    handler.setLanguage(systemLanguageIndex());
     TolvaneApplication application(argc, argv);
+    handler.Activate(true);
     QStringList arguments = QCoreApplication::arguments();
     arguments.removeFirst();
     QString screenshot;
@@ -47,18 +57,24 @@ int tolvaneRunEditor(int argc, char **argv)
     UnattendedMessageBoxes unattended;
     if (!screenshot.isEmpty())
         setMessageBoxes(&unattended);
-    TMain window(arguments.value(0));
-    if (!screenshot.isEmpty()) {
-        QObject::connect(&window, &TMain::startupFinished, &window, [&window, screenshot] {
-            // One more turn of the loop, so that the loaded panels are laid out and painted.
-            QTimer::singleShot(0, &window, [&window, screenshot] {
-                const bool saved = window.grab().save(screenshot);
-                if (!saved)
-                    std::fprintf(stderr, "tolvane: cannot write %s\n", qPrintable(screenshot));
-                QCoreApplication::exit(saved ? 0 : 1);
+    int status = 0;
+    {
+        TMain window(arguments.value(0));
+        if (!screenshot.isEmpty()) {
+            QObject::connect(&window, &TMain::startupFinished, &window, [&window, screenshot] {
+                // One more turn of the loop, so that the loaded panels are laid out and painted.
+                QTimer::singleShot(0, &window, [&window, screenshot] {
+                    const bool saved = window.grab().save(screenshot);
+                    if (!saved)
+                        std::fprintf(stderr, "tolvane: cannot write %s\n", qPrintable(screenshot));
+                    QCoreApplication::exit(saved ? 0 : 1);
+                });
             });
-        });
+        }
+        window.show();
+        status = application.exec();
     }
-    window.show();
-    return application.exec();
+    // The log is written while the application can still show why it could not be.
+    handler.Activate(false);
+    return status;
 }

@@ -3,6 +3,7 @@
 #include "mainwindow/MessageBoxes.h"
 #include "settings/Options.h"
 #include "settings/SettingsCommandEffect.h"
+#include "system/ErrorHandler.h"
 
 #include <cstdio>
 
@@ -34,6 +35,10 @@ void TMainSettingsTarget::showError(const QString &text)
 
 void TMainSettingsTarget::writeLog(const QString &line)
 {
-    if (options().debugMod)
+    if (!options().debugMod)
+        return;
+    if (TErrorHandler *handler = errorHandler())
+        handler->AddLogLine(line);
+    else
         std::fprintf(stderr, "tolvane: %s\n", qPrintable(line));
 }

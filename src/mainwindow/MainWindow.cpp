@@ -1,6 +1,7 @@
 #include "mainwindow/MainWindow.h"
 
 #include "config/XCConfig.h"
+#include "document/RecoveryStore.h"
 #include "editors/Editor.h"
 #include "editors/Editors.h"
 #include "editors/ThemeColors.h"
@@ -19,6 +20,7 @@
 #include "mainwindow/OpenFilesTree.h"
 #include "mainwindow/PackCommands.h"
 #include "mainwindow/RecognitionCommands.h"
+#include "mainwindow/RecoveryOffer.h"
 #include "mainwindow/SearchCommands.h"
 #include "mainwindow/SettingsCommands.h"
 #include "mainwindow/StackCommands.h"
@@ -26,6 +28,7 @@
 #include "mainwindow/ThesaurusCommands.h"
 #include "mainwindow/TolvaneApplication.h"
 #include "mainwindow/UiTexts.h"
+#include "mainwindow/UpdateCommands.h"
 #include "mainwindow/ValidationCommands.h"
 #include "mainwindow/ViewCommands.h"
 #include "mainwindow/WindowCommands.h"
@@ -33,6 +36,7 @@
 #include "settings/FailureText.h"
 #include "settings/Language.h"
 #include "settings/Settings.h"
+#include "system/ErrorHandler.h"
 #include "thesaurus/Thesaurus.h"
 #include "thesaurus/ThesaurusLoadMessage.h"
 
@@ -76,8 +80,8 @@ QString programVersion()
 TMain::TMain(const QString &commandLineFile, QWidget *parent)
     : QMainWindow(parent), m_commandLineFile(commandLineFile)
 {
-    // The error handler of the program takes its place at the start of this constructor once
-    // it exists; until then the application object reports escaped exceptions.
+    // The error handler was made before the window, by the program's entry.
+    m_recovery = std::make_unique<TRecoveryStore>(dataFilePath(QStringLiteral("recovery")));
     setObjectName(QStringLiteral("Main"));
     resize(1130, 675);
     setMinimumSize(800, 300);
@@ -96,6 +100,9 @@ TMain::TMain(const QString &commandLineFile, QWidget *parent)
 
 TMain::~TMain()
 {
+    // Without a decision about them (the program closes after an error), the changes that are
+    // still waiting are kept for the next start.
+    m_recovery->flush();
     QCoreApplication::removeTranslator(&m_qtTexts);
 }
 
@@ -155,6 +162,7 @@ void TMain::registerCommands()
     m_settingsCommands = std::make_unique<SettingsCommands>(*this, *m_actions);
     m_windowCommands = std::make_unique<TWindowCommands>(*this, *m_actions);
     m_helpCommands = std::make_unique<THelpCommands>(*this, *m_actions);
+    m_updateCommands = std::make_unique<TUpdateCommands>(*this, *m_actions);
     m_viewCommands = std::make_unique<TViewCommands>(*this, *m_actions);
     m_openFiles = new TOpenFilesTree(*this, *m_actions, m_tree, m_splitter);
     new TValidationCommands(*this, *m_actions);
@@ -226,6 +234,11 @@ void TMain::applyOptions(OptionGroups groups)
         applyLanguage();
     if (groups & OptionGroup::Other)
         UpdateCaption();
+    if (TErrorHandler *handler = errorHandler()) {
+        handler->setLanguage(options().language);
+        if (handler->DebugMode() != options().debugMod)
+            handler->SetDebugMode(options().debugMod);
+    }
     if (m_editors &&
         (groups & (OptionGroup::Editors | OptionGroup::MainScroll | OptionGroup::Theme)))
         m_editors->applyOptions(options());
@@ -332,7 +345,8 @@ void TMain::tmLoadingCompleteTimer()
     m_statusBar->showMessage(localized(TextId::StatusLoadingCompleted));
     if (!m_commandLineFile.isEmpty() && QFileInfo(m_commandLineFile).isFile() && !m_config)
         LoadConfigFile(QFileInfo(m_commandLineFile).absoluteFilePath(), options().fileLinks);
-    // The update question and check run here.
+    offerRecoveredTexts(*this, m_recovery->folder());
+    m_updateCommands->startupStep();
     m_clientCommands->chooseAtStartup(m_settings->NewSettings());
     m_startupCompleted = true;
     emit startupFinished();
@@ -391,6 +405,8 @@ void TMain::LoadConfigFile(const QString &FileName, bool FollowReferences)
                 UpdateCaption();
         });
         m_config = std::move(config);
+        for (int i = 0; i < m_config->count(); ++i)
+            m_recovery->watch(m_config->documentAt(i), FileName);
         m_editors = new TEditors(m_editorsMenu, m_mainScroll, options(), m_editorArea);
         layoutEditorArea();
         m_editors->showConfig(*m_config);
@@ -434,6 +450,7 @@ bool TMain::CloseConfig()
             break;
         }
     }
+    m_recovery->forgetAll();
     closeStack();
     m_config.reset();
     m_helpLabel->show();

@@ -25,11 +25,13 @@ class TMainActions;
 class TMainStatusBar;
 class TOpenFilesTree;
 class TPackCommands;
+class TRecoveryStore;
 class TSettings;
 class SettingsCommands;
 class TStackCommands;
 class TThesaurus;
 class TThesaurusCommands;
+class TUpdateCommands;
 class TWindowCommands;
 class TViewCommands;
 class TXCConfig;
@@ -72,6 +74,9 @@ public:
     [[nodiscard]] const TThesaurus *thesaurus() const { return m_thesaurus.get(); }
     [[nodiscard]] TThesaurusCommands *thesaurusCommands() const { return m_thesaurusCommands; }
     [[nodiscard]] TClientCommands *clientCommands() const { return m_clientCommands; }
+    [[nodiscard]] TUpdateCommands *updateCommands() const { return m_updateCommands.get(); }
+    // The copies of modified documents kept against a crash.
+    [[nodiscard]] TRecoveryStore *recovery() const { return m_recovery.get(); }
 
 signals:
     void startupFinished();
@@ -115,6 +120,8 @@ private:
     std::unique_ptr<TWindowCommands> m_windowCommands;
     std::unique_ptr<THelpCommands> m_helpCommands;
     std::unique_ptr<TViewCommands> m_viewCommands;
+    std::unique_ptr<TUpdateCommands> m_updateCommands;
+    std::unique_ptr<TRecoveryStore> m_recovery;
     TThesaurusCommands *m_thesaurusCommands = nullptr;
     TClientCommands *m_clientCommands = nullptr;
     TOpenFilesTree *m_openFiles = nullptr;

@@ -53,6 +53,14 @@ TMessageBoxes::TAnswer TMessageBoxes::AskWarning(QWidget *parent, const QString 
                : mbNo;
 }
 
+TMessageBoxes::TAnswer TMessageBoxes::AskAfterError(QWidget *parent, const QString &text)
+{
+    return QMessageBox::critical(parent, applicationTitle(), text,
+                                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes
+               ? mbYes
+               : mbNo;
+}
+
 TMessageBoxes &messageBoxes()
 {
     static TDialogMessageBoxes dialogs;

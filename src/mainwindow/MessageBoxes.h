@@ -24,6 +24,9 @@ public:
     virtual void ShowWarning(QWidget *parent, const QString &text);
     // A Yes/No question with the warning icon; the real message box unless overridden.
     virtual TAnswer AskWarning(QWidget *parent, const QString &text);
+    // The error handler's report: the error icon with Yes and No; the real message box unless
+    // overridden.
+    virtual TAnswer AskAfterError(QWidget *parent, const QString &text);
 };
 
 // The boxes in use; real message boxes unless a test put its own in place.

@@ -24,7 +24,8 @@ void SettingsCommands::registerAll(TMainActions &actions)
          {std::pair{"aAutoCheckUpdate", &TOptions::autoCheckUpdate},
           std::pair{"aFullScreenDefault", &TOptions::fullScreenDefault},
           std::pair{"aAlignHeightAsMainDef", &TOptions::alignHeightAsMain},
-          std::pair{"aSearchOptionsRemember", &TOptions::searchOptionsRemember}})
+          std::pair{"aSearchOptionsRemember", &TOptions::searchOptionsRemember},
+          std::pair{"aDebugMod", &TOptions::debugMod}})
         registerOptionSwitch(actions, id, option);
     actions.setHandlers(
         QStringLiteral("aRestoreDefSettings"), [this] { restoreDefaults(); },

@@ -3,8 +3,7 @@
 #include <QApplication>
 
 // The application object. An exception that escapes an event handler ends here instead of
-// ending the process: it is shown with the error icon and written to standard error. (The
-// program's error handler with its debug log takes this place later.)
+// ending the process: the error handler reports it and asks whether to close the program.
 class TolvaneApplication : public QApplication
 {
     Q_OBJECT
@@ -15,4 +14,8 @@ public:
     bool notify(QObject *receiver, QEvent *event) override;
 };
 
-void reportUnhandledException(const QString &what);
+// Reports an exception caught by the caller (the one being handled) through the error handler;
+// when the user chooses to close, the program quits: its main loop ends, the window goes without
+// its questions and the log is written. Without an active handler the message goes to standard
+// error and a plain error box.
+void reportUnhandledException(const QString &what, const QString &className = {});

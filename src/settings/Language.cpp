@@ -497,6 +497,45 @@ constexpr TextPair Table[] = {
      u"вступили в силу возможно потребуется перезагрузка операционной системы.",
      u"Changes successfully entered into the system registry!\r\n\r\nNote: In order for the "
      u"changes to take effect, you may need to restart the operating system."},
+    {TextId::MsgUpdateServerNotFound, TextGroup::Message,
+     u"Сервер не найден или недоступен, вы можете повторить попытку позже.\r\n\r\nПримечание: "
+     u"Возможно версия программы сильно устарела или изменился адрес сервера обновлений. Вы "
+     u"можете самостоятельно проверить наличие новой версии на сайте программы.",
+     u"Server was not found or is not available, please try again later.\r\n\r\nNote: Probably "
+     u"the version of the program is great outdated or the address of the update server has "
+     u"changed. You can independently check for a new version on the program website."},
+    {TextId::MsgUpdateNotRequired, TextGroup::Message,
+     u"Вы уже используете последнюю версию программы. Обновление не требуется.",
+     u"You are already using the latest version of the program. Update is not required."},
+    {TextId::MsgUpdateNewVersion, TextGroup::Message,
+     u"Найдена новая версия программы. Вы можете скачать её и ознакомится со списком изменений "
+     u"на официальном сайте.",
+     u"A new version of the program has been found. You can download it and see the list of "
+     u"changes on the official website."},
+    {TextId::MsgUpdateFoundHead, TextGroup::Message, u"Найдена новая версия программы: ",
+     u"Found a new version of the program: "},
+    {TextId::MsgUpdateFoundTail, TextGroup::Message,
+     u"Вы можете скачать новую версию и ознакомится со списком изменений на официальном сайте.",
+     u"You can download the new version and see the list of changes on the official website."},
+    {TextId::MsgUpdateDownloadMiddle, TextGroup::Message, u", перейти к скачиванию?",
+     u", start downloading?"},
+    {TextId::MsgUpdateDownloadTail, TextGroup::Message,
+     u"Вы также можете скачать новую версию программы самостоятельно и ознакомится со списком "
+     u"изменений на официальном сайте.",
+     u"You can also manually download the new version of the program and see the list of changes "
+     u"on the official website."},
+    {TextId::MsgErrorUnexpected, TextGroup::Message,
+     u"Произошла непредвиденная ошибка, информация об ошибке приведена ниже.",
+     u"An unexpected error has occurred, the error information is below."},
+    {TextId::MsgErrorCloseQuestion, TextGroup::Message,
+     u"Информация будет сохранена в файл \"%s\" после выхода из программы. Завершить работу "
+     u"программы?",
+     u"The information will be saved to the file \"%s\" after exiting the program. Do you want to "
+     u"close the program?"},
+    {TextId::MsgLogNotSaved, TextGroup::Message,
+     u"Не удалось сохранить лог в файл, возможно недоступен целевой каталог или сам файл.",
+     u"Failed to save the log to a file, the target directory or the file itself may not be "
+     u"available."},
     {TextId::MsgAnsiCannotHold, TextGroup::ProgramMessage,
      u"кодовая страница ANSI не может сохранить символ %1",
      u"the ANSI code page cannot hold the character %1"},
@@ -533,6 +572,11 @@ constexpr TextPair Table[] = {
      u"Tolvane — editor of XVM configs\nVersion %1, build %2\n\nUses Qt %3 (LGPL 3) and "
      u"QScintilla %4 (GPL 3). Colour names: lists by Pavel Gurov and David Aerne (MIT) and "
      u"Wikipedia (CC BY-SA 4.0), see data/colornames.\n\nData folder: %5"},
+    {TextId::MsgRecoveredText, TextGroup::ProgramMessage,
+     u"После аварийного завершения программы найден несохранённый текст файла \"%1\" от %2.\r\n"
+     u"\r\nВосстановить его в редакторе? (Нет — удалить сохранённую копию.)",
+     u"Unsaved text of the file \"%1\" from %2 was found after the program ended abnormally."
+     u"\r\n\r\nRestore it in the editor? (No discards the saved copy.)"},
     {TextId::MsgNotRegularFile, TextGroup::ProgramMessage, u"не обычный файл",
      u"not a regular file"},
     {TextId::MsgSymlinkLoop, TextGroup::ProgramMessage,

@@ -310,6 +310,16 @@ enum class TextId : int
     MsgUnknownSystem,
     MsgUnsupportedSystem,
     MsgRegistryChanged,
+    MsgUpdateServerNotFound,
+    MsgUpdateNotRequired,
+    MsgUpdateNewVersion,
+    MsgUpdateFoundHead,
+    MsgUpdateFoundTail,
+    MsgUpdateDownloadMiddle,
+    MsgUpdateDownloadTail,
+    MsgErrorUnexpected,
+    MsgErrorCloseQuestion,
+    MsgLogNotSaved,
 
     // The program's own messages about failed saves and unexpected errors.
     MsgAnsiCannotHold,
@@ -326,6 +336,7 @@ enum class TextId : int
     MsgNotRead,
     MsgNoSuchEntry,
     MsgAbout,
+    MsgRecoveredText,
 
     // Why a file of a configuration was not read.
     MsgNotRegularFile,

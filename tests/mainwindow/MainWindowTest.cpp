@@ -89,6 +89,9 @@ protected:
         ASSERT_TRUE(finished.count() > 0 || finished.wait(5000));
         // Every fresh settings file asks this once; the registration's own tests look at it.
         m_boxes.questions.removeAll(localized(TextId::MsgAskRegister));
+        // A fresh data folder makes every start a first one, with its one-time update
+        // question; these tests look at the questions of what they do themselves.
+        m_boxes.questions.removeAll(localized(TextId::MsgAskAutoCheckUpdate));
     }
 
     TEditor *editor(int index) const { return m_window->editors()->Items(index); }

@@ -59,6 +59,9 @@ void WindowTest::start(const QString &boot)
     // Every fresh settings file asks it once; the registration's own tests look at it.
     if (!m_keepStartupQuestions)
         m_boxes.questions.removeAll(localized(TextId::MsgAskRegister));
+    // Every start in a fresh data folder is a first start, with its one-time update question;
+    // the tests look at the questions of what they do themselves.
+    m_boxes.questions.removeAll(localized(TextId::MsgAskAutoCheckUpdate));
     // The tests choose their own order and date update, whatever start-up applied.
     optionsSet().update([](TOptions &o) {
         o.filesListSorted = flsDefault;

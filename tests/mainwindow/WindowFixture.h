@@ -32,6 +32,11 @@ public:
         warningQuestions << text;
         return answer;
     }
+    TAnswer AskAfterError(QWidget *, const QString &text) override
+    {
+        errors << text;
+        return answer;
+    }
 
     TAnswer answer = mbNo;
     QStringList questions;

@@ -37,11 +37,11 @@ TEST(LanguageTable, HoldsEveryPairOfEachGroupWithBothMembers)
     EXPECT_EQ(counts[TextGroup::Status], 15);
     EXPECT_EQ(counts[TextGroup::Menu], 187);
     EXPECT_EQ(counts[TextGroup::Dialog], 31);
-    EXPECT_EQ(counts[TextGroup::Message], 27);
+    EXPECT_EQ(counts[TextGroup::Message], 37);
     EXPECT_EQ(allTextPairs().size() - size_t(counts[TextGroup::ProgramMessage]) -
                   size_t(counts[TextGroup::ColorDialog]) - size_t(counts[TextGroup::ProgramText]) -
                   size_t(counts[TextGroup::ClientDialog]),
-              263u);
+              273u);
 }
 
 TEST(LanguageTable, MessagesFollowedByAnErrorEndTheSameWayInBothLanguages)

@@ -1,0 +1,54 @@
+#include "mainwindow/RecoveryOffer.h"
+
+#include "config/XCConfig.h"
+#include "document/FileDocument.h"
+#include "document/RecoveryStore.h"
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/MessageBoxes.h"
+#include "settings/Language.h"
+#include "settings/Options.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+
+namespace {
+
+FileDocument *documentOf(const TXCConfig *config, const QString &fileName)
+{
+    if (!config)
+        return nullptr;
+    const QString wanted = QDir::cleanPath(fileName);
+    for (int i = 0; i < config->count(); ++i) {
+        FileDocument *document = config->documentAt(i);
+        if (QDir::cleanPath(document->fileName()) == wanted)
+            return document;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void offerRecoveredTexts(TMain &window, const QString &folder)
+{
+    for (const RRecoveredText &copy : TRecoveryStore::recovered(folder)) {
+        const QString question =
+            localized(TextId::MsgRecoveredText)
+                .arg(QDir::toNativeSeparators(copy.fileName),
+                     QLocale::system().toString(copy.written, QLocale::ShortFormat));
+        if (messageBoxes().Ask(&window, question, false) != TMessageBoxes::mbYes) {
+            TRecoveryStore::discard(copy);
+            continue;
+        }
+        FileDocument *document = documentOf(window.config(), copy.fileName);
+        if (!document && QFileInfo(copy.bootFile).isFile() && window.CloseConfig()) {
+            window.LoadConfigFile(copy.bootFile, options().fileLinks);
+            document = documentOf(window.config(), copy.fileName);
+        }
+        if (!document || !document->isEditable())
+            continue;
+        document->replaceAll(copy.text);
+        document->setModified(true);
+        TRecoveryStore::discard(copy);
+    }
+}
