@@ -520,6 +520,14 @@ constexpr TextPair Table[] = {
      u"permission denied"},
     {TextId::MsgFileTooLarge, TextGroup::ProgramMessage, u"файл слишком велик (%1 байт)",
      u"the file is too large (%1 bytes)"},
+    {TextId::MsgOutsideConfigFolder, TextGroup::ProgramMessage, u"вне папки конфига",
+     u"outside the config's folder"},
+    {TextId::MsgSaveOutsideQuestion, TextGroup::ProgramMessage,
+     u"Файл \"%1\" лежит вне папки конфига. Всё равно сохранить его?",
+     u"The file \"%1\" lies outside the config's folder. Save it all the same?"},
+    {TextId::MsgBootFileNotRead, TextGroup::ProgramMessage,
+     u"Не удалось открыть загрузочный файл \"%1\": %2.",
+     u"The boot file \"%1\" could not be opened: %2."},
 };
 
 constexpr bool tableFollowsIds()

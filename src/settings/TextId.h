@@ -320,5 +320,10 @@ enum class TextId : int
     MsgPermissionDenied,
     MsgFileTooLarge,
 
+    // Files outside the boot file's folder, and a boot file that cannot be opened.
+    MsgOutsideConfigFolder,
+    MsgSaveOutsideQuestion,
+    MsgBootFileNotRead,
+
     Count
 };
