@@ -6,6 +6,7 @@
 #include "mainwindow/OpenFilesTree.h"
 #include "settings/FailureText.h"
 #include "settings/Language.h"
+#include "settings/Options.h"
 #include "support/TestFolders.h"
 
 #include <QDir>
@@ -116,6 +117,32 @@ TEST_F(OutsideFolderTest, ABootFileThatCannotBeOpenedIsReported)
         EXPECT_TRUE(m_boxes.errors[0].contains(localized(c.reason)))
             << m_boxes.errors[0].toStdString();
     }
+}
+
+} // namespace
+
+namespace {
+
+using SizeLimitTest = WindowTest;
+
+// The editor reads no configuration file above the size limit of its options; the file is
+// listed as unreadable with its size, and the files after it are read.
+TEST_F(SizeLimitTest, FilesAboveTheOptionsLimitAreNotRead)
+{
+    writeFile(m_folder.path(), "limit/@xvm.xc",
+              R"({ "a": ${"big.xc":"x"}, "b": ${"small.xc":"x"} })");
+    writeFile(m_folder.path(), "limit/big.xc", QByteArray(3 * 1024 * 1024, ' ') + "{}");
+    writeFile(m_folder.path(), "limit/small.xc", "{}");
+    start();
+    optionsSet().set(&TOptions::maxFileSizeMB, 2);
+    m_window->CloseConfig();
+    m_window->LoadConfigFile(m_folder.path() + "/limit/@xvm.xc", true);
+    ASSERT_NE(m_window->config(), nullptr);
+    ASSERT_EQ(m_window->config()->count(), 3);
+    const TXCFileInformation *big = m_window->config()->entryAt(1);
+    EXPECT_TRUE(big->Unreadable);
+    EXPECT_EQ(big->ReadError.text, TextId::MsgFileTooLarge);
+    EXPECT_FALSE(m_window->config()->entryAt(2)->Unreadable);
 }
 
 } // namespace
