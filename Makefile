@@ -7,7 +7,7 @@ CMAKE_FLAGS += -DTOLVANE_WERROR=ON
 endif
 LAUNCHER := $(shell command -v ccache >/dev/null 2>&1 && echo -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 
-.PHONY: all deps configure build run test bench install package clean
+.PHONY: all deps configure build run test sanitize bench fuzz fuzz-build install package clean
 
 all: build
 
@@ -41,6 +41,16 @@ install: build
 package: build
 	@cd $(BUILD_DIR) && cpack -G DEB
 
+# The core library and its tests built with AddressSanitizer and UBSan (Qt itself is not
+# instrumented; the window tests stay in the ordinary build).
+sanitize: deps
+	@cmake -S . -B $(BUILD_DIR)-asan -G Ninja $(LAUNCHER) -DCMAKE_BUILD_TYPE=Debug \
+		-DTOLVANE_SANITIZE=ON >/dev/null
+	@cmake --build $(BUILD_DIR)-asan -j $(JOBS) --target core_tests
+	@cd $(BUILD_DIR)-asan && QT_QPA_PLATFORM=offscreen \
+		ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
+		ctest --output-on-failure -j $(JOBS) -E '_NOT_BUILT'
+
 bench:
 	@scripts/install-deps --bench
 	@cmake -S . -B $(BUILD_DIR)-bench -G Ninja $(LAUNCHER) -DCMAKE_BUILD_TYPE=Release \
@@ -48,5 +58,19 @@ bench:
 	@cmake --build $(BUILD_DIR)-bench -j $(JOBS)
 	@for b in $(BUILD_DIR)-bench/bin/bench_*; do [ -x "$$b" ] && "$$b"; done
 
+# The libFuzzer targets, every object built by clang with AddressSanitizer and UBSan, each run
+# for FUZZ_SECONDS on its corpus (seeded from the test data and fixtures at run time).
+FUZZ_DIR ?= $(BUILD_DIR)-fuzz
+FUZZ_SECONDS ?= 60
+
+fuzz-build:
+	@scripts/install-deps --fuzz
+	@cmake -S . -B $(FUZZ_DIR) -G Ninja $(LAUNCHER) -DCMAKE_CXX_COMPILER=clang++-14 \
+		-DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOLVANE_FUZZ=ON -DTOLVANE_BUILD_TESTS=OFF >/dev/null
+	@cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzz_targets
+
+fuzz: fuzz-build
+	@scripts/fuzz-run $(FUZZ_DIR) $(FUZZ_SECONDS)
+
 clean:
-	rm -rf $(BUILD_DIR) $(BUILD_DIR)-bench
+	rm -rf $(BUILD_DIR) $(BUILD_DIR)-bench $(BUILD_DIR)-asan $(FUZZ_DIR)

@@ -9,6 +9,12 @@ endif()
 target_compile_definitions(tolvane_warnings INTERFACE
     QT_NO_CONTEXTLESS_CONNECT)
 
+if(TOLVANE_FUZZ)
+    # Coverage for libFuzzer in every object; the fuzz targets add the fuzzer's own main.
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all
+        -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined)
+endif()
 if(TOLVANE_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all
         -fno-omit-frame-pointer)

@@ -1,6 +1,7 @@
 #include "app/CliCommand.h"
 #include "config/XCConfig.h"
 #include "document/FileDocument.h"
+#include "platform/RegularFile.h"
 #include "settings/FailureText.h"
 #include "settings/Language.h"
 #include "settings/Options.h"
@@ -135,7 +136,8 @@ Outcome checkEntry(const TXCFileInformation &entry, const FileDocument &document
 int checkConfiguration(const QString &file, const Options &options)
 {
     const QFileInfo info(file);
-    if (!info.isFile()) {
+    // Anything that is there but is no readable file is read by the walk, which names why.
+    if (isFileAbsent(info.absoluteFilePath())) {
         std::fprintf(stderr, "tolvane check: %s: no such file\n", qPrintable(file));
         return 2;
     }

@@ -1,5 +1,7 @@
 #include "app/CliCommand.h"
 #include "config/ConfigInformation.h"
+#include "config/OutsideFolder.h"
+#include "platform/RegularFile.h"
 #include "settings/FailureText.h"
 #include "settings/Language.h"
 
@@ -18,13 +20,15 @@ int usageError(const QString &message)
     return 2;
 }
 
-QString describe(const TXCFileInformation &entry)
+QString describe(const TXCFileInformation &entry, const QString &bootFolder)
 {
     QString line = entry.RelativeName + u' ' + fileKindShortName(entry.Kind);
     if (entry.Missing)
         line += QStringLiteral(" missing");
     else if (entry.Unreadable)
         line += QStringLiteral(" unreadable (") + failureText(entry.ReadError, liEnglish) + u')';
+    if (liesOutsideFolder(bootFolder, entry.FileName))
+        line += QStringLiteral(" outside");
     return line;
 }
 
@@ -60,7 +64,8 @@ int runFilesCommand(const QStringList &arguments)
         return usageError(QStringLiteral("no boot file given"));
 
     const QFileInfo bootInfo(bootFile);
-    if (!bootInfo.isFile()) {
+    // Anything that is there but is no readable file is read by the walk, which names why.
+    if (isFileAbsent(bootInfo.absoluteFilePath())) {
         std::fprintf(stderr, "tolvane files: %s: no such file\n", qPrintable(bootFile));
         return 2;
     }
@@ -75,7 +80,7 @@ int runFilesCommand(const QStringList &arguments)
     QTextStream out(stdout);
     const QString bootFolder = information.bootFolder();
     for (const TXCFileInformation &entry : information.Items) {
-        out << describe(entry) << '\n';
+        out << describe(entry, bootFolder) << '\n';
         for (const QString &reference : entry.References)
             out << "    " << GetRelativeName(bootFolder, reference) << '\n';
     }

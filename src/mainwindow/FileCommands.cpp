@@ -1,6 +1,7 @@
 #include "mainwindow/FileCommands.h"
 
 #include "config/BackupFile.h"
+#include "config/OutsideFolder.h"
 #include "document/FileDocument.h"
 #include "editors/Editors.h"
 #include "mainwindow/FileDialogs.h"
@@ -143,6 +144,8 @@ void TFileCommands::save(bool withBackup)
     if (index < 0)
         return;
     const QString fileName = activeFileName();
+    if (!mayWriteOutside(index))
+        return;
     const Result<void> written = configuration->SaveFile(index, {}, false, withBackup);
     std::vector<RSaveFailure> failures = configuration->takeDateFailures();
     if (!written)
@@ -205,8 +208,38 @@ void TFileCommands::reload(bool fromBackup)
 
 void TFileCommands::saveAll(bool withBackup)
 {
-    if (TXCConfig *configuration = config())
-        reportSaveFailures(configuration->SaveAllFiles(withBackup));
+    TXCConfig *configuration = config();
+    if (!configuration)
+        return;
+    // Saving all writes every file that was read; a "no" for one file outside the folder
+    // keeps all of them unwritten rather than half of a configuration.
+    for (int i = 0; i < configuration->count(); ++i) {
+        const FileDocument *document = configuration->documentAt(i);
+        const TXCFileInformation *entry = configuration->entryAt(i);
+        if ((entry->Missing && !document->isModified()) ||
+            document->state() == FileDocument::State::Unreadable)
+            continue;
+        if (!mayWriteOutside(i))
+            return;
+    }
+    reportSaveFailures(configuration->SaveAllFiles(withBackup));
+}
+
+bool TFileCommands::mayWriteOutside(int index)
+{
+    const TXCConfigInformation *information = config()->Information();
+    const TXCFileInformation *entry = config()->entryAt(index);
+    if (!entry || !liesOutsideFolder(information->bootFolder(), entry->FileName))
+        return true;
+    const QString key = entry->FileName.toCaseFolded();
+    if (m_outsideAllowed.contains(key))
+        return true;
+    const QString question =
+        localized(TextId::MsgSaveOutsideQuestion).arg(QDir::toNativeSeparators(entry->FileName));
+    if (messageBoxes().Ask(&m_window, question, false) != TMessageBoxes::mbYes)
+        return false;
+    m_outsideAllowed.insert(key);
+    return true;
 }
 
 void TFileCommands::backupAll()

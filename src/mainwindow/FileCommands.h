@@ -2,6 +2,7 @@
 
 #include "config/XCConfig.h"
 
+#include <QSet>
 #include <QString>
 
 #include <vector>
@@ -33,6 +34,10 @@ private:
     [[nodiscard]] TXCConfig *config() const;
     [[nodiscard]] int activeIndex() const;
     [[nodiscard]] QString activeFileName() const;
+    // Asks before the first write into a file of the configuration that lies outside the boot
+    // file's folder; true when it may be written.
+    [[nodiscard]] bool mayWriteOutside(int index);
 
     TMain &m_window;
+    QSet<QString> m_outsideAllowed; // case-folded names the user allowed to be written
 };

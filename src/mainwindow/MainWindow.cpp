@@ -33,6 +33,7 @@
 #include "mainwindow/ViewCommands.h"
 #include "mainwindow/WindowCommands.h"
 #include "platform/DataFolder.h"
+#include "platform/RegularFile.h"
 #include "settings/FailureText.h"
 #include "settings/Language.h"
 #include "settings/Settings.h"
@@ -42,6 +43,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -343,8 +345,13 @@ void TMain::tmLoadingCompleteTimer()
     layoutEditorArea();
     m_associationCommands->startupStep();
     m_statusBar->showMessage(localized(TextId::StatusLoadingCompleted));
-    if (!m_commandLineFile.isEmpty() && QFileInfo(m_commandLineFile).isFile() && !m_config)
-        LoadConfigFile(QFileInfo(m_commandLineFile).absoluteFilePath(), options().fileLinks);
+    if (!m_commandLineFile.isEmpty() && !m_config) {
+        const QString boot = QFileInfo(m_commandLineFile).absoluteFilePath();
+        if (QFileInfo(boot).isFile())
+            LoadConfigFile(boot, options().fileLinks);
+        else
+            reportBootFileNotRead(boot);
+    }
     offerRecoveredTexts(*this, m_recovery->folder());
     m_updateCommands->startupStep();
     m_clientCommands->chooseAtStartup(m_settings->NewSettings());
@@ -395,7 +402,8 @@ void TMain::LoadConfigFile(const QString &FileName, bool FollowReferences)
     try {
         auto config = std::make_unique<TXCConfig>();
         ConfigLoadOptions load;
-        load.read = {TXCEncoding(options().codePageDefault), options().autoDetectCodePage};
+        load.read = {TXCEncoding(options().codePageDefault), options().autoDetectCodePage,
+                     qint64(options().maxFileSizeMB) * 1024 * 1024};
         load.validation = validationOptionsFrom(options());
         config->LoadConfig(FileName, options().filesListSorted, FollowReferences, load);
         config->setDateUpdate(options().updateDateInConfig);
@@ -422,6 +430,7 @@ void TMain::LoadConfigFile(const QString &FileName, bool FollowReferences)
         reportUnhandledException(QString::fromLocal8Bit(error.what()));
     }
     m_statusBar->showMessage(localized(TextId::StatusLoadingCompleted));
+    reportUnreadBootFile();
     if (m_editors && m_editors->Count() > 0) {
         TEditor *first = m_editors->Items(0);
         first->SetActive(true);
@@ -498,4 +507,33 @@ void TMain::closeEvent(QCloseEvent *event)
             messageBoxes().ShowError(this, failureText(saved.failure()));
     }
     event->accept();
+}
+
+// A boot file that is missing or cannot be read still gets its panel (a missing one can be
+// created there), but the user is told at once why the configuration is empty.
+void TMain::reportUnreadBootFile()
+{
+    const TXCFileInformation *boot = m_config ? m_config->entryAt(0) : nullptr;
+    if (!boot || (!boot->Missing && !boot->Unreadable))
+        return;
+    const QString reason = boot->Missing ? localized(TextId::StatusFileNotFound)
+                                         : failureText(boot->ReadError, languageIndex());
+    messageBoxes().ShowError(this, localized(TextId::MsgBootFileNotRead)
+                                       .arg(QDir::toNativeSeparators(boot->FileName), reason));
+}
+
+// A boot file named on the command line that is no file at all is not loaded; the user is
+// told why instead of seeing an empty window. Opening it without blocking names the reason
+// (a FIFO, a folder, a symbolic link loop) and reads nothing.
+void TMain::reportBootFileNotRead(const QString &fileName)
+{
+    QString reason = localized(TextId::StatusFileNotFound);
+    if (!isFileAbsent(fileName)) {
+        const Result<QByteArray> opened = readRegularFile(fileName, 0);
+        if (!opened)
+            reason = failureText(opened.failure(), languageIndex());
+    }
+    messageBoxes().ShowError(
+        this,
+        localized(TextId::MsgBootFileNotRead).arg(QDir::toNativeSeparators(fileName), reason));
 }

@@ -96,6 +96,8 @@ private:
     void FormShow();
     void tmLoadingCompleteTimer();
     void layoutEditorArea();
+    void reportUnreadBootFile();
+    void reportBootFileNotRead(const QString &fileName);
     void applyOptions(OptionGroups groups);
     void applyLanguage();
     void applyThemeColors();

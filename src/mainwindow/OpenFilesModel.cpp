@@ -1,9 +1,11 @@
 #include "mainwindow/OpenFilesModel.h"
 
+#include "config/OutsideFolder.h"
 #include "config/XCConfig.h"
 #include "document/FileDocument.h"
 #include "editors/Editor.h"
 #include "editors/Editors.h"
+#include "settings/Language.h"
 
 OpenFilesModel::OpenFilesModel(QObject *parent) : QAbstractItemModel(parent) {}
 
@@ -119,6 +121,20 @@ QVariant OpenFilesModel::data(const QModelIndex &index, int role) const
         return document->validationFailed();
     case ActiveRole:
         return editor && editor->Active();
+    case OutsideRole:
+        return liesOutsideFolder(m_config->Information()->bootFolder(), entry->FileName);
+    case Qt::ToolTipRole:
+        if (liesOutsideFolder(m_config->Information()->bootFolder(), entry->FileName))
+            return entry->FileName + QStringLiteral("\n") +
+                   localized(TextId::MsgOutsideConfigFolder);
+        return {};
+    case Qt::FontRole:
+        if (liesOutsideFolder(m_config->Information()->bootFolder(), entry->FileName)) {
+            QFont font;
+            font.setItalic(true);
+            return font;
+        }
+        return {};
     default:
         return {};
     }

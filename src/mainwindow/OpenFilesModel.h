@@ -22,6 +22,7 @@ public:
         ModifiedRole,                 // bool: its text differs from the file
         InvalidRole,                  // bool: the last check of its text found an error
         ActiveRole,                   // bool: its panel is the active one
+        OutsideRole, // bool: it lies outside the boot file's folder tree (shown in italics)
     };
 
     explicit OpenFilesModel(QObject *parent = nullptr);

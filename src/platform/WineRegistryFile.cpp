@@ -219,7 +219,12 @@ template <typename Handler> void forEachLogicalLine(QByteArrayView text, Handler
             end = text.size();
         const QString line = QString::fromUtf8(text.sliced(pos, end - pos)).trimmed();
         pos = end + 1;
-        pending = continuing ? pending + line : line;
+        // Appending in place keeps a long run of continued lines linear; building a new text
+        // from the joined part for every line copied the whole value each time.
+        if (continuing)
+            pending.append(line);
+        else
+            pending = line;
         continuing = pending.endsWith(u'\\');
         if (continuing) {
             pending.chop(1);

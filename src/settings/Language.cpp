@@ -599,6 +599,14 @@ constexpr TextPair Table[] = {
     {TextId::MsgPackFailed, TextGroup::ProgramMessage, u"Не удалось создать архив: %1",
      u"The archive could not be created: %1"},
     {TextId::PackCancel, TextGroup::ProgramMessage, u"Отменить упаковку", u"Cancel packing"},
+    {TextId::MsgOutsideConfigFolder, TextGroup::ProgramMessage, u"вне папки конфига",
+     u"outside the config's folder"},
+    {TextId::MsgSaveOutsideQuestion, TextGroup::ProgramMessage,
+     u"Файл \"%1\" лежит вне папки конфига. Всё равно сохранить его?",
+     u"The file \"%1\" lies outside the config's folder. Save it all the same?"},
+    {TextId::MsgBootFileNotRead, TextGroup::ProgramMessage,
+     u"Не удалось открыть загрузочный файл \"%1\": %2.",
+     u"The boot file \"%1\" could not be opened: %2."},
 };
 
 constexpr bool tableFollowsIds()

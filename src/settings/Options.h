@@ -129,6 +129,8 @@ struct TOptions
     // encoding, interface.edit
     int codePageDefault = cpdANSI;
     bool autoDetectCodePage = true;
+    // Configuration files larger than this many megabytes are not loaded.
+    int maxFileSizeMB = 64;
     bool groupOperations = false;
 
     // interface.view

@@ -104,6 +104,7 @@ const Entry Schema[] = {
     choice(u"encoding.codepagedefault", NUMBER(codePageDefault),
            {C::aANSICodePage, C::aUnicodeCodePage, C::aUTF8CodePage}, 3),
     sw(u"encoding.autodetectcodepage", FLAG(autoDetectCodePage), C::aAutoDetectCodePage),
+    size(Kind::Size, u"encoding.maxfilesizemb", NUMBER(maxFileSizeMB)),
     sw(u"interface.edit.groupoperations", FLAG(groupOperations), C::aOperationGrouping),
 
     text(Kind::FontName, u"interface.view.headers.font.name", TEXT(headersFont.name)),

@@ -350,6 +350,10 @@ enum class TextId : int
     MsgPackCancelled,
     MsgPackFailed,
     PackCancel,
+    // Files outside the boot file's folder, and a boot file that cannot be opened.
+    MsgOutsideConfigFolder,
+    MsgSaveOutsideQuestion,
+    MsgBootFileNotRead,
 
     Count
 };

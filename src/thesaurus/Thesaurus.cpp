@@ -112,6 +112,7 @@ void TThesaurus::clear()
     m_allCodes.Items.clear();
     m_allWordKeys.clear();
     m_allCodeKeys.clear();
+    m_tooLarge = false;
 }
 
 ThLoadResult TThesaurus::Load(int language)
@@ -137,6 +138,15 @@ ThLoadResult TThesaurus::Load(int language)
     result.MacrosRead = readMacroSection(root, language);
     result.CodeRead = readCodeSection(root, language);
     result.InsertWordsRead = readInsertWordSection(root);
+    if (m_tooLarge) {
+        // Nothing of a thesaurus shaped to fill the memory is kept: it is refused as a text
+        // that cannot be parsed, and the error names no position because the text itself is
+        // well formed.
+        clear();
+        result.PropertyRead = result.MacrosRead = result.CodeRead = result.InsertWordsRead = false;
+        result.Error.Failed = true;
+        return result;
+    }
     result.Complete =
         result.PropertyRead && result.MacrosRead && result.CodeRead && result.InsertWordsRead;
     return result;

@@ -106,6 +106,7 @@ private:
     QSet<QString> m_allWordKeys;
     QSet<QString> m_allCodeKeys;
     QString m_cursorSymbol = QStringLiteral("|");
+    bool m_tooLarge = false; // a section's includes would exceed MaxResolvedEntries
 };
 
 // Shortens a block name for the narrow block column of a completion list.

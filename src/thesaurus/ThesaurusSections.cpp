@@ -4,6 +4,7 @@
 #include "thesaurus/ThesaurusLinks.h"
 
 #include <QHash>
+#include <QSet>
 
 // Reading the four sections of a thesaurus document. An entry of an unexpected shape stops its
 // section: what was read before it stays, and the section counts as unread.
@@ -99,24 +100,31 @@ bool entryList(const TSuperObject &body, const QString &name, const TSuperObject
 
 // Reads the blocks of one section in order. A block whose name was seen before ends the
 // section; the include lists are resolved once every block is read. `readBody` fills the block
-// that `makeBlock` appended last and returns false when the section is malformed.
+// that `makeBlock` appended last and returns false when the section is malformed. `tooLarge` is
+// set when resolving the includes would exceed the bound on entries.
 template <typename Block, typename Member, typename MakeBlock, typename ReadBody>
 bool readSectionBlocks(const TSuperObject &files, std::vector<Block> &blocks, Member entries,
-                       MakeBlock makeBlock, ReadBody readBody)
+                       MakeBlock makeBlock, ReadBody readBody, bool &tooLarge)
 {
     std::vector<QStringList> includes;
+    QSet<QString> seen;
     for (const TSuperObject &element : files.items()) {
         BlockHeader header;
         if (!readBlockHeader(element, header))
             return false;
-        if (hasBlockNamed(blocks, header.name))
+        const QString key = header.name.toCaseFolded();
+        if (seen.contains(key))
             break;
+        seen.insert(key);
         blocks.push_back(makeBlock(header.name));
         includes.push_back(header.includes);
         if (!readBody(header))
             return false;
     }
-    resolveBlockLinks(blocks, std::move(includes), entries);
+    if (!resolveBlockLinks(blocks, includes, entries)) {
+        tooLarge = true;
+        return false;
+    }
     return true;
 }
 
@@ -132,28 +140,30 @@ bool TThesaurus::readPropertySection(const TSuperObject &root, int language)
     const TSuperObject *files = sectionBlocks(root, QStringLiteral("property"));
     if (files == nullptr)
         return false;
-    return readSectionBlocks(*files, m_propertyBlocks, &TSFilesItem::Items, stringsBlock,
-                             [&](const BlockHeader &header) {
-                                 const QString blockName = displayName(root, header.name, language);
-                                 const TSuperObject *words = nullptr;
-                                 if (!entryList(*header.body, QStringLiteral("words"), words))
-                                     return false;
-                                 if (words == nullptr)
-                                     return true;
-                                 for (const TSuperObject &word : words->items()) {
-                                     if (!isSingleMember(word))
-                                         return false;
-                                     RStringsItem item;
-                                     item.ItemKind = RStringsItem::Property;
-                                     item.Text = word.keys().first();
-                                     item.BlockName = blockName;
-                                     if (!readPair(word.at(0), item.Descriptions))
-                                         return false;
-                                     m_propertyBlocks.back().Items.push_back(item);
-                                     addToAllWords(item);
-                                 }
-                                 return true;
-                             });
+    return readSectionBlocks(
+        *files, m_propertyBlocks, &TSFilesItem::Items, stringsBlock,
+        [&](const BlockHeader &header) {
+            const QString blockName = displayName(root, header.name, language);
+            const TSuperObject *words = nullptr;
+            if (!entryList(*header.body, QStringLiteral("words"), words))
+                return false;
+            if (words == nullptr)
+                return true;
+            for (const TSuperObject &word : words->items()) {
+                if (!isSingleMember(word))
+                    return false;
+                RStringsItem item;
+                item.ItemKind = RStringsItem::Property;
+                item.Text = word.keys().first();
+                item.BlockName = blockName;
+                if (!readPair(word.at(0), item.Descriptions))
+                    return false;
+                m_propertyBlocks.back().Items.push_back(item);
+                addToAllWords(item);
+            }
+            return true;
+        },
+        m_tooLarge);
 }
 
 bool TThesaurus::readMacroSection(const TSuperObject &root, int language)
@@ -178,7 +188,8 @@ bool TThesaurus::readMacroSection(const TSuperObject &root, int language)
         descriptions.insert(name, pair);
     }
     return readSectionBlocks(
-        *files, m_macroBlocks, &TSFilesItem::Items, stringsBlock, [&](const BlockHeader &header) {
+        *files, m_macroBlocks, &TSFilesItem::Items, stringsBlock,
+        [&](const BlockHeader &header) {
             const QString blockName = displayName(root, header.name, language);
             QStringList names;
             if (!readTextList(header.body->member(QStringLiteral("list")), names))
@@ -193,7 +204,8 @@ bool TThesaurus::readMacroSection(const TSuperObject &root, int language)
                 addToAllWords(item);
             }
             return true;
-        });
+        },
+        m_tooLarge);
 }
 
 bool TThesaurus::readCodeSection(const TSuperObject &root, int language)
@@ -205,7 +217,8 @@ bool TThesaurus::readCodeSection(const TSuperObject &root, int language)
     if (cursor != nullptr && cursor->isString())
         m_cursorSymbol = cursor->asString();
     return readSectionBlocks(
-        *files, m_codeBlocks, &TSFilesItem::Items, stringsBlock, [&](const BlockHeader &header) {
+        *files, m_codeBlocks, &TSFilesItem::Items, stringsBlock,
+        [&](const BlockHeader &header) {
             const QString blockName = displayName(root, header.name, language);
             const TSuperObject *codes = nullptr;
             if (!entryList(*header.body, QStringLiteral("codes"), codes))
@@ -243,7 +256,8 @@ bool TThesaurus::readCodeSection(const TSuperObject &root, int language)
                 addToAllCodes(item);
             }
             return true;
-        });
+        },
+        m_tooLarge);
 }
 
 bool TThesaurus::readInsertWordSection(const TSuperObject &root)
@@ -279,5 +293,6 @@ bool TThesaurus::readInsertWordSection(const TSuperObject &root)
                 m_insertWordBlocks.back().Groups.push_back(item);
             }
             return true;
-        });
+        },
+        m_tooLarge);
 }

@@ -2,6 +2,7 @@
 #include "support/TestFolders.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -13,10 +14,10 @@ TEST(FilesCommand, ListsTheSampleConfigurationInOrder)
     const CliRun run = runTolvane({"files", TOLVANE_SOURCE_DIR "/examples/@xvm.xc"});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     const QStringList expected = {
-        "@xvm.xc JSON",   "    login.xc", "    hangar.xc",    "    battle/battle.xc",
-        "    colors.xc",  "    sounds.xc", "login.xc JSON",   "hangar.xc JSON",
-        "battle/battle.xc JSON", "    battle/labels.xc", "colors.xc JSON",
-        "sounds.xc JSON missing", "battle/labels.xc JSON",
+        "@xvm.xc JSON",          "    login.xc",         "    hangar.xc",  "    battle/battle.xc",
+        "    colors.xc",         "    sounds.xc",        "login.xc JSON",  "hangar.xc JSON",
+        "battle/battle.xc JSON", "    battle/labels.xc", "colors.xc JSON", "sounds.xc JSON missing",
+        "battle/labels.xc JSON",
     };
     EXPECT_EQ(run.out.split('\n', Qt::SkipEmptyParts), expected);
 }
@@ -37,9 +38,13 @@ TEST(FilesCommand, OptionsAndErrors)
         QStringList lines; // file lines only, references left out
     } cases[] = {
         {"discovery order", {"files", boot}, 0, {"@xvm.xc JSON", "b.xc JSON", "sub/a.xc JSON"}},
-        {"by name", {"files", "--sort", "name", boot}, 0,
+        {"by name",
+         {"files", "--sort", "name", boot},
+         0,
          {"@xvm.xc JSON", "sub/a.xc JSON", "b.xc JSON"}},
-        {"by path", {"files", "--sort", "path", boot}, 0,
+        {"by path",
+         {"files", "--sort", "path", boot},
+         0,
          {"@xvm.xc JSON", "b.xc JSON", "sub/a.xc JSON"}},
         {"no follow", {"files", "--no-follow", boot}, 0, {"@xvm.xc JSON"}},
         {"missing boot file", {"files", folder.path() + "/none.xc"}, 2, {}},
@@ -70,6 +75,33 @@ TEST(FilesCommand, UnreadableBootFileIsAnError)
     const CliRun run = runTolvane({"files", folder.path() + "/@xvm.xc"});
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_EQ(run.err.count('\n'), 1);
+}
+
+} // namespace
+
+namespace {
+
+// Files reached through "../" or through a symbolic link that leads out of the boot file's
+// folder are still listed and followed, and marked.
+TEST(FilesCommand, MarksFilesOutsideTheBootFolder)
+{
+    QTemporaryDir folder;
+    writeFile(folder.path(), "config/@xvm.xc",
+              R"({ "a": ${"inside.xc"}, "b": ${"../above.xc":"x"}, "c": ${"linked.xc"} })");
+    writeFile(folder.path(), "config/inside.xc", "{}");
+    writeFile(folder.path(), "above.xc", R"({ "d": ${"config/back.xc":"x"} })");
+    writeFile(folder.path(), "config/back.xc", "{}");
+    writeFile(folder.path(), "elsewhere.xc", "{}");
+    ASSERT_TRUE(QFile::link(folder.path() + "/elsewhere.xc", folder.path() + "/config/linked.xc"));
+    const CliRun run = runTolvane({"files", folder.path() + "/config/@xvm.xc"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    QStringList fileLines;
+    for (const QString &line : run.out.split('\n', Qt::SkipEmptyParts))
+        if (!line.startsWith(' '))
+            fileLines.append(line);
+    const QStringList expected = {"@xvm.xc JSON", "inside.xc JSON", "../above.xc JSON outside",
+                                  "linked.xc JSON outside", "back.xc JSON"};
+    EXPECT_EQ(fileLines, expected);
 }
 
 } // namespace

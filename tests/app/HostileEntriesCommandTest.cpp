@@ -52,7 +52,9 @@ TEST_F(HostileEntriesCommand, FilesNamesEachReasonAndListsTheFilesAfterThem)
     const QStringList expected = expectedLines(
         "@xvm.xc JSON", "after.xc JSON", "behind.xc JSON",
         [](const QString &name, const Failure &failure) {
-            return name + " JSON unreadable (" + failureText(failure, liEnglish) + ')';
+            // zero.xc is a symbolic link to /dev/zero, outside the configuration's folder
+            return name + " JSON unreadable (" + failureText(failure, liEnglish) + ')' +
+                   (name == u"zero.xc" ? " outside" : "");
         },
         [](const QString &name) { return name + " JSON"; });
     EXPECT_EQ(entryLines(run.out), expected);
@@ -120,6 +122,37 @@ TEST(CheckCommandSizeLimit, MaxSizeDecidesWhetherAFileIsRead)
         EXPECT_EQ(run.exitCode, c.exitCode);
         EXPECT_EQ(run.out, c.out);
         EXPECT_TRUE(run.err.startsWith(c.errStart)) << run.err.toStdString();
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Every hostile entry given as the boot file itself: both commands refuse it with exit status 2
+// and its reason, and never wait on it or read it whole.
+TEST_F(HostileEntriesCommand, BootFileThatIsNoReadableFileIsRefusedWithItsReason)
+{
+    for (const HostileConfiguration::Entry &row : m_hostile.entries()) {
+        SCOPED_TRACE(row.relativeName.toStdString());
+        if (!row.skip.isEmpty()) {
+            HostileConfiguration::noteSkipped(row);
+            continue;
+        }
+        const QString boot = m_folder.path() + u'/' + row.relativeName;
+        const QString reason = failureText(Failure{row.reason, row.detail}, liEnglish);
+        for (const char *command : {"files", "check"}) {
+            SCOPED_TRACE(command);
+            const CliRun run = runTolvane({command, boot});
+            EXPECT_EQ(run.exitCode, 2);
+            EXPECT_TRUE(run.out.isEmpty());
+            EXPECT_TRUE(run.err.contains(reason)) << run.err.toStdString();
+        }
+    }
+    for (const char *command : {"files", "check"}) {
+        const CliRun run = runTolvane({command, m_folder.path() + "/absent.xc"});
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_TRUE(run.err.contains("no such file")) << run.err.toStdString();
     }
 }
 

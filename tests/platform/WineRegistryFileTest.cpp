@@ -1,5 +1,7 @@
 #include "platform/WineRegistryFile.h"
 
+#include "support/AllocatedBytes.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -179,3 +181,28 @@ TEST(WineRegistryFile, EveryTruncationParsesWithoutFailing)
 }
 
 } // namespace
+
+// A value continued over twenty thousand lines is joined in one pass: what reading it allocates
+// stays within a small multiple of the text, where copying the joined part for every line
+// allocates about ten thousand times the text.
+TEST(WineRegistryFile, JoinsContinuedLinesWithinABoundOnWork)
+{
+    if (!allocationCounting())
+        GTEST_SKIP() << "allocations cannot be counted under AddressSanitizer";
+    const int lines = 20000;
+    const QByteArray chunk = "41,00,42,00,43,00,44,00,45,00,46,00,47,00,48,00,\\\n  ";
+    QByteArray body = "[Key] 1\n\"Long\"=hex(2):";
+    for (int i = 0; i < lines; ++i)
+        body += chunk;
+    body += "00,00\n";
+    const WineRegistryFile file = parseBody(body);
+
+    const std::size_t before = allocatedBytes();
+    const std::optional<QString> text = file.stringValue("Key", "Long");
+    const std::size_t allocated = allocatedBytes() - before;
+
+    ASSERT_TRUE(text.has_value());
+    EXPECT_EQ(text->size(), qsizetype(lines) * 8);
+    EXPECT_TRUE(text->startsWith(u"ABCDEFGH"));
+    EXPECT_LT(allocated, std::size_t(body.size()) * 40);
+}

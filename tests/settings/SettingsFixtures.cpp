@@ -23,6 +23,7 @@ QStringList expectedSettingsKeys()
         QStringLiteral("system.options.wotsearchcommomtest"),
         QStringLiteral("encoding.codepagedefault"),
         QStringLiteral("encoding.autodetectcodepage"),
+        QStringLiteral("encoding.maxfilesizemb"),
         QStringLiteral("interface.edit.groupoperations"),
         QStringLiteral("interface.view.headers.font.name"),
         QStringLiteral("interface.view.headers.font.size"),

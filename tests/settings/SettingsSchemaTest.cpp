@@ -54,6 +54,7 @@ TEST_F(SettingsSchema, DefaultsApplyInTheirOrder)
         "set system.options.possregistershowmessage",
         "set system.options.userwotpath",
         "run aANSICodePage",
+        "set encoding.maxfilesizemb",
         "font Headers",
         "run aENGLang",
         "font Editors",

@@ -20,6 +20,14 @@ TEST(SettingsText, EveryTextComesBackAsTyped)
         QStringLiteral("Рё"), // Windows-1251 bytes that are valid UTF-8 for "ё"
         QStringLiteral("€ 😀 日本 ☃"),
         QStringLiteral("tab\there\u0001nul-free control"),
+        QStringLiteral("\uFEFFstarts with a byte order mark"),
+        QStringLiteral("\uFEFF"),
+        QStringLiteral("\uFEFF\uFEFFtwice"),
+        QString(QChar(0xD83D)),                                    // high half alone
+        QString(QChar(0xDE00)) + QStringLiteral("low half first"), // low half alone
+        QStringLiteral("pair ") + QChar(0xDE00) + QChar(0xD83D) + QStringLiteral(" reversed"),
+        QStringLiteral("ends in a high half ") + QChar(0xD800),
+        QStringLiteral("\uFEFF") + QChar(0xDBFF) + QStringLiteral("😀"),
     };
     for (const QString &text : texts) {
         SCOPED_TRACE(text.toStdString());

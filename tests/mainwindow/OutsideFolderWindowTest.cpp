@@ -1,0 +1,148 @@
+#include "WindowFixture.h"
+
+#include "config/XCConfig.h"
+#include "document/FileDocument.h"
+#include "mainwindow/OpenFilesModel.h"
+#include "mainwindow/OpenFilesTree.h"
+#include "settings/FailureText.h"
+#include "settings/Language.h"
+#include "settings/Options.h"
+#include "support/TestFolders.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+
+namespace {
+
+class OutsideFolderTest : public WindowTest
+{
+protected:
+    // config/@xvm.xc refers to config/inside.xc and then to ../above.xc.
+    void startNested()
+    {
+        writeFile(m_folder.path(), "config/@xvm.xc",
+                  R"({ "a": ${"inside.xc"}, "b": ${"../above.xc":"x"} })");
+        writeFile(m_folder.path(), "config/inside.xc", "{}");
+        writeFile(m_folder.path(), "above.xc", "{}");
+        start(m_folder.path() + "/config/@xvm.xc");
+    }
+};
+
+TEST_F(OutsideFolderTest, TheTreeMarksFilesOutsideTheBootFolder)
+{
+    startNested();
+    ASSERT_EQ(m_window->config()->count(), 3);
+    const auto outside = [&](int index) {
+        return m_window->openFiles()->nodeOf(index).data(OpenFilesModel::OutsideRole).toBool();
+    };
+    EXPECT_FALSE(outside(0));
+    EXPECT_FALSE(outside(1));
+    EXPECT_TRUE(outside(2));
+    const QModelIndex above = m_window->openFiles()->nodeOf(2);
+    EXPECT_TRUE(above.data(Qt::FontRole).value<QFont>().italic());
+    EXPECT_TRUE(
+        above.data(Qt::ToolTipRole).toString().contains(localized(TextId::MsgOutsideConfigFolder)));
+    EXPECT_FALSE(m_window->openFiles()->nodeOf(1).data(Qt::ToolTipRole).isValid());
+}
+
+// The first save into a file outside the folder asks; "no" leaves the file as it was, "yes"
+// writes it and is not asked again. Files inside are saved without a question.
+TEST_F(OutsideFolderTest, TheFirstSaveIntoAFileOutsideAsksOnce)
+{
+    startNested();
+    const QString above = m_folder.path() + "/above.xc";
+
+    activate(1);
+    typeInto(1);
+    ASSERT_TRUE(trigger("aSave"));
+    EXPECT_TRUE(m_boxes.questions.isEmpty());
+    EXPECT_TRUE(readAll(m_folder.path() + "/config/inside.xc").contains("// typed"));
+
+    activate(2);
+    typeInto(2);
+    m_boxes.answer = TMessageBoxes::mbNo;
+    ASSERT_TRUE(trigger("aSave"));
+    ASSERT_EQ(m_boxes.questions.size(), 1);
+    EXPECT_TRUE(m_boxes.questions[0].contains(QDir::toNativeSeparators(above)));
+    EXPECT_EQ(readAll(above), "{}");
+    EXPECT_TRUE(documentAt(2)->isModified());
+
+    ASSERT_TRUE(trigger("aSaveAll"));
+    EXPECT_EQ(m_boxes.questions.size(), 2) << "save all asks too";
+    EXPECT_EQ(readAll(above), "{}");
+
+    m_boxes.answer = TMessageBoxes::mbYes;
+    ASSERT_TRUE(trigger("aSave"));
+    EXPECT_EQ(m_boxes.questions.size(), 3);
+    EXPECT_TRUE(readAll(above).contains("// typed"));
+
+    typeInto(2, QStringLiteral("// again\r\n"));
+    m_boxes.answer = TMessageBoxes::mbNo;
+    ASSERT_TRUE(trigger("aSave"));
+    EXPECT_TRUE(readAll(above).contains("// again"));
+    typeInto(2, QStringLiteral("// third\r\n"));
+    ASSERT_TRUE(trigger("aSaveAll"));
+    EXPECT_TRUE(readAll(above).contains("// third"));
+    EXPECT_EQ(m_boxes.questions.size(), 3) << "asked once only";
+}
+
+// A boot file given on the command line that is missing or no readable file is named in an
+// error message with why, and the window stays usable without a configuration.
+TEST_F(OutsideFolderTest, ABootFileThatCannotBeOpenedIsReported)
+{
+    QDir(m_folder.path()).mkdir("folder.xc");
+    ASSERT_TRUE(QFile::link(m_folder.path() + "/loop.xc", m_folder.path() + "/loop.xc"));
+    const struct
+    {
+        const char *name;
+        TextId reason;
+    } cases[] = {
+        {"absent.xc", TextId::StatusFileNotFound},
+        {"folder.xc", TextId::MsgNotRegularFile},
+        {"loop.xc", TextId::MsgSymlinkLoop},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        m_boxes.errors.clear();
+        const QString boot = m_folder.path() + u'/' + QLatin1String(c.name);
+        m_window = std::make_unique<TMain>(boot);
+        QSignalSpy finished(m_window.get(), &TMain::startupFinished);
+        m_window->show();
+        ASSERT_TRUE(finished.count() > 0 || finished.wait(5000));
+        EXPECT_EQ(m_window->config(), nullptr);
+        EXPECT_TRUE(enabled("aOpen"));
+        ASSERT_EQ(m_boxes.errors.size(), 1);
+        EXPECT_TRUE(m_boxes.errors[0].contains(QDir::toNativeSeparators(boot)));
+        EXPECT_TRUE(m_boxes.errors[0].contains(localized(c.reason)))
+            << m_boxes.errors[0].toStdString();
+    }
+}
+
+} // namespace
+
+namespace {
+
+using SizeLimitTest = WindowTest;
+
+// The editor reads no configuration file above the size limit of its options; the file is
+// listed as unreadable with its size, and the files after it are read.
+TEST_F(SizeLimitTest, FilesAboveTheOptionsLimitAreNotRead)
+{
+    writeFile(m_folder.path(), "limit/@xvm.xc",
+              R"({ "a": ${"big.xc":"x"}, "b": ${"small.xc":"x"} })");
+    writeFile(m_folder.path(), "limit/big.xc", QByteArray(3 * 1024 * 1024, ' ') + "{}");
+    writeFile(m_folder.path(), "limit/small.xc", "{}");
+    start();
+    optionsSet().set(&TOptions::maxFileSizeMB, 2);
+    m_window->CloseConfig();
+    m_window->LoadConfigFile(m_folder.path() + "/limit/@xvm.xc", true);
+    ASSERT_NE(m_window->config(), nullptr);
+    ASSERT_EQ(m_window->config()->count(), 3);
+    const TXCFileInformation *big = m_window->config()->entryAt(1);
+    EXPECT_TRUE(big->Unreadable);
+    EXPECT_EQ(big->ReadError.text, TextId::MsgFileTooLarge);
+    EXPECT_FALSE(m_window->config()->entryAt(2)->Unreadable);
+}
+
+} // namespace
