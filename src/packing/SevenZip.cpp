@@ -4,7 +4,7 @@
 
 QString findSevenZip(const QStringList &searchPath)
 {
-    for (const QString name : {QStringLiteral("7zz"), QStringLiteral("7z")}) {
+    for (const QString &name : {QStringLiteral("7zz"), QStringLiteral("7z")}) {
         const QString found = searchPath.isEmpty()
                                   ? QStandardPaths::findExecutable(name)
                                   : QStandardPaths::findExecutable(name, searchPath);
