@@ -40,17 +40,64 @@ QString parentFolder(const QString &folder)
     return folder.left(slash);
 }
 
+thread_local qsizetype scannedCharacters = 0;
+
 // Markers are two to four characters long; finding their first character with the vectorised
 // single-character search is several times faster than a general substring search.
 qsizetype findMarker(QStringView text, QStringView marker, qsizetype from = 0)
 {
     const QChar first = marker.front();
     const QStringView rest = marker.sliced(1);
-    for (qsizetype at = text.indexOf(first, from); at >= 0; at = text.indexOf(first, at + 1))
-        if (text.sliced(at + 1).startsWith(rest))
+    for (qsizetype at = text.indexOf(first, from); at >= 0; at = text.indexOf(first, at + 1)) {
+        if (text.sliced(at + 1).startsWith(rest)) {
+            scannedCharacters += at + 1 - from;
             return at;
+        }
+    }
+    scannedCharacters += std::max<qsizetype>(text.size() - from, 0);
     return -1;
 }
+
+// The first `c` in text[from, to); -1 when there is none.
+qsizetype findChar(QStringView text, QChar c, qsizetype from, qsizetype to)
+{
+    if (from >= to)
+        return -1;
+    const qsizetype at = text.sliced(from, to - from).indexOf(c);
+    scannedCharacters += at < 0 ? to - from : at + 1;
+    return at < 0 ? -1 : from + at;
+}
+
+qsizetype findChar(QStringView text, QChar c, qsizetype from)
+{
+    return findChar(text, c, from, text.size());
+}
+
+// The next occurrence of a marker at or after a position that only grows, found by searches
+// that resume where the last one stopped: over a whole scan it looks at each character once.
+class ForwardSearch
+{
+public:
+    ForwardSearch(QStringView text, QStringView marker) : m_text(text), m_marker(marker) {}
+
+    // The first occurrence at or after `position`, which is never less than in the last call;
+    // -1 when there is none.
+    qsizetype from(qsizetype position)
+    {
+        if (!m_searched || (m_found >= 0 && m_found < position)) {
+            m_searched = true;
+            m_found = m_marker.size() == 1 ? findChar(m_text, m_marker.front(), position)
+                                           : findMarker(m_text, m_marker, position);
+        }
+        return m_found;
+    }
+
+private:
+    QStringView m_text;
+    QStringView m_marker;
+    bool m_searched = false;
+    qsizetype m_found = -1;
+};
 
 // A folder given with its trailing separator, without it; the root stays itself.
 QString withoutTrailingSeparator(const QString &folder)
@@ -62,32 +109,41 @@ QString withoutTrailingSeparator(const QString &folder)
 
 TCommentPosition::TCommentPosition(QStringView Text)
 {
-    if (Text.isEmpty())
-        return;
+    // Each opening marker is searched for again only once a comment has passed over the one
+    // found before, so a long run of one kind does not search the rest of the text for the
+    // other kind after every comment.
+    ForwardSearch blocks(Text, u"/*");
+    ForwardSearch lines(Text, u"//");
     const qsizetype length = Text.size();
-    // Positions here are 1-based; 0 means "absent".
-    qsizetype a = findMarker(Text, u"/*") + 1;
-    qsizetype b = findMarker(Text, u"//") + 1;
-    while (a > 0 || b > 0) {
+    qsizetype from = 0; // 0-based; spans are 1-based
+    for (;;) {
+        const qsizetype block = blocks.from(from);
+        const qsizetype line = lines.from(from);
+        if (block < 0 && line < 0)
+            break;
         RPosition span;
-        qsizetype closing;
-        qsizetype closingLength;
-        if (a > 0 && (b == 0 || a < b)) {
-            span.StartPos = a;
-            closing = findMarker(Text, u"*/", a + 1);
-            closingLength = 2;
+        if (block >= 0 && (line < 0 || block < line)) {
+            span.StartPos = block + 1;
+            const qsizetype closing = findMarker(Text, u"*/", block + 2);
+            span.EndPos = closing >= 0 ? closing + 2 : length;
         } else {
-            span.StartPos = b;
-            closing = Text.indexOf(lineCommentEnd, b + 1);
-            closingLength = lineCommentEnd.size();
+            span.StartPos = line + 1;
+            const qsizetype closing = findChar(Text, lineCommentEnd.front(), line + 1);
+            span.EndPos = closing >= 0 ? closing + 1 : length;
         }
-        span.EndPos = closing >= 0 ? closing + closingLength : length;
         FPositions.push_back(span);
-        if (a > 0)
-            a = findMarker(Text, u"/*", span.EndPos) + 1;
-        if (b > 0)
-            b = findMarker(Text, u"//", span.EndPos) + 1;
+        from = span.EndPos;
     }
+}
+
+qsizetype scanWork()
+{
+    return scannedCharacters;
+}
+
+void resetScanWork()
+{
+    scannedCharacters = 0;
 }
 
 bool TCommentPosition::IsInComment(qsizetype Position) const
@@ -186,44 +242,62 @@ QStringList GetFileReferences(const QString &Text)
     QStringList references;
     if (Text.isEmpty())
         return references;
-    QString text = Text;
-    removeComments(text);
+    QString copy = Text;
+    removeComments(copy);
+    const QStringView text(copy);
 
-    // `start` is where the not yet scanned rest of the text begins; 0-based, -1 when absent.
+    // Every search below either resumes where the last one of its kind stopped, or stays
+    // inside a body that no later marker shares, so the scan is linear in the text's length.
+    ForwardSearch substitutions(text, u"${");
+    ForwardSearch referenceObjects(text, u"$ref");
+    ForwardSearch closingBraces(text, u"}");
+    ForwardSearch fileKeys(text, u"\"file\"");
+    ForwardSearch pathKeys(text, u"\"path\"");
+    // Reference objects that share one "file" key share its value.
+    qsizetype nameKey = -1;
+    QStringView nameOfKey;
+
+    // `start` is where the not yet scanned rest of the text begins; 0-based.
     qsizetype start = 0;
-    qsizetype a = findMarker(text, u"${", start);
-    qsizetype b = findMarker(text, u"$ref", start);
-    while (a >= 0 || b >= 0) {
+    for (;;) {
+        const qsizetype a = substitutions.from(start);
+        const qsizetype b = referenceObjects.from(start);
+        if (a < 0 && b < 0)
+            break;
         QStringView name;
         if (a >= 0 && (b < 0 || a < b)) {
-            const qsizetype quote = text.indexOf(u'"', a + 2);
+            const qsizetype quote = findChar(text, u'"', a + 2);
             if (quote < 0)
                 break; // no quote anywhere further: no reference can follow
             start = quote + 1;
-            const qsizetype close = text.indexOf(u'}', start);
-            const QStringView body =
-                close < 0 ? QStringView() : QStringView(text).mid(start, close - start);
-            if (!body.contains(u'{')) {
-                const qsizetype nameEnd = body.indexOf(u'"');
-                const QStringView candidate = nameEnd < 0 ? QStringView() : body.left(nameEnd);
-                if (body.contains(u':') || isOnePartFileName(candidate))
+            const qsizetype close = closingBraces.from(start);
+            // A body without "{" holds no later marker, so these searches never repeat.
+            if (close >= 0 && findChar(text, u'{', start, close) < 0) {
+                const qsizetype nameEnd = findChar(text, u'"', start, close);
+                const QStringView candidate =
+                    nameEnd < 0 ? QStringView() : text.sliced(start, nameEnd - start);
+                if (findChar(text, u':', start, close) >= 0 || isOnePartFileName(candidate))
                     name = candidate;
             }
         } else {
-            const qsizetype brace = text.indexOf(u'{', b + 4);
+            const qsizetype brace = findChar(text, u'{', b + 4);
             if (brace < 0)
                 break;
             start = brace + 1;
-            const qsizetype close = text.indexOf(u'}', start);
-            const QStringView body =
-                close < 0 ? QStringView() : QStringView(text).mid(start, close - start);
-            const qsizetype file = body.indexOf(u"\"file\"");
-            const qsizetype path = body.indexOf(u"\"path\"");
-            if (file >= 0 && path > file) {
-                const qsizetype open = body.indexOf(u'"', file + 6);
-                const qsizetype end = open < 0 ? -1 : body.indexOf(u'"', open + 1);
-                if (end >= 0)
-                    name = body.mid(open + 1, end - open - 1);
+            const qsizetype close = closingBraces.from(start);
+            const qsizetype file = close < 0 ? -1 : fileKeys.from(start);
+            const qsizetype path = close < 0 ? -1 : pathKeys.from(start);
+            // Both keys wholly inside the body, "path" after "file".
+            if (file >= 0 && path > file && path + 6 <= close) {
+                if (file != nameKey) {
+                    nameKey = file;
+                    nameOfKey = QStringView();
+                    const qsizetype open = findChar(text, u'"', file + 6, close);
+                    const qsizetype end = open < 0 ? -1 : findChar(text, u'"', open + 1, close);
+                    if (end >= 0)
+                        nameOfKey = text.sliced(open + 1, end - open - 1);
+                }
+                name = nameOfKey;
             }
         }
         if (!name.isEmpty()) {
@@ -231,11 +305,6 @@ QStringList GetFileReferences(const QString &Text)
             reference.replace(u'\\', u'/');
             references.append(reference);
         }
-        // A marker found earlier that still lies ahead is still the first one ahead.
-        if (a >= 0 && a < start)
-            a = findMarker(text, u"${", start);
-        if (b >= 0 && b < start)
-            b = findMarker(text, u"$ref", start);
     }
     return references;
 }

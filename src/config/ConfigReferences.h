@@ -35,6 +35,11 @@ private:
     APosition FPositions;
 };
 
+// How many characters the comment and reference scans of this thread have looked at since the
+// last reset: their work, counted independently of the machine's speed.
+[[nodiscard]] qsizetype scanWork();
+void resetScanWork();
+
 // Removes every span from OpenMarker through the next CloseMarker (or to the end of the text
 // when it never comes). Nothing happens when any of the three is empty.
 void DeleteSpans(QString &Text, QStringView OpenMarker, QStringView CloseMarker);
