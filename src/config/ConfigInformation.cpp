@@ -70,7 +70,7 @@ void TXCConfigInformation::BuildFileList(int SortType)
     // The boot file is read even when references are not followed, so that an unreadable
     // boot file is reported the same way in both cases.
     if (!Items[boot].Missing) {
-        QString text;
+        DecodedText text;
         if (!readEntry(boot, text)) {
             BootFileUnreadable = true;
             return;
@@ -84,17 +84,17 @@ void TXCConfigInformation::BuildFileList(int SortType)
     // Entries appended while walking are walked too: breadth first, in order of discovery.
     // One unreadable file must not hide the files that come after it.
     for (int i = 1; i < Count(); ++i) {
-        QString text;
+        DecodedText text;
         if (!Items[i].Missing && readEntry(i, text))
             addReferencesOf(i, text, folderOf(Items[i].FileName), resolver);
     }
     SortFiles(SortType);
 }
 
-bool TXCConfigInformation::readEntry(int index, QString &text)
+bool TXCConfigInformation::readEntry(int index, DecodedText &text)
 {
     TXCFileInformation &entry = Items[size_t(index)];
-    const Result<DecodedText> decoded = readTextFile(entry.FileName, m_readOptions);
+    Result<DecodedText> decoded = readTextFile(entry.FileName, m_readOptions);
     if (!decoded) {
         entry.Unreadable = true;
         entry.ReadError = decoded.failure();
@@ -102,19 +102,22 @@ bool TXCConfigInformation::readEntry(int index, QString &text)
     }
     if (m_textVisitor)
         m_textVisitor(entry, decoded.value());
-    text = decoded.value().text;
+    text = std::move(decoded.value());
     return true;
 }
 
-void TXCConfigInformation::addReferencesOf(int index, const QString &text,
+void TXCConfigInformation::addReferencesOf(int index, const DecodedText &text,
                                            const QString &referringFolder,
                                            PathCaseResolver &resolver)
 {
-    if (text.isEmpty())
+    if (text.text.isEmpty())
         return;
     QStringList references;
     QSet<QString> seen;
-    for (const QString &reference : GetFileReferences(text)) {
+    const QByteArrayView utf8 = text.utf8();
+    const QStringList found =
+        utf8.isNull() ? GetFileReferences(text.text) : GetFileReferences(utf8);
+    for (const QString &reference : found) {
         // "sub/../a.xc" and "sub//a.xc" name the files "a.xc" and "sub/a.xc": the names are
         // cleaned before they are compared, so that one file is one entry.
         const QString written = ResolveReference(m_bootFolder, referringFolder, reference);

@@ -68,11 +68,11 @@ public:
     bool BootFileUnreadable = false;
 
 private:
-    void addReferencesOf(int index, const QString &text, const QString &referringFolder,
+    void addReferencesOf(int index, const DecodedText &text, const QString &referringFolder,
                          PathCaseResolver &resolver);
     void rebuildIndex();
 
-    [[nodiscard]] bool readEntry(int index, QString &text);
+    [[nodiscard]] bool readEntry(int index, DecodedText &text);
 
     QString m_bootFolder;
     QHash<QString, int> m_indexByName; // case-folded full name -> position

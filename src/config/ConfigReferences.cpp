@@ -3,12 +3,10 @@
 #include "config/FileKind.h"
 
 #include <algorithm>
+#include <type_traits>
+#include <utility>
 
 namespace {
-
-// Line comments end at the line feed: in a CR LF text that is the last character of "\r\n",
-// so spans agree with Windows line ends, and files saved with bare LF work as well.
-constexpr QStringView lineCommentEnd = u"\n";
 
 bool isReferenceExtension(QStringView extension)
 {
@@ -42,12 +40,58 @@ QString parentFolder(const QString &folder)
 
 thread_local qsizetype scannedCharacters = 0;
 
+// The scans read a text as UTF-16 or as its UTF-8 bytes. Every marker is ASCII, so both find
+// the same markers and cut the same pieces out of the text.
+template <typename View> using UnitOf = std::remove_cvref_t<decltype(std::declval<View>().front())>;
+
+template <typename View> UnitOf<View> unit(char16_t c)
+{
+    return UnitOf<View>(c);
+}
+
+// One ASCII marker in both forms.
+struct Marker
+{
+    QStringView wide;
+    QByteArrayView narrow;
+
+    template <typename View> [[nodiscard]] View as() const
+    {
+        if constexpr (std::is_same_v<View, QStringView>)
+            return wide;
+        else
+            return narrow;
+    }
+};
+
+constexpr Marker blockOpen{u"/*", "/*"};
+constexpr Marker blockClose{u"*/", "*/"};
+constexpr Marker lineOpen{u"//", "//"};
+// Line comments end at the line feed: in a CR LF text that is the last character of "\r\n",
+// so spans agree with Windows line ends, and files saved with bare LF work as well.
+constexpr Marker lineClose{u"\n", "\n"};
+constexpr Marker substitution{u"${", "${"};
+constexpr Marker referenceObject{u"$ref", "$ref"};
+constexpr Marker closingBrace{u"}", "}"};
+constexpr Marker fileKey{u"\"file\"", "\"file\""};
+constexpr Marker pathKey{u"\"path\"", "\"path\""};
+
+QString toText(QStringView piece)
+{
+    return piece.toString();
+}
+
+QString toText(QByteArrayView piece)
+{
+    return QString::fromUtf8(piece);
+}
+
 // Markers are two to four characters long; finding their first character with the vectorised
 // single-character search is several times faster than a general substring search.
-qsizetype findMarker(QStringView text, QStringView marker, qsizetype from = 0)
+template <typename View> qsizetype findMarker(View text, View marker, qsizetype from = 0)
 {
-    const QChar first = marker.front();
-    const QStringView rest = marker.sliced(1);
+    const auto first = marker.front();
+    const View rest = marker.sliced(1);
     for (qsizetype at = text.indexOf(first, from); at >= 0; at = text.indexOf(first, at + 1)) {
         if (text.sliced(at + 1).startsWith(rest)) {
             scannedCharacters += at + 1 - from;
@@ -59,7 +103,7 @@ qsizetype findMarker(QStringView text, QStringView marker, qsizetype from = 0)
 }
 
 // The first `c` in text[from, to); -1 when there is none.
-qsizetype findChar(QStringView text, QChar c, qsizetype from, qsizetype to)
+template <typename View> qsizetype findChar(View text, UnitOf<View> c, qsizetype from, qsizetype to)
 {
     if (from >= to)
         return -1;
@@ -68,17 +112,17 @@ qsizetype findChar(QStringView text, QChar c, qsizetype from, qsizetype to)
     return at < 0 ? -1 : from + at;
 }
 
-qsizetype findChar(QStringView text, QChar c, qsizetype from)
+template <typename View> qsizetype findChar(View text, UnitOf<View> c, qsizetype from)
 {
     return findChar(text, c, from, text.size());
 }
 
 // The next occurrence of a marker at or after a position that only grows, found by searches
 // that resume where the last one stopped: over a whole scan it looks at each character once.
-class ForwardSearch
+template <typename View> class ForwardSearch
 {
 public:
-    ForwardSearch(QStringView text, QStringView marker) : m_text(text), m_marker(marker) {}
+    ForwardSearch(View text, View marker) : m_text(text), m_marker(marker) {}
 
     // The first occurrence at or after `position`, which is never less than in the last call;
     // -1 when there is none.
@@ -93,11 +137,133 @@ public:
     }
 
 private:
-    QStringView m_text;
-    QStringView m_marker;
+    View m_text;
+    View m_marker;
     bool m_searched = false;
     qsizetype m_found = -1;
 };
+
+template <typename View, typename Owner>
+void deleteSpans(Owner &Text, View OpenMarker, View CloseMarker)
+{
+    if (Text.isEmpty() || OpenMarker.isEmpty() || CloseMarker.isEmpty())
+        return;
+    // One pass that copies what survives. The text as it would stand after each removal is
+    // `kept` followed by Text from `from` on; a removal can join the end of `kept` and the
+    // rest into a new opening marker, which must then be removed as well.
+    const View text(Text);
+    Owner kept;
+    qsizetype from = 0;
+    for (;;) {
+        qsizetype joined = 0; // characters of an opening marker at the end of `kept`
+        for (qsizetype k = std::min(OpenMarker.size() - 1, kept.size()); k > 0 && !joined; --k)
+            if (View(kept).endsWith(OpenMarker.first(k)) &&
+                text.sliced(from).startsWith(OpenMarker.sliced(k)))
+                joined = k;
+
+        qsizetype searchFrom;
+        if (joined) {
+            kept.chop(joined);
+            searchFrom = from + OpenMarker.size() - joined;
+        } else {
+            const qsizetype start = findMarker(text, OpenMarker, from);
+            if (start < 0)
+                break;
+            kept += text.sliced(from, start - from);
+            from = start;
+            searchFrom = start + OpenMarker.size();
+        }
+        const qsizetype close = findMarker(text, CloseMarker, searchFrom);
+        if (close < 0) {
+            from = text.size();
+            break;
+        }
+        from = close + CloseMarker.size();
+    }
+    if (kept.isEmpty() && from == 0)
+        return; // nothing removed
+    kept += text.sliced(from);
+    Text = std::move(kept);
+}
+
+template <typename View, typename Owner> void removeCommentsOf(Owner &text)
+{
+    deleteSpans(text, blockOpen.as<View>(), blockClose.as<View>());
+    deleteSpans(text, lineOpen.as<View>(), lineClose.as<View>());
+}
+
+template <typename View, typename Owner> QStringList fileReferences(Owner copy)
+{
+    QStringList references;
+    if (copy.isEmpty())
+        return references;
+    removeCommentsOf<View>(copy);
+    const View text(copy);
+
+    // Every search below either resumes where the last one of its kind stopped, or stays
+    // inside a body that no later marker shares, so the scan is linear in the text's length.
+    ForwardSearch<View> substitutions(text, substitution.as<View>());
+    ForwardSearch<View> referenceObjects(text, referenceObject.as<View>());
+    ForwardSearch<View> closingBraces(text, closingBrace.as<View>());
+    ForwardSearch<View> fileKeys(text, fileKey.as<View>());
+    ForwardSearch<View> pathKeys(text, pathKey.as<View>());
+    const auto quote = unit<View>(u'"');
+    const auto openingBrace = unit<View>(u'{');
+    // Reference objects that share one "file" key share its value.
+    qsizetype nameKey = -1;
+    View nameOfKey;
+
+    // `start` is where the not yet scanned rest of the text begins; 0-based.
+    qsizetype start = 0;
+    for (;;) {
+        const qsizetype a = substitutions.from(start);
+        const qsizetype b = referenceObjects.from(start);
+        if (a < 0 && b < 0)
+            break;
+        QString name;
+        if (a >= 0 && (b < 0 || a < b)) {
+            const qsizetype open = findChar(text, quote, a + 2);
+            if (open < 0)
+                break; // no quote anywhere further: no reference can follow
+            start = open + 1;
+            const qsizetype close = closingBraces.from(start);
+            // A body without "{" holds no later marker, so these searches never repeat.
+            if (close >= 0 && findChar(text, openingBrace, start, close) < 0) {
+                const qsizetype nameEnd = findChar(text, quote, start, close);
+                const QString candidate =
+                    nameEnd < 0 ? QString() : toText(text.sliced(start, nameEnd - start));
+                if (findChar(text, unit<View>(u':'), start, close) >= 0 ||
+                    isOnePartFileName(candidate))
+                    name = candidate;
+            }
+        } else {
+            const qsizetype brace = findChar(text, openingBrace, b + 4);
+            if (brace < 0)
+                break;
+            start = brace + 1;
+            const qsizetype close = closingBraces.from(start);
+            const qsizetype file = close < 0 ? -1 : fileKeys.from(start);
+            const qsizetype path = close < 0 ? -1 : pathKeys.from(start);
+            // Both keys wholly inside the body, "path" after "file".
+            if (file >= 0 && path > file && path + 6 <= close) {
+                if (file != nameKey) {
+                    nameKey = file;
+                    nameOfKey = View();
+                    const qsizetype open = findChar(text, quote, file + 6, close);
+                    const qsizetype end = open < 0 ? -1 : findChar(text, quote, open + 1, close);
+                    if (end >= 0)
+                        nameOfKey = text.sliced(open + 1, end - open - 1);
+                }
+                name = toText(nameOfKey);
+            }
+        }
+        if (!name.isEmpty()) {
+            name.replace(u'\\', u'/');
+            references.append(name);
+        }
+    }
+    return references;
+}
 
 // A folder given with its trailing separator, without it; the root stays itself.
 QString withoutTrailingSeparator(const QString &folder)
@@ -112,8 +278,8 @@ TCommentPosition::TCommentPosition(QStringView Text)
     // Each opening marker is searched for again only once a comment has passed over the one
     // found before, so a long run of one kind does not search the rest of the text for the
     // other kind after every comment.
-    ForwardSearch blocks(Text, u"/*");
-    ForwardSearch lines(Text, u"//");
+    ForwardSearch<QStringView> blocks(Text, u"/*");
+    ForwardSearch<QStringView> lines(Text, u"//");
     const qsizetype length = Text.size();
     qsizetype from = 0; // 0-based; spans are 1-based
     for (;;) {
@@ -124,11 +290,11 @@ TCommentPosition::TCommentPosition(QStringView Text)
         RPosition span;
         if (block >= 0 && (line < 0 || block < line)) {
             span.StartPos = block + 1;
-            const qsizetype closing = findMarker(Text, u"*/", block + 2);
+            const qsizetype closing = findMarker(Text, QStringView(u"*/"), block + 2);
             span.EndPos = closing >= 0 ? closing + 2 : length;
         } else {
             span.StartPos = line + 1;
-            const qsizetype closing = findChar(Text, lineCommentEnd.front(), line + 1);
+            const qsizetype closing = findChar(Text, QChar(u'\n'), line + 1);
             span.EndPos = closing >= 0 ? closing + 1 : length;
         }
         FPositions.push_back(span);
@@ -161,50 +327,12 @@ bool TCommentPosition::IsInComment(qsizetype Position) const
 
 void DeleteSpans(QString &Text, QStringView OpenMarker, QStringView CloseMarker)
 {
-    if (Text.isEmpty() || OpenMarker.isEmpty() || CloseMarker.isEmpty())
-        return;
-    // One pass that copies what survives. The text as it would stand after each removal is
-    // `kept` followed by Text from `from` on; a removal can join the end of `kept` and the
-    // rest into a new opening marker, which must then be removed as well.
-    const QStringView text(Text);
-    QString kept;
-    qsizetype from = 0;
-    for (;;) {
-        qsizetype joined = 0; // characters of an opening marker at the end of `kept`
-        for (qsizetype k = std::min(OpenMarker.size() - 1, kept.size()); k > 0 && !joined; --k)
-            if (QStringView(kept).endsWith(OpenMarker.left(k)) &&
-                text.sliced(from).startsWith(OpenMarker.sliced(k)))
-                joined = k;
-
-        qsizetype searchFrom;
-        if (joined) {
-            kept.chop(joined);
-            searchFrom = from + OpenMarker.size() - joined;
-        } else {
-            const qsizetype start = findMarker(text, OpenMarker, from);
-            if (start < 0)
-                break;
-            kept += text.sliced(from, start - from);
-            from = start;
-            searchFrom = start + OpenMarker.size();
-        }
-        const qsizetype close = findMarker(text, CloseMarker, searchFrom);
-        if (close < 0) {
-            from = text.size();
-            break;
-        }
-        from = close + CloseMarker.size();
-    }
-    if (kept.isEmpty() && from == 0)
-        return; // nothing removed
-    kept += text.sliced(from);
-    Text = std::move(kept);
+    deleteSpans(Text, OpenMarker, CloseMarker);
 }
 
 void removeComments(QString &text)
 {
-    DeleteSpans(text, u"/*", u"*/");
-    DeleteSpans(text, u"//", lineCommentEnd);
+    removeCommentsOf<QStringView>(text);
 }
 
 bool SetKeyValue(QString &Text, const QString &Key, const QString &Value)
@@ -239,74 +367,14 @@ bool SetKeyValue(QString &Text, const QString &Key, const QString &Value)
 
 QStringList GetFileReferences(const QString &Text)
 {
-    QStringList references;
-    if (Text.isEmpty())
-        return references;
-    QString copy = Text;
-    removeComments(copy);
-    const QStringView text(copy);
+    return fileReferences<QStringView>(Text);
+}
 
-    // Every search below either resumes where the last one of its kind stopped, or stays
-    // inside a body that no later marker shares, so the scan is linear in the text's length.
-    ForwardSearch substitutions(text, u"${");
-    ForwardSearch referenceObjects(text, u"$ref");
-    ForwardSearch closingBraces(text, u"}");
-    ForwardSearch fileKeys(text, u"\"file\"");
-    ForwardSearch pathKeys(text, u"\"path\"");
-    // Reference objects that share one "file" key share its value.
-    qsizetype nameKey = -1;
-    QStringView nameOfKey;
-
-    // `start` is where the not yet scanned rest of the text begins; 0-based.
-    qsizetype start = 0;
-    for (;;) {
-        const qsizetype a = substitutions.from(start);
-        const qsizetype b = referenceObjects.from(start);
-        if (a < 0 && b < 0)
-            break;
-        QStringView name;
-        if (a >= 0 && (b < 0 || a < b)) {
-            const qsizetype quote = findChar(text, u'"', a + 2);
-            if (quote < 0)
-                break; // no quote anywhere further: no reference can follow
-            start = quote + 1;
-            const qsizetype close = closingBraces.from(start);
-            // A body without "{" holds no later marker, so these searches never repeat.
-            if (close >= 0 && findChar(text, u'{', start, close) < 0) {
-                const qsizetype nameEnd = findChar(text, u'"', start, close);
-                const QStringView candidate =
-                    nameEnd < 0 ? QStringView() : text.sliced(start, nameEnd - start);
-                if (findChar(text, u':', start, close) >= 0 || isOnePartFileName(candidate))
-                    name = candidate;
-            }
-        } else {
-            const qsizetype brace = findChar(text, u'{', b + 4);
-            if (brace < 0)
-                break;
-            start = brace + 1;
-            const qsizetype close = closingBraces.from(start);
-            const qsizetype file = close < 0 ? -1 : fileKeys.from(start);
-            const qsizetype path = close < 0 ? -1 : pathKeys.from(start);
-            // Both keys wholly inside the body, "path" after "file".
-            if (file >= 0 && path > file && path + 6 <= close) {
-                if (file != nameKey) {
-                    nameKey = file;
-                    nameOfKey = QStringView();
-                    const qsizetype open = findChar(text, u'"', file + 6, close);
-                    const qsizetype end = open < 0 ? -1 : findChar(text, u'"', open + 1, close);
-                    if (end >= 0)
-                        nameOfKey = text.sliced(open + 1, end - open - 1);
-                }
-                name = nameOfKey;
-            }
-        }
-        if (!name.isEmpty()) {
-            QString reference = name.toString();
-            reference.replace(u'\\', u'/');
-            references.append(reference);
-        }
-    }
-    return references;
+QStringList GetFileReferences(QByteArrayView Utf8)
+{
+    // Removing comments builds a new text instead of changing this one, so the bytes are read
+    // where they lie.
+    return fileReferences<QByteArrayView>(QByteArray::fromRawData(Utf8.data(), Utf8.size()));
 }
 
 QString ResolveReference(const QString &BootFolder, const QString &ReferringFolder,

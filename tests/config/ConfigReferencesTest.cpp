@@ -45,10 +45,17 @@ TEST(GetFileReferences, FindsTheThreeFormsAndRejectsLookalikes)
         {"no quote after marker ends the scan", R"(${"a.xc":"x"} ${ nothing)", {"a.xc"}},
         {"no brace after ref marker ends the scan", R"(${"a.xc":"x"} "$ref")", {"a.xc"}},
         {"empty text", "", {}},
+        {"Cyrillic names",
+         "${\"\xD0\xBA.xc\":\"x\"} /* \xD0\x96 */ ${\"\xD0\xBB.xc\"}",
+         {"\u043A.xc", "\u043B.xc"}},
+        {"malformed bytes in a name", "${\"a\xFF\xE2\x82.xc\":\"x\"}", {"a\uFFFD\uFFFD\uFFFD.xc"}},
     };
     for (const ReferenceCase &c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(GetFileReferences(QString::fromUtf8(c.text)), c.expected);
+        const QByteArray bytes(c.text);
+        EXPECT_EQ(GetFileReferences(QString::fromUtf8(bytes)), c.expected);
+        // The walk reads UTF-8 files' bytes in place.
+        EXPECT_EQ(GetFileReferences(QByteArrayView(bytes)), c.expected) << "from the bytes";
     }
 }
 
@@ -152,6 +159,10 @@ TEST(ScanWork, StaysLinearOnCraftedText)
         resetScanWork();
         EXPECT_EQ(GetFileReferences(c.text), c.expected);
         EXPECT_LE(scanWork(), timesTheText * c.text.size());
+        const QByteArray bytes = c.text.toUtf8();
+        resetScanWork();
+        EXPECT_EQ(GetFileReferences(QByteArrayView(bytes)), c.expected) << "from the bytes";
+        EXPECT_LE(scanWork(), timesTheText * bytes.size()) << "from the bytes";
     }
 }
 

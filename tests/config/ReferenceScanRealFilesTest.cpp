@@ -107,7 +107,8 @@ TEST(ReferenceScan, RealFilesGiveThePlainScansResults)
     while (files.hasNext()) {
         const QString fileName = files.next();
         SCOPED_TRACE(fileName.toStdString());
-        const QString text = QString::fromUtf8(readAll(fileName));
+        const QByteArray bytes = readAll(fileName);
+        const QString text = QString::fromUtf8(bytes);
         ASSERT_FALSE(text.isEmpty());
         ++seen;
 
@@ -117,6 +118,7 @@ TEST(ReferenceScan, RealFilesGiveThePlainScansResults)
             spans.emplace_back(span.StartPos, span.EndPos);
         EXPECT_EQ(spans, plainCommentSpans(text));
         EXPECT_EQ(GetFileReferences(text), plainReferences(text));
+        EXPECT_EQ(GetFileReferences(QByteArrayView(bytes)), plainReferences(text));
     }
     EXPECT_GT(seen, 0);
 }
