@@ -110,6 +110,55 @@ inline const Byte *findEither(const Byte *p, const Byte *end, char16_t a, char16
     return p;
 }
 
+// The first unit from p on that is not a space, tab, CR or LF. Configurations are indented and
+// align their values with runs of spaces, so the runs are skipped a block at a time; the rarer
+// blanks (U+0008, U+000C) are left to the caller's own test.
+inline const char16_t *skipCommonBlanks(const char16_t *p, const char16_t *end)
+{
+#ifdef TOLVANE_JSON_SSE2
+    const __m128i space = _mm_set1_epi16(0x20);
+    const __m128i lineFeed = _mm_set1_epi16(0x0A);
+    const __m128i carriageReturn = _mm_set1_epi16(0x0D);
+    const __m128i tab = _mm_set1_epi16(0x09);
+    while (end - p >= 8) {
+        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+        const __m128i blanks = _mm_or_si128(
+            _mm_or_si128(_mm_cmpeq_epi16(units, space), _mm_cmpeq_epi16(units, lineFeed)),
+            _mm_or_si128(_mm_cmpeq_epi16(units, carriageReturn), _mm_cmpeq_epi16(units, tab)));
+        const unsigned mask = unsigned(_mm_movemask_epi8(blanks));
+        if (mask != 0xFFFF)
+            return p + std::countr_one(mask) / 2;
+        p += 8;
+    }
+#endif
+    while (p != end && (*p == 0x20 || *p == 0x0A || *p == 0x0D || *p == 0x09))
+        ++p;
+    return p;
+}
+
+inline const Byte *skipCommonBlanks(const Byte *p, const Byte *end)
+{
+#ifdef TOLVANE_JSON_SSE2
+    const __m128i space = _mm_set1_epi8(0x20);
+    const __m128i lineFeed = _mm_set1_epi8(0x0A);
+    const __m128i carriageReturn = _mm_set1_epi8(0x0D);
+    const __m128i tab = _mm_set1_epi8(0x09);
+    while (end - p >= 16) {
+        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+        const __m128i blanks = _mm_or_si128(
+            _mm_or_si128(_mm_cmpeq_epi8(units, space), _mm_cmpeq_epi8(units, lineFeed)),
+            _mm_or_si128(_mm_cmpeq_epi8(units, carriageReturn), _mm_cmpeq_epi8(units, tab)));
+        const unsigned mask = unsigned(_mm_movemask_epi8(blanks));
+        if (mask != 0xFFFF)
+            return p + std::countr_one(mask);
+        p += 16;
+    }
+#endif
+    while (p != end && (*p == 0x20 || *p == 0x0A || *p == 0x0D || *p == 0x09))
+        ++p;
+    return p;
+}
+
 // Characters after a whole word that make it part of a longer unquoted text (nullable, true_1).
 constexpr bool continuesWord(char16_t c)
 {
@@ -244,8 +293,13 @@ private:
     Skip skipBlanks(Stage stage)
     {
         for (;;) {
-            while (m_p != m_end && isBlank(*m_p))
+            // Indentation is short; only a run that is still going after a few characters
+            // (aligned values) is worth loading blocks for.
+            for (int run = 0; m_p != m_end && isBlank(*m_p);) {
                 ++m_p;
+                if (++run == 3)
+                    m_p = skipCommonBlanks(m_p, m_end);
+            }
             if (m_p == m_end || *m_p != u'/')
                 return Skip::More;
             if constexpr (Canonical) {
