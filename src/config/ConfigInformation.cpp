@@ -45,14 +45,19 @@ TXCConfigInformation::TXCConfigInformation(const QString &bootFileName, bool fol
 
 int TXCConfigInformation::AddFile(const QString &FileName)
 {
+    return addEntry(FileName, FileName.toCaseFolded(), isFileAbsent(FileName));
+}
+
+int TXCConfigInformation::addEntry(const QString &FileName, const QString &foldedName, bool missing)
+{
     TXCFileInformation entry;
     entry.FileName = FileName;
     entry.ShortName = shortNameOf(FileName);
-    entry.Missing = isFileAbsent(FileName);
+    entry.Missing = missing;
     entry.Kind = GetFileKind(FileName);
     Items.push_back(std::move(entry));
     const int index = Count() - 1;
-    m_indexByName.insert(FileName.toCaseFolded(), index);
+    m_indexByName.insert(foldedName, index);
     return index;
 }
 
@@ -95,6 +100,12 @@ bool TXCConfigInformation::readEntry(int index, DecodedText &text)
 {
     TXCFileInformation &entry = Items[size_t(index)];
     Result<DecodedText> decoded = readTextFile(entry.FileName, m_readOptions);
+    // Files the walk found are looked at first by reading them; only one that cannot be read
+    // is asked whether it exists at all.
+    if (!decoded && isFileAbsent(entry.FileName)) {
+        entry.Missing = true;
+        return false;
+    }
     if (!decoded) {
         entry.Unreadable = true;
         entry.ReadError = decoded.failure();
@@ -113,6 +124,7 @@ void TXCConfigInformation::addReferencesOf(int index, const DecodedText &text,
     if (text.text.isEmpty())
         return;
     QStringList references;
+    QStringList foldedNames;
     QSet<QString> seen;
     const QByteArrayView utf8 = text.utf8();
     const QStringList found =
@@ -125,16 +137,19 @@ void TXCConfigInformation::addReferencesOf(int index, const DecodedText &text,
             written.isEmpty() ? written : resolver.resolve(QDir::cleanPath(written));
         if (resolved.isEmpty())
             continue;
-        if (!seen.contains(resolved.toCaseFolded())) {
-            seen.insert(resolved.toCaseFolded());
+        QString folded = resolved.toCaseFolded();
+        if (!seen.contains(folded)) {
+            seen.insert(folded);
             references.append(resolved);
+            foldedNames.append(std::move(folded));
         }
     }
-    for (const QString &name : std::as_const(references)) {
-        if (HasFile(name))
+    for (qsizetype i = 0; i < references.size(); ++i) {
+        if (m_indexByName.contains(foldedNames[i]))
             continue;
-        const int added = AddFile(name);
-        Items[added].RelativeName = GetRelativeName(m_bootFolder, name);
+        // Whether it exists is found out when the walk reads it.
+        const int added = addEntry(references[i], foldedNames[i], false);
+        Items[added].RelativeName = GetRelativeName(m_bootFolder, references[i]);
     }
     Items[index].References = std::move(references);
 }

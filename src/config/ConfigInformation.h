@@ -71,6 +71,8 @@ private:
     void addReferencesOf(int index, const DecodedText &text, const QString &referringFolder,
                          PathCaseResolver &resolver);
     void rebuildIndex();
+    // Appends an entry whose case-folded name and existence are known.
+    int addEntry(const QString &FileName, const QString &foldedName, bool missing);
 
     [[nodiscard]] bool readEntry(int index, DecodedText &text);
 
