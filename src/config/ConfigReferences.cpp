@@ -3,6 +3,7 @@
 #include "config/FileKind.h"
 
 #include <algorithm>
+#include <cstring>
 #include <type_traits>
 #include <utility>
 
@@ -86,14 +87,31 @@ QString toText(QByteArrayView piece)
     return QString::fromUtf8(piece);
 }
 
+// The first `c` in text from `from` on, by the vectorised single-unit searches (Qt's own for
+// UTF-16; memchr for bytes, which Qt's byte view would run through its general substring search).
+qsizetype indexOfUnit(QStringView text, QChar c, qsizetype from)
+{
+    return text.indexOf(c, from);
+}
+
+qsizetype indexOfUnit(QByteArrayView text, char c, qsizetype from)
+{
+    if (from >= text.size())
+        return -1;
+    const void *found = std::memchr(text.data() + from, c, size_t(text.size() - from));
+    return found ? static_cast<const char *>(found) - text.data() : -1;
+}
+
 // Markers are two to four characters long; finding their first character with the vectorised
 // single-character search is several times faster than a general substring search.
 template <typename View> qsizetype findMarker(View text, View marker, qsizetype from = 0)
 {
     const auto first = marker.front();
     const View rest = marker.sliced(1);
-    for (qsizetype at = text.indexOf(first, from); at >= 0; at = text.indexOf(first, at + 1)) {
-        if (text.sliced(at + 1).startsWith(rest)) {
+    for (qsizetype at = indexOfUnit(text, first, from); at >= 0;
+         at = indexOfUnit(text, first, at + 1)) {
+        if (text.size() - (at + 1) >= rest.size() &&
+            std::equal(rest.begin(), rest.end(), text.begin() + at + 1)) {
             scannedCharacters += at + 1 - from;
             return at;
         }
@@ -107,9 +125,9 @@ template <typename View> qsizetype findChar(View text, UnitOf<View> c, qsizetype
 {
     if (from >= to)
         return -1;
-    const qsizetype at = text.sliced(from, to - from).indexOf(c);
-    scannedCharacters += at < 0 ? to - from : at + 1;
-    return at < 0 ? -1 : from + at;
+    const qsizetype found = indexOfUnit(text.first(to), c, from);
+    scannedCharacters += found < 0 ? to - from : found - from + 1;
+    return found;
 }
 
 template <typename View> qsizetype findChar(View text, UnitOf<View> c, qsizetype from)
