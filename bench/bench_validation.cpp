@@ -151,6 +151,19 @@ void validateCanonical(benchmark::State &state)
     setBytes(state, document.utf8.size());
 }
 
+// The same check of the file's UTF-8 bytes in place, as `tolvane check` reads a UTF-8 file.
+void validateCanonicalUtf8(benchmark::State &state)
+{
+    const Document &document = input(int(state.range(0)));
+    for (auto _ : state) {
+        const RSOError error = ValidateJSON(QByteArrayView(document.utf8), true);
+        if (error.Failed)
+            state.SkipWithError("rejected");
+        benchmark::DoNotOptimize(error);
+    }
+    setBytes(state, document.utf8.size());
+}
+
 void validateExtended(benchmark::State &state)
 {
     const Document &document = input(int(state.range(0)));
@@ -213,6 +226,26 @@ void convertFromUtf8(benchmark::State &state)
         benchmark::DoNotOptimize(text);
     }
     setBytes(state, document.utf8.size());
+}
+
+// The real files' bytes as read, each checked in place as on loading.
+void validateRealFilesUtf8(benchmark::State &state)
+{
+    static const std::vector<QByteArray> files = [] {
+        std::vector<QByteArray> result;
+        for (const QString &text : realTexts())
+            result.push_back(text.toUtf8());
+        return result;
+    }();
+    for (auto _ : state) {
+        for (const QByteArray &bytes : files) {
+            const RSOError error = ValidateJSON(QByteArrayView(bytes), false);
+            if (error.Failed)
+                state.SkipWithError("rejected");
+            benchmark::DoNotOptimize(error);
+        }
+    }
+    setBytes(state, realUtf8Size());
 }
 
 // The real files as written (comments, references), each checked as after an edit. Only the
@@ -366,15 +399,17 @@ protected:
         for (int which = 0; which < 2; ++which) {
             const std::string suffix = std::string("/") + char('0' + which);
             const double rapid = m_speeds[std::string("rapidjsonValidate") + suffix];
-            for (const char *name : {"validateCanonical", "validateExtended", "parseJson",
-                                     "rapidjsonValidate", "simdjsonValidate", "convertFromUtf8"}) {
+            for (const char *name :
+                 {"validateCanonical", "validateCanonicalUtf8", "validateExtended", "parseJson",
+                  "rapidjsonValidate", "simdjsonValidate", "convertFromUtf8"}) {
                 const double speed = m_speeds[std::string(name) + suffix];
                 std::printf("%-22s %12s %12.1f %10.1f %10.2f\n", name, inputNames[which], speed,
                             rapid, rapid > 0 ? speed / rapid : 0.0);
             }
         }
         std::printf("(MB are of the UTF-8 text; the checkers read the UTF-16 text the editor "
-                    "holds, convertFromUtf8 is the cost of making it)\n");
+                    "holds, validateCanonicalUtf8 the bytes in place, convertFromUtf8 is the cost "
+                    "of making the UTF-16 text)\n");
     }
 
 private:
@@ -384,12 +419,14 @@ private:
 } // namespace
 
 BENCHMARK(validateCanonical)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(validateCanonicalUtf8)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(validateExtended)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(parseJson)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(rapidjsonValidate)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(simdjsonValidate)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(convertFromUtf8)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(validateRealFiles)->Unit(benchmark::kMicrosecond);
+BENCHMARK(validateRealFilesUtf8)->Unit(benchmark::kMicrosecond);
 BENCHMARK(parseRealFiles)->Unit(benchmark::kMicrosecond);
 BENCHMARK(recheckVehicleNames)->Unit(benchmark::kMicrosecond);
 BENCHMARK(processPlainProgram)->UseRealTime()->Unit(benchmark::kMillisecond);
