@@ -1,5 +1,10 @@
 // The reference walk over the real default configuration and over generated ones of growing
-// size; the complexity fit shows whether the cost grows linearly with the number of files.
+// size; the complexity fit shows whether the cost grows linearly with the number of files. The
+// whole `tolvane files` process on generated trees of 500 and 4000 files is compared with a
+// plain C++ program that reads each file and extracts its references; the cost per file is the
+// growth of the time from 500 to 4000 files over the 3500 files added, start-up left out.
+#include "Process.h"
+#include "RatioReport.h"
 #include "RealConfiguration.h"
 #include "config/ConfigInformation.h"
 
@@ -81,12 +86,71 @@ BENCHMARK(walkGeneratedConfiguration)
     ->Arg(500)
     ->Arg(1000)
     ->Arg(2000)
+    ->Arg(4000)
     ->Complexity(benchmark::oN)
     ->Unit(benchmark::kMillisecond);
+
+void processTolvaneFiles(benchmark::State &state)
+{
+    const std::vector<std::string> arguments = {
+        TOLVANE_BINARY_DIR "/bin/tolvane", "files",
+        generatedConfiguration(int(state.range(0))).toStdString()};
+    for (auto _ : state)
+        if (runProcess(arguments) != 0)
+            state.SkipWithError("tolvane files failed");
+}
+BENCHMARK(processTolvaneFiles)->Arg(500)->Arg(4000)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+void processPlainWalk(benchmark::State &state)
+{
+    const std::vector<std::string> arguments = {
+        TOLVANE_BINARY_DIR "/bin/plain_walk",
+        generatedConfiguration(int(state.range(0))).toStdString()};
+    for (auto _ : state)
+        if (runProcess(arguments) != 0)
+            state.SkipWithError("plain_walk failed");
+}
+BENCHMARK(processPlainWalk)->Arg(500)->Arg(4000)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+class WalkReporter : public RatioReporter
+{
+public:
+    WalkReporter()
+        : RatioReporter({
+              {"files, 500 files / plain walk", "processTolvaneFiles/500/real_time",
+               "processPlainWalk/500/real_time", false, "whole process"},
+              {"files, 4000 files / plain walk", "processTolvaneFiles/4000/real_time",
+               "processPlainWalk/4000/real_time", false, "whole process"},
+          })
+    {
+    }
+
+protected:
+    void printExtra() override
+    {
+        const auto perFile = [this](const char *program) {
+            const double small = milliseconds(std::string(program) + "/500/real_time");
+            const double large = milliseconds(std::string(program) + "/4000/real_time");
+            return small < 0 || large < 0 ? -1.0 : (large - small) * 1e3 / 3500;
+        };
+        const double tolvane = perFile("processTolvaneFiles");
+        const double plain = perFile("processPlainWalk");
+        const double walk500 = milliseconds("walkGeneratedConfiguration/500");
+        const double walk4000 = milliseconds("walkGeneratedConfiguration/4000");
+        std::printf("per file from 500 to 4000 files: tolvane files %.2f us, plain walk %.2f us, "
+                    "ratio %.2fx (goal: at most 2x)\n",
+                    tolvane, plain, plain > 0 ? tolvane / plain : 0.0);
+        if (walk500 > 0 && walk4000 > 0)
+            std::printf("in-process walk per file: %.2f us at 500 files, %.2f us at 4000 "
+                        "(linear when equal)\n",
+                        walk500 * 1e3 / 500, walk4000 * 1e3 / 4000);
+    }
+};
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    return runOnRealConfiguration(argc, argv);
+    WalkReporter reporter;
+    return runOnRealConfiguration(argc, argv, &reporter);
 }

@@ -1,6 +1,9 @@
 // The checkers against RapidJSON's and simdjson's validation of the same canonical text, on the
 // real default configuration and on a generated 50 MB document, the re-check of the largest
-// real file after an edit, and the whole `tolvane check` process against a plain program.
+// real file after an edit, and the whole `tolvane check` process against plain programs: one
+// that starts and ends, and one that validates the generated file with RapidJSON.
+#include "Process.h"
+#include "RatioReport.h"
 #include "RealConfiguration.h"
 #include "document/TextCodec.h"
 #include "json/JsonReader.h"
@@ -8,20 +11,16 @@
 #include <QDir>
 #include <QFile>
 #include <QString>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 #include <rapidjson/reader.h>
 #include <simdjson.h>
 
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
-
-extern char **environ;
 
 namespace {
 
@@ -115,6 +114,21 @@ const Document &generated()
     return document;
 }
 
+// The generated document as a file in a temporary folder, for the whole-process comparison.
+std::string generatedFile()
+{
+    static QTemporaryDir folder;
+    static const std::string name = [] {
+        const QString file = folder.path() + QStringLiteral("/generated.json");
+        QFile out(file);
+        if (!out.open(QIODevice::WriteOnly) ||
+            out.write(generated().utf8) != generated().utf8.size())
+            return std::string();
+        return file.toStdString();
+    }();
+    return name;
+}
+
 const Document &input(int which)
 {
     return which == 0 ? realCanonical() : generated();
@@ -130,6 +144,19 @@ void validateCanonical(benchmark::State &state)
     const Document &document = input(int(state.range(0)));
     for (auto _ : state) {
         const RSOError error = ValidateJSON(document.text, true);
+        if (error.Failed)
+            state.SkipWithError("rejected");
+        benchmark::DoNotOptimize(error);
+    }
+    setBytes(state, document.utf8.size());
+}
+
+// The same check of the file's UTF-8 bytes in place, as `tolvane check` reads a UTF-8 file.
+void validateCanonicalUtf8(benchmark::State &state)
+{
+    const Document &document = input(int(state.range(0)));
+    for (auto _ : state) {
+        const RSOError error = ValidateJSON(QByteArrayView(document.utf8), true);
         if (error.Failed)
             state.SkipWithError("rejected");
         benchmark::DoNotOptimize(error);
@@ -201,6 +228,26 @@ void convertFromUtf8(benchmark::State &state)
     setBytes(state, document.utf8.size());
 }
 
+// The real files' bytes as read, each checked in place as on loading.
+void validateRealFilesUtf8(benchmark::State &state)
+{
+    static const std::vector<QByteArray> files = [] {
+        std::vector<QByteArray> result;
+        for (const QString &text : realTexts())
+            result.push_back(text.toUtf8());
+        return result;
+    }();
+    for (auto _ : state) {
+        for (const QByteArray &bytes : files) {
+            const RSOError error = ValidateJSON(QByteArrayView(bytes), false);
+            if (error.Failed)
+                state.SkipWithError("rejected");
+            benchmark::DoNotOptimize(error);
+        }
+    }
+    setBytes(state, realUtf8Size());
+}
+
 // The real files as written (comments, references), each checked as after an edit. Only the
 // extended notation: the canonical one stops at the comment that opens every file.
 void validateRealFiles(benchmark::State &state)
@@ -241,25 +288,6 @@ void recheckVehicleNames(benchmark::State &state)
         benchmark::DoNotOptimize(error);
     }
     setBytes(state, text.value().text.toUtf8().size());
-}
-
-int runProcess(const std::vector<std::string> &arguments)
-{
-    std::vector<char *> argv;
-    for (const std::string &argument : arguments)
-        argv.push_back(const_cast<char *>(argument.c_str()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", 0x1 /* O_WRONLY */, 0);
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0)
-        return -1;
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 void processPlainProgram(benchmark::State &state)
@@ -306,42 +334,82 @@ void processTolvaneFiles(benchmark::State &state)
             state.SkipWithError("tolvane files failed");
 }
 
+// The whole `tolvane check --canonical` of the generated 50 MB file, and the plain program that
+// reads it in one go and validates it with RapidJSON.
+void processTolvaneCheck50MB(benchmark::State &state)
+{
+    const std::string file = generatedFile();
+    if (file.empty()) {
+        state.SkipWithError("the generated file could not be written");
+        return;
+    }
+    const std::vector<std::string> arguments = {TOLVANE_BINARY_DIR "/bin/tolvane", "check",
+                                                "--canonical", file};
+    for (auto _ : state)
+        if (runProcess(arguments) != 0)
+            state.SkipWithError("tolvane check --canonical did not pass");
+}
+
+void processRapidjsonCheck50MB(benchmark::State &state)
+{
+    const std::string file = generatedFile();
+    if (file.empty()) {
+        state.SkipWithError("the generated file could not be written");
+        return;
+    }
+    const std::vector<std::string> arguments = {TOLVANE_BINARY_DIR "/bin/plain_rapidjson_check",
+                                                file};
+    for (auto _ : state)
+        if (runProcess(arguments) != 0)
+            state.SkipWithError("plain_rapidjson_check did not pass");
+}
+
 const char *const inputNames[] = {"real", "50MB"};
 
 // Prints, after the usual report, the speed of every reader on each input and its ratio to
 // RapidJSON's validation of the same text.
-class TableReporter : public benchmark::ConsoleReporter
+class TableReporter : public RatioReporter
 {
 public:
-    void ReportRuns(const std::vector<Run> &runs) override
+    TableReporter()
+        : RatioReporter({
+              {"check --canonical 50MB / RapidJSON program", "processTolvaneCheck50MB/real_time",
+               "processRapidjsonCheck50MB/real_time", false, "at most 1.00x"},
+              {"check of the default config - version", "processTolvaneCheck/real_time",
+               "processTolvaneVersion/real_time", true, "at most 3 ms"},
+              {"version / plain Qt program", "processTolvaneVersion/real_time",
+               "processPlainQtProgram/real_time", false, "start-up of our libraries"},
+              {"re-check of vehicleNames.xc", "recheckVehicleNames", "", false, "under 0.1 ms"},
+          })
     {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run &run : runs) {
-            if (run.error_occurred || run.run_type != Run::RT_Iteration)
-                continue;
-            const auto bytes = run.counters.find("bytes_per_second");
-            if (bytes != run.counters.end())
-                m_speeds[run.benchmark_name()] = double(bytes->second) / 1e6;
-        }
     }
 
-    void Finalize() override
+protected:
+    void onRun(const Run &run) override
     {
-        ConsoleReporter::Finalize();
+        const auto bytes = run.counters.find("bytes_per_second");
+        if (bytes != run.counters.end())
+            m_speeds[run.benchmark_name()] = double(bytes->second) / 1e6;
+    }
+
+    void printExtra() override
+    {
         std::printf("\n%-22s %12s %12s %10s %10s\n", "reader", "input", "MB/s", "RapidJSON",
                     "ratio");
         for (int which = 0; which < 2; ++which) {
             const std::string suffix = std::string("/") + char('0' + which);
             const double rapid = m_speeds[std::string("rapidjsonValidate") + suffix];
-            for (const char *name : {"validateCanonical", "validateExtended", "parseJson",
-                                     "rapidjsonValidate", "simdjsonValidate", "convertFromUtf8"}) {
+            for (const char *name :
+                 {"validateCanonical", "validateCanonicalUtf8", "validateExtended", "parseJson",
+                  "rapidjsonValidate", "simdjsonValidate", "convertFromUtf8"}) {
                 const double speed = m_speeds[std::string(name) + suffix];
                 std::printf("%-22s %12s %12.1f %10.1f %10.2f\n", name, inputNames[which], speed,
                             rapid, rapid > 0 ? speed / rapid : 0.0);
             }
         }
         std::printf("(MB are of the UTF-8 text; the checkers read the UTF-16 text the editor "
-                    "holds, convertFromUtf8 is the cost of making it)\n");
+                    "holds, validateCanonicalUtf8 the bytes in place, convertFromUtf8 is the cost "
+                    "of making the UTF-16 text)\n");
     }
 
 private:
@@ -351,12 +419,14 @@ private:
 } // namespace
 
 BENCHMARK(validateCanonical)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(validateCanonicalUtf8)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(validateExtended)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(parseJson)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(rapidjsonValidate)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(simdjsonValidate)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(convertFromUtf8)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(validateRealFiles)->Unit(benchmark::kMicrosecond);
+BENCHMARK(validateRealFilesUtf8)->Unit(benchmark::kMicrosecond);
 BENCHMARK(parseRealFiles)->Unit(benchmark::kMicrosecond);
 BENCHMARK(recheckVehicleNames)->Unit(benchmark::kMicrosecond);
 BENCHMARK(processPlainProgram)->UseRealTime()->Unit(benchmark::kMillisecond);
@@ -364,6 +434,8 @@ BENCHMARK(processPlainQtProgram)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(processTolvaneVersion)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(processTolvaneCheck)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(processTolvaneFiles)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(processTolvaneCheck50MB)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(processRapidjsonCheck50MB)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {

@@ -45,14 +45,19 @@ TXCConfigInformation::TXCConfigInformation(const QString &bootFileName, bool fol
 
 int TXCConfigInformation::AddFile(const QString &FileName)
 {
+    return addEntry(FileName, FileName.toCaseFolded(), isFileAbsent(FileName));
+}
+
+int TXCConfigInformation::addEntry(const QString &FileName, const QString &foldedName, bool missing)
+{
     TXCFileInformation entry;
     entry.FileName = FileName;
     entry.ShortName = shortNameOf(FileName);
-    entry.Missing = isFileAbsent(FileName);
+    entry.Missing = missing;
     entry.Kind = GetFileKind(FileName);
     Items.push_back(std::move(entry));
     const int index = Count() - 1;
-    m_indexByName.insert(FileName.toCaseFolded(), index);
+    m_indexByName.insert(foldedName, index);
     return index;
 }
 
@@ -70,7 +75,7 @@ void TXCConfigInformation::BuildFileList(int SortType)
     // The boot file is read even when references are not followed, so that an unreadable
     // boot file is reported the same way in both cases.
     if (!Items[boot].Missing) {
-        QString text;
+        DecodedText text;
         if (!readEntry(boot, text)) {
             BootFileUnreadable = true;
             return;
@@ -84,17 +89,23 @@ void TXCConfigInformation::BuildFileList(int SortType)
     // Entries appended while walking are walked too: breadth first, in order of discovery.
     // One unreadable file must not hide the files that come after it.
     for (int i = 1; i < Count(); ++i) {
-        QString text;
+        DecodedText text;
         if (!Items[i].Missing && readEntry(i, text))
             addReferencesOf(i, text, folderOf(Items[i].FileName), resolver);
     }
     SortFiles(SortType);
 }
 
-bool TXCConfigInformation::readEntry(int index, QString &text)
+bool TXCConfigInformation::readEntry(int index, DecodedText &text)
 {
     TXCFileInformation &entry = Items[size_t(index)];
-    const Result<DecodedText> decoded = readTextFile(entry.FileName, m_readOptions);
+    Result<DecodedText> decoded = readTextFile(entry.FileName, m_readOptions);
+    // Files the walk found are looked at first by reading them; only one that cannot be read
+    // is asked whether it exists at all.
+    if (!decoded && isFileAbsent(entry.FileName)) {
+        entry.Missing = true;
+        return false;
+    }
     if (!decoded) {
         entry.Unreadable = true;
         entry.ReadError = decoded.failure();
@@ -102,19 +113,23 @@ bool TXCConfigInformation::readEntry(int index, QString &text)
     }
     if (m_textVisitor)
         m_textVisitor(entry, decoded.value());
-    text = decoded.value().text;
+    text = std::move(decoded.value());
     return true;
 }
 
-void TXCConfigInformation::addReferencesOf(int index, const QString &text,
+void TXCConfigInformation::addReferencesOf(int index, const DecodedText &text,
                                            const QString &referringFolder,
                                            PathCaseResolver &resolver)
 {
-    if (text.isEmpty())
+    if (text.text.isEmpty())
         return;
     QStringList references;
+    QStringList foldedNames;
     QSet<QString> seen;
-    for (const QString &reference : GetFileReferences(text)) {
+    const QByteArrayView utf8 = text.utf8();
+    const QStringList found =
+        utf8.isNull() ? GetFileReferences(text.text) : GetFileReferences(utf8);
+    for (const QString &reference : found) {
         // "sub/../a.xc" and "sub//a.xc" name the files "a.xc" and "sub/a.xc": the names are
         // cleaned before they are compared, so that one file is one entry.
         const QString written = ResolveReference(m_bootFolder, referringFolder, reference);
@@ -122,16 +137,19 @@ void TXCConfigInformation::addReferencesOf(int index, const QString &text,
             written.isEmpty() ? written : resolver.resolve(QDir::cleanPath(written));
         if (resolved.isEmpty())
             continue;
-        if (!seen.contains(resolved.toCaseFolded())) {
-            seen.insert(resolved.toCaseFolded());
+        QString folded = resolved.toCaseFolded();
+        if (!seen.contains(folded)) {
+            seen.insert(folded);
             references.append(resolved);
+            foldedNames.append(std::move(folded));
         }
     }
-    for (const QString &name : std::as_const(references)) {
-        if (HasFile(name))
+    for (qsizetype i = 0; i < references.size(); ++i) {
+        if (m_indexByName.contains(foldedNames[i]))
             continue;
-        const int added = AddFile(name);
-        Items[added].RelativeName = GetRelativeName(m_bootFolder, name);
+        // Whether it exists is found out when the walk reads it.
+        const int added = addEntry(references[i], foldedNames[i], false);
+        Items[added].RelativeName = GetRelativeName(m_bootFolder, references[i]);
     }
     Items[index].References = std::move(references);
 }

@@ -68,11 +68,13 @@ public:
     bool BootFileUnreadable = false;
 
 private:
-    void addReferencesOf(int index, const QString &text, const QString &referringFolder,
+    void addReferencesOf(int index, const DecodedText &text, const QString &referringFolder,
                          PathCaseResolver &resolver);
     void rebuildIndex();
+    // Appends an entry whose case-folded name and existence are known.
+    int addEntry(const QString &FileName, const QString &foldedName, bool missing);
 
-    [[nodiscard]] bool readEntry(int index, QString &text);
+    [[nodiscard]] bool readEntry(int index, DecodedText &text);
 
     QString m_bootFolder;
     QHash<QString, int> m_indexByName; // case-folded full name -> position

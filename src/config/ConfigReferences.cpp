@@ -3,12 +3,11 @@
 #include "config/FileKind.h"
 
 #include <algorithm>
+#include <cstring>
+#include <type_traits>
+#include <utility>
 
 namespace {
-
-// Line comments end at the line feed: in a CR LF text that is the last character of "\r\n",
-// so spans agree with Windows line ends, and files saved with bare LF work as well.
-constexpr QStringView lineCommentEnd = u"\n";
 
 bool isReferenceExtension(QStringView extension)
 {
@@ -40,83 +39,143 @@ QString parentFolder(const QString &folder)
     return folder.left(slash);
 }
 
+thread_local qsizetype scannedCharacters = 0;
+
+// The scans read a text as UTF-16 or as its UTF-8 bytes. Every marker is ASCII, so both find
+// the same markers and cut the same pieces out of the text.
+template <typename View> using UnitOf = std::remove_cvref_t<decltype(std::declval<View>().front())>;
+
+template <typename View> UnitOf<View> unit(char16_t c)
+{
+    return UnitOf<View>(c);
+}
+
+// One ASCII marker in both forms.
+struct Marker
+{
+    QStringView wide;
+    QByteArrayView narrow;
+
+    template <typename View> [[nodiscard]] View as() const
+    {
+        if constexpr (std::is_same_v<View, QStringView>)
+            return wide;
+        else
+            return narrow;
+    }
+};
+
+constexpr Marker blockOpen{u"/*", "/*"};
+constexpr Marker blockClose{u"*/", "*/"};
+constexpr Marker lineOpen{u"//", "//"};
+// Line comments end at the line feed: in a CR LF text that is the last character of "\r\n",
+// so spans agree with Windows line ends, and files saved with bare LF work as well.
+constexpr Marker lineClose{u"\n", "\n"};
+constexpr Marker substitution{u"${", "${"};
+constexpr Marker referenceObject{u"$ref", "$ref"};
+constexpr Marker closingBrace{u"}", "}"};
+constexpr Marker fileKey{u"\"file\"", "\"file\""};
+constexpr Marker pathKey{u"\"path\"", "\"path\""};
+
+QString toText(QStringView piece)
+{
+    return piece.toString();
+}
+
+QString toText(QByteArrayView piece)
+{
+    return QString::fromUtf8(piece);
+}
+
+// The first `c` in text from `from` on, by the vectorised single-unit searches (Qt's own for
+// UTF-16; memchr for bytes, which Qt's byte view would run through its general substring search).
+qsizetype indexOfUnit(QStringView text, QChar c, qsizetype from)
+{
+    return text.indexOf(c, from);
+}
+
+qsizetype indexOfUnit(QByteArrayView text, char c, qsizetype from)
+{
+    if (from >= text.size())
+        return -1;
+    const void *found = std::memchr(text.data() + from, c, size_t(text.size() - from));
+    return found ? static_cast<const char *>(found) - text.data() : -1;
+}
+
 // Markers are two to four characters long; finding their first character with the vectorised
 // single-character search is several times faster than a general substring search.
-qsizetype findMarker(QStringView text, QStringView marker, qsizetype from = 0)
+template <typename View> qsizetype findMarker(View text, View marker, qsizetype from = 0)
 {
-    const QChar first = marker.front();
-    const QStringView rest = marker.sliced(1);
-    for (qsizetype at = text.indexOf(first, from); at >= 0; at = text.indexOf(first, at + 1))
-        if (text.sliced(at + 1).startsWith(rest))
+    const auto first = marker.front();
+    const View rest = marker.sliced(1);
+    for (qsizetype at = indexOfUnit(text, first, from); at >= 0;
+         at = indexOfUnit(text, first, at + 1)) {
+        if (text.size() - (at + 1) >= rest.size() &&
+            std::equal(rest.begin(), rest.end(), text.begin() + at + 1)) {
+            scannedCharacters += at + 1 - from;
             return at;
+        }
+    }
+    scannedCharacters += std::max<qsizetype>(text.size() - from, 0);
     return -1;
 }
 
-// A folder given with its trailing separator, without it; the root stays itself.
-QString withoutTrailingSeparator(const QString &folder)
+// The first `c` in text[from, to); -1 when there is none.
+template <typename View> qsizetype findChar(View text, UnitOf<View> c, qsizetype from, qsizetype to)
 {
-    return folder == u"/" ? folder : folder.chopped(1);
+    if (from >= to)
+        return -1;
+    const qsizetype found = indexOfUnit(text.first(to), c, from);
+    scannedCharacters += found < 0 ? to - from : found - from + 1;
+    return found;
 }
 
-} // namespace
-
-TCommentPosition::TCommentPosition(QStringView Text)
+template <typename View> qsizetype findChar(View text, UnitOf<View> c, qsizetype from)
 {
-    if (Text.isEmpty())
-        return;
-    const qsizetype length = Text.size();
-    // Positions here are 1-based; 0 means "absent".
-    qsizetype a = findMarker(Text, u"/*") + 1;
-    qsizetype b = findMarker(Text, u"//") + 1;
-    while (a > 0 || b > 0) {
-        RPosition span;
-        qsizetype closing;
-        qsizetype closingLength;
-        if (a > 0 && (b == 0 || a < b)) {
-            span.StartPos = a;
-            closing = findMarker(Text, u"*/", a + 1);
-            closingLength = 2;
-        } else {
-            span.StartPos = b;
-            closing = Text.indexOf(lineCommentEnd, b + 1);
-            closingLength = lineCommentEnd.size();
+    return findChar(text, c, from, text.size());
+}
+
+// The next occurrence of a marker at or after a position that only grows, found by searches
+// that resume where the last one stopped: over a whole scan it looks at each character once.
+template <typename View> class ForwardSearch
+{
+public:
+    ForwardSearch(View text, View marker) : m_text(text), m_marker(marker) {}
+
+    // The first occurrence at or after `position`, which is never less than in the last call;
+    // -1 when there is none.
+    qsizetype from(qsizetype position)
+    {
+        if (!m_searched || (m_found >= 0 && m_found < position)) {
+            m_searched = true;
+            m_found = m_marker.size() == 1 ? findChar(m_text, m_marker.front(), position)
+                                           : findMarker(m_text, m_marker, position);
         }
-        span.EndPos = closing >= 0 ? closing + closingLength : length;
-        FPositions.push_back(span);
-        if (a > 0)
-            a = findMarker(Text, u"/*", span.EndPos) + 1;
-        if (b > 0)
-            b = findMarker(Text, u"//", span.EndPos) + 1;
+        return m_found;
     }
-}
 
-bool TCommentPosition::IsInComment(qsizetype Position) const
-{
-    if (Position <= 0)
-        return false;
-    // Spans are sorted and disjoint: only the last one starting at or before the position can
-    // hold it.
-    auto after = std::upper_bound(FPositions.begin(), FPositions.end(), Position,
-                                  [](qsizetype p, const RPosition &s) { return p < s.StartPos; });
-    if (after == FPositions.begin())
-        return false;
-    return Position <= std::prev(after)->EndPos;
-}
+private:
+    View m_text;
+    View m_marker;
+    bool m_searched = false;
+    qsizetype m_found = -1;
+};
 
-void DeleteSpans(QString &Text, QStringView OpenMarker, QStringView CloseMarker)
+template <typename View, typename Owner>
+void deleteSpans(Owner &Text, View OpenMarker, View CloseMarker)
 {
     if (Text.isEmpty() || OpenMarker.isEmpty() || CloseMarker.isEmpty())
         return;
     // One pass that copies what survives. The text as it would stand after each removal is
     // `kept` followed by Text from `from` on; a removal can join the end of `kept` and the
     // rest into a new opening marker, which must then be removed as well.
-    const QStringView text(Text);
-    QString kept;
+    const View text(Text);
+    Owner kept;
     qsizetype from = 0;
     for (;;) {
         qsizetype joined = 0; // characters of an opening marker at the end of `kept`
         for (qsizetype k = std::min(OpenMarker.size() - 1, kept.size()); k > 0 && !joined; --k)
-            if (QStringView(kept).endsWith(OpenMarker.left(k)) &&
+            if (View(kept).endsWith(OpenMarker.first(k)) &&
                 text.sliced(from).startsWith(OpenMarker.sliced(k)))
                 joined = k;
 
@@ -145,10 +204,153 @@ void DeleteSpans(QString &Text, QStringView OpenMarker, QStringView CloseMarker)
     Text = std::move(kept);
 }
 
+template <typename View, typename Owner> void removeCommentsOf(Owner &text)
+{
+    deleteSpans(text, blockOpen.as<View>(), blockClose.as<View>());
+    deleteSpans(text, lineOpen.as<View>(), lineClose.as<View>());
+}
+
+template <typename View, typename Owner> QStringList fileReferences(Owner copy)
+{
+    QStringList references;
+    if (copy.isEmpty())
+        return references;
+    removeCommentsOf<View>(copy);
+    const View text(copy);
+
+    // Every search below either resumes where the last one of its kind stopped, or stays
+    // inside a body that no later marker shares, so the scan is linear in the text's length.
+    ForwardSearch<View> substitutions(text, substitution.as<View>());
+    ForwardSearch<View> referenceObjects(text, referenceObject.as<View>());
+    ForwardSearch<View> closingBraces(text, closingBrace.as<View>());
+    ForwardSearch<View> fileKeys(text, fileKey.as<View>());
+    ForwardSearch<View> pathKeys(text, pathKey.as<View>());
+    const auto quote = unit<View>(u'"');
+    const auto openingBrace = unit<View>(u'{');
+    // Reference objects that share one "file" key share its value.
+    qsizetype nameKey = -1;
+    View nameOfKey;
+
+    // `start` is where the not yet scanned rest of the text begins; 0-based.
+    qsizetype start = 0;
+    for (;;) {
+        const qsizetype a = substitutions.from(start);
+        const qsizetype b = referenceObjects.from(start);
+        if (a < 0 && b < 0)
+            break;
+        QString name;
+        if (a >= 0 && (b < 0 || a < b)) {
+            const qsizetype open = findChar(text, quote, a + 2);
+            if (open < 0)
+                break; // no quote anywhere further: no reference can follow
+            start = open + 1;
+            const qsizetype close = closingBraces.from(start);
+            // A body without "{" holds no later marker, so these searches never repeat.
+            if (close >= 0 && findChar(text, openingBrace, start, close) < 0) {
+                const qsizetype nameEnd = findChar(text, quote, start, close);
+                const QString candidate =
+                    nameEnd < 0 ? QString() : toText(text.sliced(start, nameEnd - start));
+                if (findChar(text, unit<View>(u':'), start, close) >= 0 ||
+                    isOnePartFileName(candidate))
+                    name = candidate;
+            }
+        } else {
+            const qsizetype brace = findChar(text, openingBrace, b + 4);
+            if (brace < 0)
+                break;
+            start = brace + 1;
+            const qsizetype close = closingBraces.from(start);
+            const qsizetype file = close < 0 ? -1 : fileKeys.from(start);
+            const qsizetype path = close < 0 ? -1 : pathKeys.from(start);
+            // Both keys wholly inside the body, "path" after "file".
+            if (file >= 0 && path > file && path + 6 <= close) {
+                if (file != nameKey) {
+                    nameKey = file;
+                    nameOfKey = View();
+                    const qsizetype open = findChar(text, quote, file + 6, close);
+                    const qsizetype end = open < 0 ? -1 : findChar(text, quote, open + 1, close);
+                    if (end >= 0)
+                        nameOfKey = text.sliced(open + 1, end - open - 1);
+                }
+                name = toText(nameOfKey);
+            }
+        }
+        if (!name.isEmpty()) {
+            name.replace(u'\\', u'/');
+            references.append(name);
+        }
+    }
+    return references;
+}
+
+// A folder given with its trailing separator, without it; the root stays itself.
+QString withoutTrailingSeparator(const QString &folder)
+{
+    return folder == u"/" ? folder : folder.chopped(1);
+}
+
+} // namespace
+
+TCommentPosition::TCommentPosition(QStringView Text)
+{
+    // Each opening marker is searched for again only once a comment has passed over the one
+    // found before, so a long run of one kind does not search the rest of the text for the
+    // other kind after every comment.
+    ForwardSearch<QStringView> blocks(Text, u"/*");
+    ForwardSearch<QStringView> lines(Text, u"//");
+    const qsizetype length = Text.size();
+    qsizetype from = 0; // 0-based; spans are 1-based
+    for (;;) {
+        const qsizetype block = blocks.from(from);
+        const qsizetype line = lines.from(from);
+        if (block < 0 && line < 0)
+            break;
+        RPosition span;
+        if (block >= 0 && (line < 0 || block < line)) {
+            span.StartPos = block + 1;
+            const qsizetype closing = findMarker(Text, QStringView(u"*/"), block + 2);
+            span.EndPos = closing >= 0 ? closing + 2 : length;
+        } else {
+            span.StartPos = line + 1;
+            const qsizetype closing = findChar(Text, QChar(u'\n'), line + 1);
+            span.EndPos = closing >= 0 ? closing + 1 : length;
+        }
+        FPositions.push_back(span);
+        from = span.EndPos;
+    }
+}
+
+qsizetype scanWork()
+{
+    return scannedCharacters;
+}
+
+void resetScanWork()
+{
+    scannedCharacters = 0;
+}
+
+bool TCommentPosition::IsInComment(qsizetype Position) const
+{
+    if (Position <= 0)
+        return false;
+    // Spans are sorted and disjoint: only the last one starting at or before the position can
+    // hold it.
+    auto after = std::upper_bound(FPositions.begin(), FPositions.end(), Position,
+                                  [](qsizetype p, const RPosition &s) { return p < s.StartPos; });
+    if (after == FPositions.begin())
+        return false;
+    return Position <= std::prev(after)->EndPos;
+}
+
+void DeleteSpans(QString &Text, QStringView OpenMarker, QStringView CloseMarker)
+{
+    deleteSpans(Text, OpenMarker, CloseMarker);
+}
+
 void removeComments(QString &text)
 {
-    DeleteSpans(text, u"/*", u"*/");
-    DeleteSpans(text, u"//", lineCommentEnd);
+    removeCommentsOf<QStringView>(text);
 }
 
 bool SetKeyValue(QString &Text, const QString &Key, const QString &Value)
@@ -183,61 +385,14 @@ bool SetKeyValue(QString &Text, const QString &Key, const QString &Value)
 
 QStringList GetFileReferences(const QString &Text)
 {
-    QStringList references;
-    if (Text.isEmpty())
-        return references;
-    QString text = Text;
-    removeComments(text);
+    return fileReferences<QStringView>(Text);
+}
 
-    // `start` is where the not yet scanned rest of the text begins; 0-based, -1 when absent.
-    qsizetype start = 0;
-    qsizetype a = findMarker(text, u"${", start);
-    qsizetype b = findMarker(text, u"$ref", start);
-    while (a >= 0 || b >= 0) {
-        QStringView name;
-        if (a >= 0 && (b < 0 || a < b)) {
-            const qsizetype quote = text.indexOf(u'"', a + 2);
-            if (quote < 0)
-                break; // no quote anywhere further: no reference can follow
-            start = quote + 1;
-            const qsizetype close = text.indexOf(u'}', start);
-            const QStringView body =
-                close < 0 ? QStringView() : QStringView(text).mid(start, close - start);
-            if (!body.contains(u'{')) {
-                const qsizetype nameEnd = body.indexOf(u'"');
-                const QStringView candidate = nameEnd < 0 ? QStringView() : body.left(nameEnd);
-                if (body.contains(u':') || isOnePartFileName(candidate))
-                    name = candidate;
-            }
-        } else {
-            const qsizetype brace = text.indexOf(u'{', b + 4);
-            if (brace < 0)
-                break;
-            start = brace + 1;
-            const qsizetype close = text.indexOf(u'}', start);
-            const QStringView body =
-                close < 0 ? QStringView() : QStringView(text).mid(start, close - start);
-            const qsizetype file = body.indexOf(u"\"file\"");
-            const qsizetype path = body.indexOf(u"\"path\"");
-            if (file >= 0 && path > file) {
-                const qsizetype open = body.indexOf(u'"', file + 6);
-                const qsizetype end = open < 0 ? -1 : body.indexOf(u'"', open + 1);
-                if (end >= 0)
-                    name = body.mid(open + 1, end - open - 1);
-            }
-        }
-        if (!name.isEmpty()) {
-            QString reference = name.toString();
-            reference.replace(u'\\', u'/');
-            references.append(reference);
-        }
-        // A marker found earlier that still lies ahead is still the first one ahead.
-        if (a >= 0 && a < start)
-            a = findMarker(text, u"${", start);
-        if (b >= 0 && b < start)
-            b = findMarker(text, u"$ref", start);
-    }
-    return references;
+QStringList GetFileReferences(QByteArrayView Utf8)
+{
+    // Removing comments builds a new text instead of changing this one, so the bytes are read
+    // where they lie.
+    return fileReferences<QByteArrayView>(QByteArray::fromRawData(Utf8.data(), Utf8.size()));
 }
 
 QString ResolveReference(const QString &BootFolder, const QString &ReferringFolder,

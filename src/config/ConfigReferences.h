@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -35,6 +36,11 @@ private:
     APosition FPositions;
 };
 
+// How many characters the comment and reference scans of this thread have looked at since the
+// last reset: their work, counted independently of the machine's speed.
+[[nodiscard]] qsizetype scanWork();
+void resetScanWork();
+
 // Removes every span from OpenMarker through the next CloseMarker (or to the end of the text
 // when it never comes). Nothing happens when any of the three is empty.
 void DeleteSpans(QString &Text, QStringView OpenMarker, QStringView CloseMarker);
@@ -49,6 +55,9 @@ bool SetKeyValue(QString &Text, const QString &Key, const QString &Value);
 // The file names that a text refers to, in order found, duplicates included, still relative,
 // with every "\" turned into "/".
 [[nodiscard]] QStringList GetFileReferences(const QString &Text);
+// The same for a text given as its UTF-8 bytes, read in place; malformed bytes give what their
+// decoding would.
+[[nodiscard]] QStringList GetFileReferences(QByteArrayView Utf8);
 
 // The full name of a reference. Both folders end with "/". A reference that starts with "./"
 // is relative to the boot folder, any other to the referring file's folder.

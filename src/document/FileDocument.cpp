@@ -51,7 +51,8 @@ void FileDocument::setRead(const DecodedText &decoded)
     emit textReset();
     updateModified();
     emit saved();
-    checkAfterChange();
+    // The bytes stand for the text only while no one has changed it in answer to the signals.
+    checkAfterChange(m_text.isSharedWith(decoded.text) ? decoded.utf8() : QByteArrayView());
 }
 
 void FileDocument::setMissing()
@@ -207,10 +208,10 @@ bool FileDocument::validationFailed() const
     return m_validInfo.Enabled && m_validInfo.HasResult && m_validInfo.Result.Failed;
 }
 
-bool FileDocument::check()
+bool FileDocument::check(QByteArrayView utf8)
 {
     const RValidInfo kept = m_validInfo;
-    m_validInfo.Result = ValidateText(m_text, m_checkKind);
+    m_validInfo.Result = ValidateText(m_text, utf8, m_checkKind);
     m_validInfo.Enabled = true;
     m_validInfo.HasResult = true;
     const RValidate &now = m_validInfo.Result;
@@ -221,9 +222,9 @@ bool FileDocument::check()
            kept.Result.Str != now.Str;
 }
 
-void FileDocument::checkAfterChange()
+void FileDocument::checkAfterChange(QByteArrayView utf8)
 {
-    if (m_validInfo.Enabled && check())
+    if (m_validInfo.Enabled && check(utf8))
         emit validationChanged();
 }
 

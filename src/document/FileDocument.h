@@ -121,9 +121,11 @@ private:
     // The file's text is unknown: it does not exist or could not be read.
     void setWithoutText(State state, const Failure &reason);
     void updateModified();
-    void checkAfterChange();
+    // Both take the bytes the text was just decoded from, when they are UTF-8, to check them in
+    // place.
+    void checkAfterChange(QByteArrayView utf8 = {});
     // Checks the text; true when the shown result changed.
-    bool check();
+    bool check(QByteArrayView utf8 = {});
 
     QString m_fileName;
     TXCFileKind m_kind;

@@ -39,7 +39,7 @@ TXCEncoding encodingByName(QStringView fileName, const TextReadOptions &options)
                                                                        : options.defaultEncoding;
 }
 
-DecodedText decodeText(QByteArrayView bytes, TXCEncoding encoding)
+DecodedText decodeText(const QByteArray &bytes, TXCEncoding encoding)
 {
     DecodedText decoded;
     decoded.encoding = encoding == xeUnicode || encoding == xeUTF8 ? encoding : xeANSI;
@@ -47,7 +47,8 @@ DecodedText decodeText(QByteArrayView bytes, TXCEncoding encoding)
         decoded.text = decodeAnsi(bytes);
     } else {
         const QByteArrayView mark = encoding == xeUnicode ? utf16Mark : utf8Mark;
-        const QByteArrayView body = bytes.sliced(bytes.startsWith(mark) ? mark.size() : 0);
+        const QByteArrayView body =
+            QByteArrayView(bytes).sliced(bytes.startsWith(mark) ? mark.size() : 0);
         // Stateless: a character cut off at the end of the file is an error like any other
         // instead of staying behind in the decoder's state, unseen. A further byte-order mark
         // is text and stays.
@@ -58,6 +59,10 @@ DecodedText decodeText(QByteArrayView bytes, TXCEncoding encoding)
         // The UTF-16 decoder turns an odd last byte into a replacement character without
         // calling it an error.
         decoded.undecodable = decoder.hasError() || (encoding == xeUnicode && body.size() % 2 != 0);
+        if (encoding == xeUTF8) {
+            decoded.bytes = bytes;
+            decoded.textStart = bytes.size() - body.size();
+        }
     }
     decoded.lineBreak = firstLineBreak(decoded.text);
     return decoded;

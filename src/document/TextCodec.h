@@ -30,6 +30,17 @@ struct DecodedText
     bool undecodable = false;
     // The first line break of the text: "\r\n", "\n" or "\r"; empty when it has none.
     QString lineBreak;
+    // For UTF-8 files, the buffer that was read, shared, and where the text's bytes begin in it
+    // (after the byte-order mark): checks and scans read them in place.
+    QByteArray bytes;
+    qsizetype textStart = 0;
+
+    // The bytes the text was decoded from when they are UTF-8; null otherwise.
+    [[nodiscard]] QByteArrayView utf8() const
+    {
+        return encoding == xeUTF8 && !bytes.isNull() ? QByteArrayView(bytes).sliced(textStart)
+                                                     : QByteArrayView();
+    }
 };
 
 // The encoding of a file with these bytes. Without detection it is the default. With it, a
@@ -45,7 +56,7 @@ struct DecodedText
 
 // Decodes file bytes. UTF-16 and UTF-8 lose one leading byte-order mark of their own kind; ANSI
 // keeps every byte as a character.
-[[nodiscard]] DecodedText decodeText(QByteArrayView bytes, TXCEncoding encoding);
+[[nodiscard]] DecodedText decodeText(const QByteArray &bytes, TXCEncoding encoding);
 
 // Encodes text with the encoding's byte-order mark in front. Fails, naming the first character,
 // when ANSI cannot hold the text.

@@ -5,6 +5,7 @@
 #include <bit>
 #include <limits>
 #include <new>
+#include <type_traits>
 
 #if defined(__SSE2__) || defined(_M_X64)
 #include <emmintrin.h>
@@ -13,6 +14,10 @@
 
 namespace {
 constexpr int MaxLevel = 32;
+
+// A code unit of UTF-8 text; unsigned, so that every byte of a multi-byte character is 0x80 or
+// above, like the characters it stands for.
+using Byte = unsigned char;
 
 enum class Container : quint8
 {
@@ -62,7 +67,7 @@ constexpr int hexValue(char16_t c)
 }
 
 // The first unit from p on that equals a or b, or end. Strings and comments are the long runs
-// of a configuration, so they are scanned eight units at a time where the processor allows.
+// of a configuration, so they are scanned sixteen bytes at a time where the processor allows.
 inline const char16_t *findEither(const char16_t *p, const char16_t *end, char16_t a, char16_t b)
 {
 #ifdef TOLVANE_JSON_SSE2
@@ -83,11 +88,94 @@ inline const char16_t *findEither(const char16_t *p, const char16_t *end, char16
     return p;
 }
 
+// The same over UTF-8 bytes; a and b are ASCII, so they never match inside a multi-byte
+// character.
+inline const Byte *findEither(const Byte *p, const Byte *end, char16_t a, char16_t b)
+{
+#ifdef TOLVANE_JSON_SSE2
+    const __m128i wantA = _mm_set1_epi8(char(a));
+    const __m128i wantB = _mm_set1_epi8(char(b));
+    while (end - p >= 16) {
+        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+        const __m128i hits =
+            _mm_or_si128(_mm_cmpeq_epi8(units, wantA), _mm_cmpeq_epi8(units, wantB));
+        const unsigned mask = unsigned(_mm_movemask_epi8(hits));
+        if (mask != 0)
+            return p + std::countr_zero(mask);
+        p += 16;
+    }
+#endif
+    while (p != end && *p != a && *p != b)
+        ++p;
+    return p;
+}
+
+// The first unit from p on that is not a space, tab, CR or LF. Configurations are indented and
+// align their values with runs of spaces, so the runs are skipped a block at a time; the rarer
+// blanks (U+0008, U+000C) are left to the caller's own test.
+inline const char16_t *skipCommonBlanks(const char16_t *p, const char16_t *end)
+{
+#ifdef TOLVANE_JSON_SSE2
+    const __m128i space = _mm_set1_epi16(0x20);
+    const __m128i lineFeed = _mm_set1_epi16(0x0A);
+    const __m128i carriageReturn = _mm_set1_epi16(0x0D);
+    const __m128i tab = _mm_set1_epi16(0x09);
+    while (end - p >= 8) {
+        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+        const __m128i blanks = _mm_or_si128(
+            _mm_or_si128(_mm_cmpeq_epi16(units, space), _mm_cmpeq_epi16(units, lineFeed)),
+            _mm_or_si128(_mm_cmpeq_epi16(units, carriageReturn), _mm_cmpeq_epi16(units, tab)));
+        const unsigned mask = unsigned(_mm_movemask_epi8(blanks));
+        if (mask != 0xFFFF)
+            return p + std::countr_one(mask) / 2;
+        p += 8;
+    }
+#endif
+    while (p != end && (*p == 0x20 || *p == 0x0A || *p == 0x0D || *p == 0x09))
+        ++p;
+    return p;
+}
+
+inline const Byte *skipCommonBlanks(const Byte *p, const Byte *end)
+{
+#ifdef TOLVANE_JSON_SSE2
+    const __m128i space = _mm_set1_epi8(0x20);
+    const __m128i lineFeed = _mm_set1_epi8(0x0A);
+    const __m128i carriageReturn = _mm_set1_epi8(0x0D);
+    const __m128i tab = _mm_set1_epi8(0x09);
+    while (end - p >= 16) {
+        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+        const __m128i blanks = _mm_or_si128(
+            _mm_or_si128(_mm_cmpeq_epi8(units, space), _mm_cmpeq_epi8(units, lineFeed)),
+            _mm_or_si128(_mm_cmpeq_epi8(units, carriageReturn), _mm_cmpeq_epi8(units, tab)));
+        const unsigned mask = unsigned(_mm_movemask_epi8(blanks));
+        if (mask != 0xFFFF)
+            return p + std::countr_one(mask);
+        p += 16;
+    }
+#endif
+    while (p != end && (*p == 0x20 || *p == 0x0A || *p == 0x0D || *p == 0x09))
+        ++p;
+    return p;
+}
+
 // Characters after a whole word that make it part of a longer unquoted text (nullable, true_1).
 constexpr bool continuesWord(char16_t c)
 {
     return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'_' || c == u'.' ||
            c >= 0x100;
+}
+
+// The same for the UTF-8 character at p. Only U+0080..U+00FF (C2 or C3 and one continuation
+// byte) end a word among the non-ASCII ones; a byte that does not start a well-formed character
+// decodes to U+FFFD, which continues it like any other character from U+0100 upwards.
+inline bool continuesWord(const Byte *p, const Byte *end)
+{
+    const Byte c = *p;
+    if (c < 0x80)
+        return continuesWord(char16_t(c));
+    const bool latin1 = (c == 0xC2 || c == 0xC3) && p + 1 != end && (p[1] & 0xC0) == 0x80;
+    return !latin1;
 }
 
 // The value of a number's text. Anything outside the usual shape (1-2, 1.2.3, a lone "-") keeps
@@ -155,15 +243,18 @@ TSuperObject numberValue(const char16_t *begin, const char16_t *end)
     return TSuperObject::fromDouble(QStringView(begin, p - begin).toDouble());
 }
 
-// One pass over the text. Build chooses between checking only (no values, no allocation) and
-// reading into values. Nesting is bounded by MaxLevel, so the recursion stays shallow.
-template <bool Canonical, bool Build> class Reader
+// One pass over the text, UTF-16 units or UTF-8 bytes. Every character the notation gives a
+// meaning is ASCII, so a byte reader and a UTF-16 reader take the same path through a text and
+// stop at the same character; only the index of that character differs, and it is turned into
+// UTF-16 positions after the reading. Build chooses between checking only (no values, no
+// allocation) and reading into values, which is done from UTF-16 text only. Nesting is bounded
+// by MaxLevel, so the recursion stays shallow.
+template <typename Unit, bool Canonical, bool Build> class Reader
 {
+    static_assert(!Build || std::is_same_v<Unit, char16_t>, "values are read from UTF-16 text");
+
 public:
-    explicit Reader(QStringView text)
-        : m_begin(text.utf16()), m_p(m_begin), m_end(m_begin + text.size())
-    {
-    }
+    Reader(const Unit *begin, qsizetype size) : m_begin(begin), m_p(begin), m_end(begin + size) {}
 
     // Returns the 0-based index of the error (length: the end mark; length + 1: after the end
     // mark was taken in), or -1 on success.
@@ -185,7 +276,7 @@ public:
     }
 
 private:
-    bool failAt(const char16_t *at)
+    bool failAt(const Unit *at)
     {
         m_error = at - m_begin;
         return false;
@@ -196,23 +287,28 @@ private:
         return false;
     }
     [[nodiscard]] bool atEnd() const { return m_p == m_end; }
-    [[nodiscard]] char16_t current() const { return m_p == m_end ? char16_t(0) : *m_p; }
+    [[nodiscard]] Unit current() const { return m_p == m_end ? Unit(0) : *m_p; }
 
     // Whitespace and, in the extended notation, comments.
     Skip skipBlanks(Stage stage)
     {
         for (;;) {
-            while (m_p != m_end && isBlank(*m_p))
+            // Indentation is short; only a run that is still going after a few characters
+            // (aligned values) is worth loading blocks for.
+            for (int run = 0; m_p != m_end && isBlank(*m_p);) {
                 ++m_p;
+                if (++run == 3)
+                    m_p = skipCommonBlanks(m_p, m_end);
+            }
             if (m_p == m_end || *m_p != u'/')
                 return Skip::More;
             if constexpr (Canonical) {
                 failAt(m_p);
                 return Skip::Failed;
             } else {
-                const char16_t *next = m_p + 1;
+                const Unit *next = m_p + 1;
                 if (next != m_end && *next == u'*') {
-                    const char16_t *q = next + 1;
+                    const Unit *q = next + 1;
                     for (;;) {
                         q = findEither(q, m_end, u'*', u'*');
                         if (q == m_end || q + 1 == m_end)
@@ -223,7 +319,7 @@ private:
                     }
                     m_p = q + 2;
                 } else if (next != m_end && *next == u'/') {
-                    const char16_t *q = findEither(next + 1, m_end, u'\n', u'\n');
+                    const Unit *q = findEither(next + 1, m_end, u'\n', u'\n');
                     if (q == m_end)
                         return endInsideComment(stage, true);
                     m_p = q;
@@ -296,11 +392,11 @@ private:
     // A quoted string or key; m_p is at the opening quote. The text goes to m_token.
     bool quoted()
     {
-        const char16_t quote = *m_p++;
+        const Unit quote = *m_p++;
         if constexpr (Build)
             m_token.resize(0);
         for (;;) {
-            const char16_t *run = m_p;
+            const Unit *run = m_p;
             m_p = findEither(m_p, m_end, quote, u'\\');
             if constexpr (Build)
                 m_token.append(reinterpret_cast<const QChar *>(run), m_p - run);
@@ -324,7 +420,7 @@ private:
             m_token.resize(0);
         int brackets = 0;
         int braces = 0;
-        const char16_t *run = m_p;
+        const Unit *run = m_p;
         for (;;) {
             if (m_p == m_end) {
                 if (brackets != 0 || braces != 0)
@@ -380,19 +476,19 @@ private:
 
     bool word(Container container, TSuperObject *out)
     {
-        const char16_t *start = m_p;
+        const Unit *start = m_p;
         const char16_t first = *m_p;
         const char16_t *expected = first == u'n' ? u"null" : first == u't' ? u"true" : u"false";
         if (first == u'N' || first == u'T' || first == u'F')
             return unquoted(container, out);
-        const char16_t *q = m_p + 1;
+        const Unit *q = m_p + 1;
         for (const char16_t *e = expected + 1; *e; ++e, ++q) {
             if (q == m_end || *q != *e) {
                 m_p = start;
                 return unquoted(container, out);
             }
         }
-        if (q != m_end && continuesWord(*q)) {
+        if (q != m_end && continuesWordAt(q)) {
             m_p = start;
             return unquoted(container, out);
         }
@@ -408,7 +504,7 @@ private:
 
     bool number(TSuperObject *out)
     {
-        const char16_t *start = m_p;
+        const Unit *start = m_p;
         while (m_p != m_end && isNumberChar(*m_p))
             ++m_p;
         if constexpr (Build)
@@ -528,7 +624,7 @@ private:
     {
         if constexpr (Build)
             m_token.resize(0);
-        const char16_t *run = m_p;
+        const Unit *run = m_p;
         for (;;) {
             if (m_p == m_end)
                 break;
@@ -653,17 +749,31 @@ private:
         }
     }
 
-    const char16_t *const m_begin;
-    const char16_t *m_p;
-    const char16_t *const m_end;
+    bool continuesWordAt(const Unit *q) const
+    {
+        if constexpr (std::is_same_v<Unit, char16_t>)
+            return continuesWord(*q);
+        else
+            return continuesWord(q, m_end);
+    }
+
+    const Unit *const m_begin;
+    const Unit *m_p;
+    const Unit *const m_end;
     qsizetype m_error = -1;
     QString m_token; // the one token buffer, reused from token to token
 };
 
 template <bool Canonical, bool Build> qsizetype readText(QStringView text, TSuperObject *root)
 {
-    Reader<Canonical, Build> reader(text);
+    Reader<char16_t, Canonical, Build> reader(text.utf16(), text.size());
     return reader.read(root);
+}
+
+template <bool Canonical> qsizetype checkBytes(QByteArrayView utf8)
+{
+    Reader<Byte, Canonical, false> reader(reinterpret_cast<const Byte *>(utf8.data()), utf8.size());
+    return reader.read(nullptr);
 }
 } // namespace
 
@@ -675,6 +785,24 @@ RSOError ValidateJSON(QStringView text, bool canonical)
         const qsizetype error = canonical ? readText<true, false>(text, nullptr)
                                           : readText<false, false>(text, nullptr);
         return error < 0 ? RSOError{} : errorAt(text, error);
+    } catch (const std::bad_alloc &) {
+        return errorWithoutPosition();
+    }
+}
+
+RSOError ValidateJSON(QByteArrayView utf8, bool canonical)
+{
+    if (utf8.isEmpty())
+        return {};
+    try {
+        const qsizetype error = canonical ? checkBytes<true>(utf8) : checkBytes<false>(utf8);
+        if (error < 0)
+            return {};
+        if (const std::optional<RSOError> found = errorAtUtf8(utf8, error))
+            return *found;
+        // Malformed UTF-8 before the error: the position is that of the decoded text, replacement
+        // characters and all, so the check is made again on exactly that text.
+        return ValidateJSON(QStringView(decodeUtf8(utf8)), canonical);
     } catch (const std::bad_alloc &) {
         return errorWithoutPosition();
     }

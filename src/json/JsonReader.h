@@ -2,6 +2,7 @@
 
 #include "json/SuperObject.h"
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 
@@ -33,6 +34,10 @@ struct RSOResult
 // (comments, unquoted keys and values, reference objects "${...}"). Builds no values. An empty
 // text is not read and passes.
 [[nodiscard]] RSOError ValidateJSON(QStringView text, bool canonical);
+
+// The same check of UTF-8 bytes (without the file's byte-order mark) read in place: verdict and
+// positions are those of the check of the decoded text, positions in UTF-16 units as above.
+[[nodiscard]] RSOError ValidateJSON(QByteArrayView utf8, bool canonical);
 
 // Reads a text in the extended notation into values. An empty text yields an empty string.
 [[nodiscard]] RSOResult ParseJSON(QStringView text);

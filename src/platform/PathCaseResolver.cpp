@@ -16,7 +16,18 @@ QString joined(const QString &folder, const QString &name)
 
 QString PathCaseResolver::resolve(const QString &path)
 {
-    if (path.isEmpty() || QFileInfo::exists(path))
+    if (path.isEmpty())
+        return path;
+    if (const auto known = m_resolved.constFind(path); known != m_resolved.cend())
+        return *known;
+    const QString resolved = resolveOnDisk(path);
+    m_resolved.insert(path, resolved);
+    return resolved;
+}
+
+QString PathCaseResolver::resolveOnDisk(const QString &path)
+{
+    if (QFileInfo::exists(path))
         return path;
 
     const QStringList parts = path.split(u'/', Qt::SkipEmptyParts);

@@ -78,7 +78,11 @@ Result<QByteArray> readRegularFile(const QString &fileName, qint64 maxSize)
         return tooLarge(status.st_size);
 
     QByteArray bytes;
-    bytes.resize(qsizetype(status.st_size));
+    // One byte more than the size: a read that comes back short has met the end of the file,
+    // so a file read whole takes one read instead of a second one that finds nothing. Files
+    // that give no size (those of /proc) are read until a read finds nothing.
+    const bool sized = status.st_size > 0;
+    bytes.resize(qsizetype(status.st_size) + (sized ? 1 : 0));
     qint64 done = 0;
     // A file that grows while it is read is read up to one byte past the limit, never more.
     for (;;) {
@@ -96,6 +100,8 @@ Result<QByteArray> readRegularFile(const QString &fileName, qint64 maxSize)
         if (got == 0)
             break;
         done += got;
+        if (sized && done < bytes.size())
+            break;
     }
     if (done > maxSize)
         return tooLarge(done);

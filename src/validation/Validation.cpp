@@ -36,6 +36,11 @@ TXCFileKind RValidationOptions::checkKind(TXCFileKind fileKind) const
 
 RValidate ValidateText(QStringView text, TXCFileKind kind)
 {
+    return ValidateText(text, QByteArrayView(), kind);
+}
+
+RValidate ValidateText(QStringView text, QByteArrayView utf8, TXCFileKind kind)
+{
     RValidate result;
     if (isBlankText(text)) {
         result.Kind = fkEmpty;
@@ -46,7 +51,8 @@ RValidate ValidateText(QStringView text, TXCFileKind kind)
     case fkConfig:
     case fkJSON:
     case fkJSONExtended:
-        error = ValidateJSON(text, kind != fkJSONExtended);
+        error = utf8.isNull() ? ValidateJSON(text, kind != fkJSONExtended)
+                              : ValidateJSON(utf8, kind != fkJSONExtended);
         result.Kind = kind == fkConfig ? fkJSON : kind;
         break;
     case fkXML:

@@ -3,6 +3,7 @@
 #include "config/FileKind.h"
 #include "json/JsonReader.h"
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 
@@ -39,3 +40,7 @@ struct RValidationOptions
 // back as fkJSON, fkJSONExtended in the extended one; fkXML and fkINI by their checkers; any
 // other kind is not examined (Kind fkOther).
 [[nodiscard]] RValidate ValidateText(QStringView text, TXCFileKind kind);
+
+// The same check, with JSON kinds read from `utf8`: the UTF-8 bytes `text` was decoded from,
+// read in place (the result is the same). XML and INI read the text.
+[[nodiscard]] RValidate ValidateText(QStringView text, QByteArrayView utf8, TXCFileKind kind);

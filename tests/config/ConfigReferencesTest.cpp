@@ -40,14 +40,22 @@ TEST(GetFileReferences, FindsTheThreeFormsAndRejectsLookalikes)
         {"after line comment, CR LF", "// ${\"a.xc\":\"x\"}\r\n${\"b.xc\":\"y\"}", {"b.xc"}},
         {"after line comment, LF", "// ${\"a.xc\":\"x\"}\n${\"b.xc\":\"y\"}", {"b.xc"}},
         {"block opened inside line comment swallows",
-         "// note /*\r\n${\"a.xc\":\"x\"}\r\n*/\r\n${\"b.xc\":\"y\"}", {"b.xc"}},
+         "// note /*\r\n${\"a.xc\":\"x\"}\r\n*/\r\n${\"b.xc\":\"y\"}",
+         {"b.xc"}},
         {"no quote after marker ends the scan", R"(${"a.xc":"x"} ${ nothing)", {"a.xc"}},
         {"no brace after ref marker ends the scan", R"(${"a.xc":"x"} "$ref")", {"a.xc"}},
         {"empty text", "", {}},
+        {"Cyrillic names",
+         "${\"\xD0\xBA.xc\":\"x\"} /* \xD0\x96 */ ${\"\xD0\xBB.xc\"}",
+         {"\u043A.xc", "\u043B.xc"}},
+        {"malformed bytes in a name", "${\"a\xFF\xE2\x82.xc\":\"x\"}", {"a\uFFFD\uFFFD\uFFFD.xc"}},
     };
     for (const ReferenceCase &c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(GetFileReferences(QString::fromUtf8(c.text)), c.expected);
+        const QByteArray bytes(c.text);
+        EXPECT_EQ(GetFileReferences(QString::fromUtf8(bytes)), c.expected);
+        // The walk reads UTF-8 files' bytes in place.
+        EXPECT_EQ(GetFileReferences(QByteArrayView(bytes)), c.expected) << "from the bytes";
     }
 }
 
@@ -68,7 +76,7 @@ TEST(CommentPositions, SpansAndMembership)
     {
         qsizetype position;
         bool inComment;
-    } probes[] = {{0, false}, {1, false}, {2, true}, {6, true}, {7, false},
+    } probes[] = {{0, false}, {1, false}, {2, true},   {6, true},  {7, false},
                   {8, true},  {12, true}, {13, false}, {16, true}, {99, false}};
     for (const auto &probe : probes) {
         SCOPED_TRACE(probe.position);
@@ -90,6 +98,72 @@ TEST(CommentPositions, MarkersInsideCommentsOpenNothing)
     const TCommentPosition lineFirst(text);
     EXPECT_FALSE(lineFirst.IsInComment(text.indexOf(u'$') + 1));
     EXPECT_TRUE(GetFileReferences(text).isEmpty());
+}
+
+QString repeated(const char *piece, int times)
+{
+    return QString::fromUtf8(piece).repeated(times);
+}
+
+// Shapes where a scan that searches to the end of the text again after every comment or marker
+// looks at the text thousands of times over; a linear one looks at each character a few times.
+TEST(ScanWork, StaysLinearOnCraftedText)
+{
+    constexpr int n = 20000;
+    constexpr qsizetype timesTheText = 8;
+
+    const struct
+    {
+        const char *name;
+        QString text;
+        size_t spans;
+    } commentCases[] = {
+        {"line comments, then one block", repeated("//\n", n) + QStringLiteral("/**/"),
+         size_t(n) + 1},
+        {"block comments, then one line", repeated("/**/", n) + QStringLiteral("//"),
+         size_t(n) + 1},
+        {"line comments, then an unclosed block", repeated("// x\n", n) + QStringLiteral("/*"),
+         size_t(n) + 1},
+    };
+    for (const auto &c : commentCases) {
+        SCOPED_TRACE(c.name);
+        resetScanWork();
+        const TCommentPosition comments(c.text);
+        EXPECT_LE(scanWork(), timesTheText * c.text.size());
+        EXPECT_EQ(comments.positions().size(), c.spans);
+        EXPECT_EQ(comments.positions().back().EndPos, c.text.size());
+    }
+
+    const QString sharedObject = QStringLiteral(R"("file": "a.xc", "path": "p"})");
+    const struct
+    {
+        const char *name;
+        QString text;
+        QStringList expected;
+    } referenceCases[] = {
+        {"reference markers never closed", repeated("$ref{", n), {}},
+        {"substitution markers never closed", repeated("${\"", n), {}},
+        {"substitutions closed once at the end", repeated("${\"", n) + u'}', {}},
+        {"reference markers sharing one object", repeated("$ref{", n) + sharedObject,
+         QStringList(n, QStringLiteral("a.xc"))},
+        {"markers sharing a long file name",
+         repeated("$ref{", n) + QStringLiteral("\"file\": \"") + repeated("x", n) +
+             QStringLiteral("\", \"path\": \"p\"}"),
+         QStringList(n, repeated("x", n))},
+        {"keys far behind the markers",
+         repeated("\"file\" \"path\" ", n) + repeated("$ref{", n),
+         {}},
+    };
+    for (const auto &c : referenceCases) {
+        SCOPED_TRACE(c.name);
+        resetScanWork();
+        EXPECT_EQ(GetFileReferences(c.text), c.expected);
+        EXPECT_LE(scanWork(), timesTheText * c.text.size());
+        const QByteArray bytes = c.text.toUtf8();
+        resetScanWork();
+        EXPECT_EQ(GetFileReferences(QByteArrayView(bytes)), c.expected) << "from the bytes";
+        EXPECT_LE(scanWork(), timesTheText * bytes.size()) << "from the bytes";
+    }
 }
 
 TEST(DeleteSpans, RemovesSpansRepeatedly)

@@ -132,4 +132,30 @@ TEST(TextCodec, ReadingAFileGivesItsTextOrTheSystemsReason)
     EXPECT_FALSE(goneRead.failure().detail.isEmpty());
 }
 
+// A file is read in one read when it is as long as it said; the bytes must still all arrive,
+// whatever the length, and a file that tells no length (as those of /proc do, handing out a
+// page per read) must still be read to its end.
+TEST(TextCodec, EveryByteIsReadWhateverTheLength)
+{
+    QTemporaryDir folder;
+    for (const qsizetype length : {qsizetype(1), qsizetype(4095), qsizetype(4096), qsizetype(65537),
+                                   qsizetype(3 * 65536 + 5)}) {
+        SCOPED_TRACE(length);
+        QByteArray bytes(length, 'a');
+        for (qsizetype i = 0; i < length; i += 7)
+            bytes[i] = char('0' + i % 10);
+        const QString name = writeFile(folder.path(), u"sized.bin"_qs, bytes);
+        const Result<QByteArray> read = readFileBytes(name);
+        ASSERT_TRUE(read.ok());
+        EXPECT_EQ(read.value(), bytes);
+    }
+#ifdef Q_OS_LINUX
+    // Several reads long, with a size of 0 on record; the mapping of the vDSO comes near its
+    // end.
+    const Result<QByteArray> maps = readFileBytes(u"/proc/self/smaps"_qs);
+    ASSERT_TRUE(maps.ok());
+    EXPECT_TRUE(maps.value().contains("[vdso]"));
+#endif
+}
+
 } // namespace

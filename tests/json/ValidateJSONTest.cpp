@@ -1,5 +1,6 @@
 #include "json/JsonReader.h"
 
+#include "document/TextCodec.h"
 #include "validation/CheckVerdict.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,16 @@
 #include <vector>
 
 namespace {
+// The check of a text's UTF-8 bytes in place must give what the check of the text gives.
+void expectSameAsUtf16(const RSOError &fromBytes, const RSOError &fromText)
+{
+    EXPECT_EQ(fromBytes.Failed, fromText.Failed);
+    EXPECT_EQ(fromBytes.Line, fromText.Line);
+    EXPECT_EQ(fromBytes.Column, fromText.Column);
+    EXPECT_EQ(fromBytes.Offset, fromText.Offset);
+    EXPECT_EQ(fromBytes.Str, fromText.Str);
+}
+
 struct Case
 {
     const char *name;
@@ -23,10 +34,14 @@ void checkTable(const std::vector<Case> &cases)
         {
             SCOPED_TRACE("canonical");
             expectVerdict(ValidateJSON(text, true), c.canonical);
+            expectSameAsUtf16(ValidateJSON(QByteArrayView(text.toUtf8()), true),
+                              ValidateJSON(text, true));
         }
         {
             SCOPED_TRACE("extended");
             expectVerdict(ValidateJSON(text, false), c.extended);
+            expectSameAsUtf16(ValidateJSON(QByteArrayView(text.toUtf8()), false),
+                              ValidateJSON(text, false));
             // The value reader must agree with the checker on every text.
             const RSOResult parsed = ParseJSON(text);
             expectVerdict(parsed.Error, c.extended);
@@ -284,4 +299,54 @@ TEST(ErrorToText, EmptyWhenThereIsNothingToShow)
     EXPECT_TRUE(ErrorToText(withoutPosition, u"<%Str>"_qs).isEmpty());
     const RSOError failed = ValidateJSON(u"[1,]", true);
     EXPECT_TRUE(ErrorToText(failed, QString()).isEmpty());
+}
+
+// Texts whose characters take several bytes in UTF-8, well-formed or not, checked in place as
+// bytes and checked after decoding as a file is decoded: verdict, line, column, offset and
+// character agree. Each row states where the decoded text's check stops, so a row that stops
+// being an error case shows.
+TEST(ValidateJSON, Utf8BytesGiveTheDecodedTextsVerdict)
+{
+    struct Row
+    {
+        const char *name;
+        QByteArray bytes;
+        bool canonical;
+        Verdict verdict;
+    };
+    const Row rows[] = {
+        {"two-byte characters before an error", "[\"\xC3\xA9\xD0\x96\", 1 x]", true, at(10)},
+        {"three-byte character before an error", "[\"\xE2\x82\xAC\", x]", true, at(8)},
+        {"four-byte character counts two units", "[\"\xF0\x9F\x98\x80\", x]", true, at(9)},
+        {"column after a line of Cyrillic", "{\n\"\xD0\xBA\":1,\n\xD0\xBA x}", false, at(13, 3, 4)},
+        {"error at a Cyrillic key", "{\xD0\xBA\xD0\xBB: 1}", true, at(2)},
+        {"error at a four-byte character", "[1 \xF0\x9F\x98\x80]", true, at(4)},
+        {"Cyrillic text passes", "{\xD0\xBA\xD0\xBB\xD1\x8E\xD1\x87: \xD0\xB4\xD0\xB0}", false,
+         pass},
+        {"end mark after multi-byte text", "[\"\xD0\x96\xF0\x9F\x98\x80\"", false, at(7)},
+        {"string cut off after a four-byte character", "\"\xF0\x9F\x98\x80", false, at(5, 1, 4)},
+        {"word ended by U+00E9", "[true\xC3\xA9]", false, at(6)},
+        {"word continued by U+0416", "[true\xD0\x96]", false, pass},
+        {"word continued by a byte-order mark", "[null\xEF\xBB\xBF]", false, pass},
+        {"word then a lone continuation byte", "[true\x80]", false, pass},
+        {"word then a cut-off two-byte character", "[true\xC3]", false, pass},
+        {"word then an overlong form", "[true\xC0\xAE]", false, pass},
+        {"malformed byte inside a string",
+         "[\"a\xFF"
+         "b\", x]",
+         true, at(10)},
+        {"malformed bytes before an error", "{\xE2\x82x\xC3: 1,]", false, at(10)},
+        {"malformed key in the canonical notation", "{\xFF: 1}", true, at(2)},
+        {"malformed last byte, error at the end", "[\"\xE2\x82", false, at(6, 1, 5)},
+        {"escape of a multi-byte character", "{\"\\\xD0\x96\": x}", true, at(9)},
+        {"hex escape cut by a multi-byte character", "[\"\\x4\xD0\x96\"]", false, at(6)},
+        {"byte-order mark inside the text", "{\"a\": 1 \xEF\xBB\xBF}", true, at(9)},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString decoded = decodeText(row.bytes, xeUTF8).text;
+        const RSOError fromText = ValidateJSON(decoded, row.canonical);
+        expectVerdict(fromText, row.verdict);
+        expectSameAsUtf16(ValidateJSON(QByteArrayView(row.bytes), row.canonical), fromText);
+    }
 }
