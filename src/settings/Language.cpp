@@ -541,6 +541,25 @@ constexpr TextPair Table[] = {
      u"permission denied"},
     {TextId::MsgFileTooLarge, TextGroup::ProgramMessage, u"файл слишком велик (%1 байт)",
      u"the file is too large (%1 bytes)"},
+
+    {TextId::MsgReference, TextGroup::ProgramMessage, u"ссылка %1: %2", u"reference %1: %2"},
+    {TextId::MsgRefFileMissing, TextGroup::ProgramMessage, u"файл %1 не найден",
+     u"file %1 not found"},
+    {TextId::MsgRefFileUnparsable, TextGroup::ProgramMessage, u"файл %1 не читается: %2",
+     u"file %1 does not parse: %2"},
+    {TextId::MsgRefKeyNotFound, TextGroup::ProgramMessage, u"ключ \"%1\" не найден в %2",
+     u"key \"%1\" not found in %2"},
+    {TextId::MsgRefNearMiss, TextGroup::ProgramMessage, u"ключ \"%1\" не найден; есть \"%2\"",
+     u"key \"%1\" not found; there is \"%2\""},
+    {TextId::MsgRefNotObject, TextGroup::ProgramMessage,
+     u"ключ \"%1\" не найден в %2: у \"%3\" нет ключей",
+     u"key \"%1\" not found in %2: \"%3\" has no keys"},
+    {TextId::MsgRefCycle, TextGroup::ProgramMessage, u"ссылки замыкаются в круг в %1",
+     u"the references run in a circle at %1"},
+    {TextId::MsgRefTooDeep, TextGroup::ProgramMessage, u"больше %1 ссылок подряд",
+     u"more than %1 references in a row"},
+    {TextId::MsgRefThrough, TextGroup::ProgramMessage, u"%1 (по ссылке %2 в %3)",
+     u"%1 (through %2 at %3)"},
 };
 
 constexpr bool tableFollowsIds()

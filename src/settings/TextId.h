@@ -333,5 +333,16 @@ enum class TextId : int
     MsgPermissionDenied,
     MsgFileTooLarge,
 
+    // What a check of references finds.
+    MsgReference,
+    MsgRefFileMissing,
+    MsgRefFileUnparsable,
+    MsgRefKeyNotFound,
+    MsgRefNearMiss,
+    MsgRefNotObject,
+    MsgRefCycle,
+    MsgRefTooDeep,
+    MsgRefThrough,
+
     Count
 };
