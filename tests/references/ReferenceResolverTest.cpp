@@ -1,6 +1,8 @@
+#include "config/XCConfig.h"
 #include "references/ReferenceCheck.h"
 #include "references/ReferenceMessage.h"
 #include "settings/Language.h"
+#include "support/TestFolders.h"
 
 #include <gtest/gtest.h>
 
@@ -196,4 +198,24 @@ TEST(CheckReferences, ChainsEndAtTheDepthLimit)
     }
     EXPECT_EQ(referenceFindingText(files, findings[0], liEnglish),
               uR"(reference ${"k1"}: more than 32 references in a row)"_qs);
+}
+
+// Every reference of the default configuration leads to a value, as the game finds them.
+TEST(CheckReferences, RealDefaultConfigurationHasNoBrokenReference)
+{
+    REQUIRE_TEST_DATA("xvm-default/@xvm.xc");
+    TXCConfig config;
+    ConfigLoadOptions load;
+    load.read.defaultEncoding = xeUTF8;
+    config.LoadConfig(testDataPath("xvm-default/@xvm.xc"), 0, true, load);
+    TReferenceFiles files = TReferenceFiles::fromConfig(config);
+    size_t references = 0;
+    for (int i = 0; i < files.count(); ++i)
+        references += referencesIn(files, i).size();
+    // Hundreds of references, so that a reader that lost them would not pass unnoticed.
+    EXPECT_GT(references, 400u);
+    for (const RReferenceFinding &finding : checkReferences(files))
+        ADD_FAILURE() << qPrintable(files.file(finding.file).shortName) << ':' << finding.line
+                      << ':' << finding.column << ": "
+                      << qPrintable(referenceFindingText(files, finding, liEnglish));
 }
