@@ -2,6 +2,8 @@
 #include "config/XCConfig.h"
 #include "document/FileDocument.h"
 #include "platform/RegularFile.h"
+#include "references/ReferenceCheck.h"
+#include "references/ReferenceMessage.h"
 #include "settings/FailureText.h"
 #include "settings/Language.h"
 #include "settings/Options.h"
@@ -10,6 +12,9 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QStringList>
 
 #include <algorithm>
@@ -21,6 +26,7 @@ namespace {
 const QString skippedText = QStringLiteral("skipped");
 const QString errorText = QStringLiteral("error");
 const QString unreadableText = QStringLiteral("unreadable");
+const QString warningText = QStringLiteral("warning");
 
 enum class Outcome
 {
@@ -33,6 +39,9 @@ struct Options
 {
     bool canonical = false;
     bool follow = true;
+    bool references = false;
+    bool strict = false; // near misses of references are errors
+    bool json = false;
     int language = liEnglish;
     qint64 maxFileSize = defaultMaxFileSize;
     QStringList files;
@@ -83,7 +92,12 @@ int parseOptions(const QStringList &arguments, Options &options)
     const QCommandLineOption language(QStringLiteral("lang"), QString(), QStringLiteral("en|ru"));
     const QCommandLineOption maxSize(QStringLiteral("max-size"), QString(),
                                      QStringLiteral("BYTES"));
-    parser.addOptions({canonical, extended, noFollow, language, maxSize});
+    const QCommandLineOption references(QStringLiteral("references"));
+    const QCommandLineOption strict(QStringLiteral("strict"));
+    const QCommandLineOption format(QStringLiteral("format"), QString(),
+                                    QStringLiteral("text|json"));
+    parser.addOptions(
+        {canonical, extended, noFollow, language, maxSize, references, strict, format});
     // The parser's first argument is the program's name.
     if (!parser.parse(QStringList{QStringLiteral("check")} + arguments))
         return usageError(parser.errorText());
@@ -91,6 +105,17 @@ int parseOptions(const QStringList &arguments, Options &options)
         return usageError(QStringLiteral("--canonical and --extended exclude each other"));
     options.canonical = parser.isSet(canonical);
     options.follow = !parser.isSet(noFollow);
+    options.references = parser.isSet(references);
+    options.strict = parser.isSet(strict);
+    if (parser.isSet(format)) {
+        const QString value = parser.value(format);
+        if (value == u"json")
+            options.json = true;
+        else if (value != u"text")
+            return usageError(QStringLiteral("--format takes text or json"));
+    }
+    if ((options.strict || options.json) && !options.references)
+        return usageError(QStringLiteral("--strict and --format go with --references"));
     if (parser.isSet(language)) {
         const QString value = parser.value(language);
         if (value == u"en")
@@ -132,6 +157,50 @@ Outcome checkEntry(const TXCFileInformation &entry, const FileDocument &document
     return check.Result.Failed ? Outcome::Failed : Outcome::Passed;
 }
 
+void writeOut(const QString &text)
+{
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
+    std::fflush(stdout);
+}
+
+// Every reference of the configuration that fails or is a near miss, one line each (or one JSON
+// array); returns the exit status.
+int checkReferencesOf(const TXCConfig &config, const Options &options)
+{
+    TReferenceFiles files = TReferenceFiles::fromConfig(config);
+    const std::vector<RReferenceFinding> findings = checkReferences(files);
+    int status = 0;
+    QString lines;
+    QJsonArray array;
+    for (const RReferenceFinding &finding : findings) {
+        const bool warning = finding.result.status == ReferenceStatus::NearMiss && !options.strict;
+        if (!warning)
+            status = 1;
+        const QString name = GetRelativeName(files.bootFolder(), files.file(finding.file).fileName);
+        const QString message = referenceFindingText(files, finding, options.language);
+        if (options.json) {
+            array.append(QJsonObject{
+                {QStringLiteral("file"), name},
+                {QStringLiteral("line"), finding.line},
+                {QStringLiteral("column"), finding.column},
+                {QStringLiteral("kind"), referenceStatusName(finding.result.status)},
+                {QStringLiteral("severity"), warning ? warningText : errorText},
+                {QStringLiteral("message"), message},
+            });
+        } else {
+            lines += name + u':' + QString::number(finding.line) + u':' +
+                     QString::number(finding.column) + QStringLiteral(": ") +
+                     (warning ? warningText + QStringLiteral(": ") : QString()) + oneLine(message) +
+                     u'\n';
+        }
+    }
+    if (options.json)
+        lines = QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Indented));
+    writeOut(lines);
+    return status;
+}
+
 // Checks one configuration; returns its exit status (0, 1 or 2).
 int checkConfiguration(const QString &file, const Options &options)
 {
@@ -157,6 +226,8 @@ int checkConfiguration(const QString &file, const Options &options)
             qPrintable(failureText(information.Items.front().ReadError, options.language)));
         return 2;
     }
+    if (options.references)
+        return checkReferencesOf(config, options);
     int status = 0;
     QString lines;
     for (int i = 0; i < config.count(); ++i) {
@@ -176,9 +247,7 @@ int checkConfiguration(const QString &file, const Options &options)
         name.replace(u'\\', u'/');
         lines += name + QStringLiteral(": ") + oneLine(message) + u'\n';
     }
-    const QByteArray bytes = lines.toUtf8();
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
-    std::fflush(stdout);
+    writeOut(lines);
     return status;
 }
 

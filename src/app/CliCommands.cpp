@@ -12,8 +12,11 @@ int runVersionCommand(const QStringList &arguments);
 namespace {
 const CliCommand commands[] = {
     {"check",
-     "check [--canonical | --extended] [--no-follow] [--lang en|ru] [--max-size BYTES] FILE...",
-     "checks every file of each configuration for format errors", runCheckCommand},
+     "check [--canonical | --extended] [--no-follow] [--lang en|ru] [--max-size BYTES] "
+     "[--references [--strict] [--format text|json]] FILE...",
+     "checks every file of each configuration for format errors, or with --references that "
+     "every reference finds its target",
+     runCheckCommand},
     {"clients", "clients [--tests] [--sources local,gamecenter,registry]",
      "the installed game clients", runClientsCommand},
     {"files", "files [--no-follow] [--sort name|path] BOOTFILE",

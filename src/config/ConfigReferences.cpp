@@ -16,15 +16,6 @@ bool isReferenceExtension(QStringView extension)
            extension.compare(u".ptc", Qt::CaseInsensitive) == 0;
 }
 
-// A one-part substitution names a file only when it reads like exactly one file name with a
-// configuration extension; anything else is a path inside the same file.
-bool isOnePartFileName(QStringView name)
-{
-    const QStringView extension = fileExtension(name);
-    return !extension.isEmpty() && extension.size() > 1 &&
-           name.indexOf(u'.') == name.size() - extension.size() && isReferenceExtension(extension);
-}
-
 QString parentFolder(const QString &folder)
 {
     const qsizetype slash = folder.lastIndexOf(u'/');
@@ -290,6 +281,15 @@ QString withoutTrailingSeparator(const QString &folder)
 }
 
 } // namespace
+
+// A one-part substitution names a file only when it reads like exactly one file name with a
+// configuration extension; anything else is a path inside the same file.
+bool isOnePartFileName(QStringView name)
+{
+    const QStringView extension = fileExtension(name);
+    return !extension.isEmpty() && extension.size() > 1 &&
+           name.indexOf(u'.') == name.size() - extension.size() && isReferenceExtension(extension);
+}
 
 TCommentPosition::TCommentPosition(QStringView Text)
 {

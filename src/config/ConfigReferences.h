@@ -59,6 +59,10 @@ bool SetKeyValue(QString &Text, const QString &Key, const QString &Value);
 // decoding would.
 [[nodiscard]] QStringList GetFileReferences(QByteArrayView Utf8);
 
+// Whether the one part of a substitution ${"..."} names a file rather than a key path in the
+// same file: exactly one dot, that of a ".xc", ".json" or ".ptc" extension.
+[[nodiscard]] bool isOnePartFileName(QStringView name);
+
 // The full name of a reference. Both folders end with "/". A reference that starts with "./"
 // is relative to the boot folder, any other to the referring file's folder.
 [[nodiscard]] QString ResolveReference(const QString &BootFolder, const QString &ReferringFolder,

@@ -268,8 +268,11 @@ public:
                 *root = TSuperObject::fromString(QString());
             return -1;
         }
+        const char16_t *start = m_p;
         if (!value(1, Container::Top, root))
             return m_error;
+        if constexpr (Build)
+            root->setSourceOffset(start - m_begin);
         if (skipBlanks(Stage::Trailing) == Skip::Failed)
             return m_error;
         return -1;
@@ -595,8 +598,10 @@ private:
         for (;;) {
             if constexpr (Build) {
                 TSuperObject element;
+                const char16_t *start = m_p;
                 if (!value(level + 1, Container::Array, &element))
                     return false;
+                element.setSourceOffset(start - m_begin);
                 out->append(std::move(element));
             } else if (!value(level + 1, Container::Array, nullptr)) {
                 return false;
@@ -659,7 +664,11 @@ private:
         ++m_p;
         if (atEnd() || *m_p != u'{')
             return failAt(m_p);
-        return object(level, true, out);
+        if (!object(level, true, out))
+            return false;
+        if constexpr (Build)
+            out->setReference(true);
+        return true;
     }
 
     // m_p is at the "{". A reference object may end right after a key.
@@ -683,6 +692,7 @@ private:
             }
             first = false;
             bool memberDone = false;
+            const char16_t *keyStart = m_p;
             if (c == u'"' || c == u'\'') {
                 if (!quoted())
                     return false;
@@ -727,8 +737,11 @@ private:
                     return false;
                 if constexpr (Build) {
                     TSuperObject memberValue;
+                    const char16_t *start = m_p;
                     if (!value(level + 1, Container::Object, &memberValue))
                         return false;
+                    memberValue.setSourceOffset(start - m_begin);
+                    memberValue.setKeyOffset(keyStart - m_begin);
                     out->setMember(key, std::move(memberValue));
                 } else if (!value(level + 1, Container::Object, nullptr)) {
                     return false;

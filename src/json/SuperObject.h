@@ -76,6 +76,20 @@ public:
     [[nodiscard]] qint64 integerAt(QStringView path, qint64 fallback = 0) const;
     [[nodiscard]] double doubleAt(QStringView path, double fallback = 0.0) const;
 
+    // Where the reader found the value: the 0-based UTF-16 index of its first character in the
+    // text, and for a member value the index of its key's first character (the opening quote
+    // of a quoted key). -1 for values that were not read from a text.
+    [[nodiscard]] qsizetype sourceOffset() const { return m_sourceOffset; }
+    [[nodiscard]] qsizetype keyOffset() const { return m_keyOffset; }
+    // The key offset of an object's member `index`.
+    [[nodiscard]] qsizetype keyOffset(qsizetype index) const { return at(index).m_keyOffset; }
+    void setSourceOffset(qsizetype offset) { m_sourceOffset = qint32(offset); }
+    void setKeyOffset(qsizetype offset) { m_keyOffset = qint32(offset); }
+    // An object read from a reference "${...}": its members are what the reference names, and a
+    // reference of one part (${"a.b"}) has none, so its text is read again from sourceOffset().
+    [[nodiscard]] bool isReference() const { return m_reference; }
+    void setReference(bool reference) { m_reference = reference; }
+
     // Canonical JSON text of the value; indent 0 writes it on one line.
     [[nodiscard]] QString toJson(int indent = 2) const;
 
@@ -86,6 +100,10 @@ private:
     [[nodiscard]] qsizetype indexOf(const QString &key) const;
 
     Kind m_kind = Kind::Null;
+    bool m_reference = false;
+    // 32 bits: the texts read are far below 2 GB, and the tree of a large file stays small.
+    qint32 m_sourceOffset = -1;
+    qint32 m_keyOffset = -1;
     union {
         bool m_boolean;
         qint64 m_integer; // integer and currency

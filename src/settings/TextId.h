@@ -354,6 +354,16 @@ enum class TextId : int
     MsgOutsideConfigFolder,
     MsgSaveOutsideQuestion,
     MsgBootFileNotRead,
+    // What a check of references finds.
+    MsgReference,
+    MsgRefFileMissing,
+    MsgRefFileUnparsable,
+    MsgRefKeyNotFound,
+    MsgRefNearMiss,
+    MsgRefNotObject,
+    MsgRefCycle,
+    MsgRefTooDeep,
+    MsgRefThrough,
 
     Count
 };

@@ -182,3 +182,73 @@ TEST(ParseJSON, WrittenTextReadsBackEqual)
     }
     EXPECT_EQ(parsed(u"{\"a\": [1, {}]}"_qs).toJson(0), u"{\"a\":[1,{}]}"_qs);
 }
+
+// The offsets let a reference be reported where it is written and let a panel put its caret on
+// the key that a reference names.
+TEST(ParseJSON, SourceOffsetsOfValuesAndKeys)
+{
+    const QString text = u"/* c */ {\"a\": [1, 'x'],\n  b : ( true, \"a\": {\"c\": null}}"_qs;
+    const TSuperObject root = parsed(text);
+    EXPECT_EQ(root.sourceOffset(), text.indexOf(u'{'));
+    EXPECT_EQ(root.keyOffset(), -1);
+
+    // The repeated key keeps the later member and its position.
+    const TSuperObject *a = root.member(u"a"_qs);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->keyOffset(), text.lastIndexOf(u"\"a\""));
+    EXPECT_EQ(a->sourceOffset(), text.lastIndexOf(u"{\"c\""));
+    EXPECT_EQ(a->member(u"c"_qs)->sourceOffset(), text.indexOf(u"null"));
+
+    const TSuperObject *b = root.member(u"b"_qs.append(u' '));
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->keyOffset(), text.indexOf(u"b :"));
+    // A "(" before a value is skipped, so the value's text starts at it.
+    EXPECT_EQ(b->sourceOffset(), text.indexOf(u'('));
+    EXPECT_EQ(root.keyOffset(root.keys().indexOf(u"b "_qs)), b->keyOffset());
+
+    // Array elements carry their own offsets; values made in code carry none.
+    const TSuperObject array = parsed(u"[1, 'x']"_qs);
+    EXPECT_EQ(array.at(0).sourceOffset(), 1);
+    EXPECT_EQ(array.at(1).sourceOffset(), 4);
+    EXPECT_EQ(TSuperObject::fromInteger(1).sourceOffset(), -1);
+}
+
+// How references stand in the tree: a "${...}" in value position is an object marked as a
+// reference, whose members are the two-part form's file and path; a one-part form keeps no
+// member, so its text is found again through the offset. A "$ref" member is an ordinary member,
+// and a "${...}" in member position is read and dropped.
+TEST(ParseJSON, ReferencesInTheTree)
+{
+    const QString text =
+        u"{\"a\": ${\"f.xc\":\"x.y\"}, \"b\": ${\"def.c\"}, \"c\": [${'g.xc'}],"
+        "\"d\": {\"$ref\": {\"path\": \"a\"}, \"e\": 1}, ${\"h.xc\":\"z\"}, \"f\": "
+        "{\"f.xc\": \"x.y\"}}"_qs;
+    const TSuperObject root = parsed(text);
+
+    const TSuperObject *a = root.member(u"a"_qs);
+    ASSERT_NE(a, nullptr);
+    EXPECT_TRUE(a->isReference());
+    EXPECT_EQ(a->sourceOffset(), text.indexOf(u"${\"f.xc\""));
+    EXPECT_EQ(a->keys(), QStringList{u"f.xc"_qs});
+    EXPECT_EQ(a->member(u"f.xc"_qs)->asString(), u"x.y"_qs);
+
+    const TSuperObject *b = root.member(u"b"_qs);
+    ASSERT_NE(b, nullptr);
+    EXPECT_TRUE(b->isReference());
+    EXPECT_EQ(b->count(), 0);
+    EXPECT_EQ(text.mid(b->sourceOffset(), 11), u"${\"def.c\"}"_qs.append(u','));
+
+    const TSuperObject *c = root.member(u"c"_qs);
+    ASSERT_NE(c, nullptr);
+    EXPECT_TRUE(c->at(0).isReference());
+    EXPECT_EQ(c->at(0).sourceOffset(), text.indexOf(u"${'g.xc'}"));
+
+    const TSuperObject *d = root.member(u"d"_qs);
+    ASSERT_NE(d, nullptr);
+    EXPECT_FALSE(d->isReference());
+    EXPECT_EQ(d->stringAt(u"$ref.path"), u"a"_qs);
+
+    // The object written like a reference's members is not one.
+    EXPECT_FALSE(root.member(u"f"_qs)->isReference());
+    EXPECT_EQ(root.keys(), (QStringList{u"a"_qs, u"b"_qs, u"c"_qs, u"d"_qs, u"f"_qs}));
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "json/JsonReader.h"
+
+#include <QHash>
+#include <QString>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+class TXCConfig;
+
+// The files of a configuration as references see them: full names, texts, and each text's
+// value tree, read once, on first use, and kept for the whole check.
+class TReferenceFiles
+{
+public:
+    // One file. `parsed` is filled by parsed(); `lineStarts` by position().
+    struct File
+    {
+        QString fileName;
+        QString shortName;
+        bool missing = false;
+        QString text;
+        bool parseTried = false;
+        RSOResult parsed;
+        std::vector<qsizetype> lineStarts;
+    };
+
+    // `bootFolder` ends with "/": the base of references written with a leading "./".
+    explicit TReferenceFiles(const QString &bootFolder);
+
+    // The files of a loaded configuration with the texts its documents hold now.
+    [[nodiscard]] static TReferenceFiles fromConfig(const TXCConfig &config);
+
+    // Returns the index of the new file.
+    int addFile(const QString &fileName, const QString &text);
+    int addMissingFile(const QString &fileName);
+
+    [[nodiscard]] int count() const { return int(m_files.size()); }
+    [[nodiscard]] const File &file(int index) const { return *m_files[size_t(index)]; }
+    [[nodiscard]] const QString &bootFolder() const { return m_bootFolder; }
+
+    // The file of that full name, without regard to case; -1 when the set has none.
+    [[nodiscard]] int indexOf(const QString &fileName) const;
+    // The file that a reference written in file `from` names: relative to that file's folder,
+    // or to the boot folder after "./". -1 when the set has none.
+    [[nodiscard]] int resolveFile(int from, const QString &written) const;
+
+    // The value tree of a file that exists and parses, else nullptr.
+    [[nodiscard]] const TSuperObject *parsed(int index);
+    // The parse result (for its error) of a file that exists.
+    [[nodiscard]] const RSOResult &parseResult(int index);
+
+    // 1-based line and column (UTF-16 units) of an offset in a file.
+    struct Position
+    {
+        int line = 0;
+        int column = 0;
+    };
+    [[nodiscard]] Position position(int index, qsizetype offset);
+
+private:
+    QString m_bootFolder;
+    // Pointers keep a file where it is while others are added.
+    std::vector<std::unique_ptr<File>> m_files;
+    QHash<QString, int> m_indexByName; // case-folded clean name -> index
+};

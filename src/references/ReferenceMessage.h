@@ -1,0 +1,14 @@
+#pragma once
+
+#include "references/ReferenceCheck.h"
+
+#include <QString>
+
+// A stable name of a status for machine-readable output: "near-miss", "key-not-found", ...
+[[nodiscard]] QString referenceStatusName(ReferenceStatus status);
+
+// Why a reference fails, or which key it nearly names, in the given language:
+// "reference ${"x.xc":"a.b"}: key "b" not found in x.xc". File names are relative to the
+// boot folder.
+[[nodiscard]] QString referenceFindingText(TReferenceFiles &files, const RReferenceFinding &finding,
+                                           int language);
