@@ -268,7 +268,7 @@ public:
                 *root = TSuperObject::fromString(QString());
             return -1;
         }
-        const char16_t *start = m_p;
+        const Unit *start = m_p;
         if (!value(1, Container::Top, root))
             return m_error;
         if constexpr (Build)
@@ -598,7 +598,7 @@ private:
         for (;;) {
             if constexpr (Build) {
                 TSuperObject element;
-                const char16_t *start = m_p;
+                const Unit *start = m_p;
                 if (!value(level + 1, Container::Array, &element))
                     return false;
                 element.setSourceOffset(start - m_begin);
@@ -692,7 +692,7 @@ private:
             }
             first = false;
             bool memberDone = false;
-            const char16_t *keyStart = m_p;
+            const Unit *keyStart = m_p;
             if (c == u'"' || c == u'\'') {
                 if (!quoted())
                     return false;
@@ -737,7 +737,7 @@ private:
                     return false;
                 if constexpr (Build) {
                     TSuperObject memberValue;
-                    const char16_t *start = m_p;
+                    const Unit *start = m_p;
                     if (!value(level + 1, Container::Object, &memberValue))
                         return false;
                     memberValue.setSourceOffset(start - m_begin);

@@ -27,7 +27,11 @@ protected:
     std::unique_ptr<FileDocument> document(const QString &name, const QString &text)
     {
         auto made = std::make_unique<FileDocument>(m_folder.filePath(name));
-        made->setRead({text, xeUTF8, false, QStringLiteral("\n")});
+        DecodedText read;
+        read.text = text;
+        read.encoding = xeUTF8;
+        read.lineBreak = QStringLiteral("\n");
+        made->setRead(read);
         return made;
     }
 

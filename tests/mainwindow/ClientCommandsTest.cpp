@@ -104,6 +104,7 @@ protected:
         m_window->show();
         ASSERT_TRUE(finished.count() > 0 || finished.wait(5000));
         ASSERT_TRUE(chosen.count() > 0 || chosen.wait(10000));
+        dropStartupQuestions();
     }
 
     [[nodiscard]] QString bootFile() const

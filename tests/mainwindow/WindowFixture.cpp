@@ -56,18 +56,20 @@ void WindowTest::start(const QString &boot)
     QSignalSpy finished(m_window.get(), &TMain::startupFinished);
     m_window->show();
     ASSERT_TRUE(finished.count() > 0 || finished.wait(5000));
-    // Every fresh settings file asks it once; the registration's own tests look at it.
-    if (!m_keepStartupQuestions)
-        m_boxes.questions.removeAll(localized(TextId::MsgAskRegister));
-    // Every start in a fresh data folder is a first start, with its one-time update question;
-    // the tests look at the questions of what they do themselves.
-    m_boxes.questions.removeAll(localized(TextId::MsgAskAutoCheckUpdate));
+    dropStartupQuestions();
     // The tests choose their own order and date update, whatever start-up applied.
     optionsSet().update([](TOptions &o) {
         o.filesListSorted = flsDefault;
         o.updateDateInConfig = false;
     });
     ASSERT_NE(m_window->config(), nullptr);
+}
+
+void WindowTest::dropStartupQuestions()
+{
+    if (!m_keepStartupQuestions)
+        m_boxes.questions.removeAll(localized(TextId::MsgAskRegister));
+    m_boxes.questions.removeAll(localized(TextId::MsgAskAutoCheckUpdate));
 }
 
 TEditor *WindowTest::editor(int index) const

@@ -88,6 +88,9 @@ protected:
 public:
     // Starts the window and loads `boot` (the sample when empty).
     void start(const QString &boot = {});
+    // Forgets the questions every first start asks (registration, update check), which the
+    // tests of those questions look at themselves.
+    void dropStartupQuestions();
     [[nodiscard]] TEditor *editor(int index) const;
     [[nodiscard]] FileDocument *documentAt(int index) const;
     void activate(int index);
