@@ -21,7 +21,7 @@ inline constexpr std::size_t MaxResolvedEntries = 200000;
 //
 // Blocks are taken in block order among those whose includes are all satisfied; a queue of
 // ready blocks ordered by index gives the same order as scanning from the start each time,
-// without the quadratic scan. Returns false, leaving the blocks partly resolved, when the
+// without the quadratic scan. Returns false, leaving the blocks as they were, when the
 // entries would exceed `limit`.
 template <typename Block, typename Member>
 [[nodiscard]] bool resolveBlockLinks(std::vector<Block> &blocks,
@@ -60,24 +60,43 @@ template <typename Block, typename Member>
         }
     }
 
-    std::priority_queue<std::size_t, std::vector<std::size_t>, std::greater<>> ready;
-    for (std::size_t i = 0; i < count; ++i) {
-        if (pending[i] == 0)
-            ready.push(i);
-    }
-    while (!ready.empty()) {
-        const std::size_t taken = ready.top();
-        ready.pop();
-        for (const std::size_t i : dependents[taken]) {
-            const auto &source = blocks[taken].*entries;
-            total += source.size();
-            if (total > limit)
-                return false;
-            auto &target = blocks[i].*entries;
-            target.insert(target.end(), source.begin(), source.end());
-            if (--pending[i] == 0)
+    // Blocks in the order they are resolved, each after every block it includes.
+    const auto traverse = [&](auto &&visit) {
+        std::vector<std::size_t> waiting = pending;
+        std::priority_queue<std::size_t, std::vector<std::size_t>, std::greater<>> ready;
+        for (std::size_t i = 0; i < count; ++i) {
+            if (waiting[i] == 0)
                 ready.push(i);
         }
-    }
+        while (!ready.empty()) {
+            const std::size_t taken = ready.top();
+            ready.pop();
+            for (const std::size_t i : dependents[taken]) {
+                if (!visit(taken, i))
+                    return false;
+                if (--waiting[i] == 0)
+                    ready.push(i);
+            }
+        }
+        return true;
+    };
+
+    // Sizes first, so that a thesaurus over the limit is refused before anything is copied.
+    std::vector<std::size_t> sizes(count);
+    for (std::size_t i = 0; i < count; ++i)
+        sizes[i] = (blocks[i].*entries).size();
+    const bool fits = traverse([&](std::size_t taken, std::size_t i) {
+        total += sizes[taken];
+        sizes[i] += sizes[taken];
+        return total <= limit;
+    });
+    if (!fits)
+        return false;
+    traverse([&](std::size_t taken, std::size_t i) {
+        const auto &source = blocks[taken].*entries;
+        auto &target = blocks[i].*entries;
+        target.insert(target.end(), source.begin(), source.end());
+        return true;
+    });
     return true;
 }

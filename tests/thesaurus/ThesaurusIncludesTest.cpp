@@ -139,6 +139,8 @@ TEST(ThesaurusIncludes, ResolverStopsAtTheBound)
     for (const CountedBlock &block : blocks)
         total += block.Items.size();
     EXPECT_LE(total, limit);
+    // The sizes are added up before anything is copied: a refused thesaurus keeps its blocks.
+    EXPECT_EQ(total, blocks.size());
 }
 
 // Blocks are handed on in block order among the ready ones, whatever order the includes name
