@@ -59,6 +59,7 @@ void TXCConfig::LoadConfig(const QString &BootFileName, int SortType, bool Follo
                            const ConfigLoadOptions &options)
 {
     m_validation = options.validation;
+    m_maxFileSize = options.read.maxFileSize;
     m_information = std::make_unique<TXCConfigInformation>(BootFileName, FollowReferences);
     m_information->setReadOptions(options.read);
     QHash<QString, DecodedText> texts;
@@ -102,7 +103,7 @@ Result<void> TXCConfig::ReloadFile(int Index, bool FromBackup)
     const QString backup = backupFileName(document->fileName());
     if (FromBackup && QFileInfo::exists(backup))
         return document->loadFrom(backup);
-    return document->load({document->encoding(), false});
+    return document->load({document->encoding(), false, m_maxFileSize});
 }
 
 Result<void> TXCConfig::reloadFileAs(int Index, TXCEncoding Encoding)
@@ -110,7 +111,7 @@ Result<void> TXCConfig::reloadFileAs(int Index, TXCEncoding Encoding)
     FileDocument *document = documentAt(Index);
     if (!document)
         return Failure{TextId::MsgNoSuchEntry, {}};
-    const Result<void> loaded = document->load({Encoding, false});
+    const Result<void> loaded = document->load({Encoding, false, m_maxFileSize});
     // The encoding chosen holds even when the file could not be read: it is the one the next
     // save writes.
     document->setEncoding(Encoding);

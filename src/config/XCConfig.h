@@ -98,6 +98,8 @@ private:
     // Children of this object, at the index of their entries.
     std::vector<FileDocument *> m_documents;
     RValidationOptions m_validation;
+    // Reloads read with the size limit the configuration was loaded with.
+    qint64 m_maxFileSize = defaultMaxFileSize;
     bool m_dateUpdate = false;
     std::vector<RSaveFailure> m_dateFailures;
     // During a save of all files each file is backed up once: the boot file, written again

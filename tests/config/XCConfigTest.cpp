@@ -143,6 +143,27 @@ TEST_F(XCConfigTest, AFileThatCouldNotBeReadIsNeverSaved)
     EXPECT_EQ(saved.failure().text, TextId::MsgNotRead);
 }
 
+// A file that has grown past the size limit the configuration was loaded with is refused on
+// reload too, in its own encoding and in a chosen one.
+TEST_F(XCConfigTest, ReloadsKeepTheSizeLimitOfTheLoad)
+{
+    writeSample();
+    ConfigLoadOptions options;
+    options.read.maxFileSize = 1000;
+    m_config.LoadConfig(path(u"@xvm.xc"_qs), 0, true, options);
+    ASSERT_NE(m_config.documentAt(1), nullptr);
+    ASSERT_EQ(m_config.documentAt(1)->state(), FileDocument::State::Read);
+    writeFile(m_folder.path(), u"a.xc"_qs, QByteArray(2000, ' ') + "{ \"a\": 1 }");
+
+    const Result<void> reloaded = m_config.ReloadFile(1, false);
+    ASSERT_FALSE(reloaded.ok());
+    EXPECT_EQ(reloaded.failure().text, TextId::MsgFileTooLarge);
+    const Result<void> reloadedAs = m_config.reloadFileAs(1, xeUTF8);
+    ASSERT_FALSE(reloadedAs.ok());
+    EXPECT_EQ(reloadedAs.failure().text, TextId::MsgFileTooLarge);
+    EXPECT_EQ(m_config.documentAt(1)->text(), u"{ \"a\": 1 }\r\n") << "the text read before stays";
+}
+
 TEST_F(XCConfigTest, SaveWithBackupAndRecoveryFromIt)
 {
     load(writeSample());
