@@ -67,6 +67,7 @@ std::optional<RReference> readSubstitution(QStringView text, qsizetype offset)
     RReference reference;
     reference.offset = offset;
     if (text[at] == u'}') {
+        reference.length = at + 1 - offset;
         if (isOnePartFileName(*first))
             reference.file = *first;
         else
@@ -79,6 +80,8 @@ std::optional<RReference> readSubstitution(QStringView text, qsizetype offset)
     const std::optional<QString> second = readPart(text, at);
     if (!second)
         return std::nullopt;
+    skipBlanks(text, at);
+    reference.length = (at < text.size() && text[at] == u'}' ? at + 1 : at) - offset;
     reference.file = *first;
     reference.path = *second;
     return reference;
@@ -102,6 +105,9 @@ std::optional<RReference> referenceOf(const TSuperObject &value, QStringView tex
     reference.file = file ? file->asString() : QString();
     reference.path = path ? path->asString() : QString();
     reference.offset = ref->keyOffset();
+    const bool quotedKey = reference.offset >= 0 && reference.offset < text.size() &&
+                           (text[reference.offset] == u'"' || text[reference.offset] == u'\'');
+    reference.length = quotedKey ? 6 : 4;
     return reference;
 }
 

@@ -21,6 +21,9 @@ struct RReference
     QString file; // as written; empty: the file that holds the reference
     QString path;
     qsizetype offset = -1; // where it is written: its "$", or the "$ref" key's opening quote
+    // How many UTF-16 units it takes from there: up to and with the closing "}", or the
+    // "$ref" key with its quotes.
+    qsizetype length = 0;
 };
 
 // The reference that a value of a parsed text stands for: a "${...}" value, whose text is read

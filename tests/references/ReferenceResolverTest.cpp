@@ -81,6 +81,14 @@ TEST(ResolveReference, EachFormLandsOnTheNamedKey)
         const std::optional<RReference> reference =
             referenceOf(*root->member(u"a"_qs), files.file(0).text);
         ASSERT_TRUE(reference.has_value());
+        // The written extent: a substitution up to its closing brace, or the "$ref" key.
+        const QString written = files.file(0).text.mid(reference->offset, reference->length);
+        if (reference->form == RReference::Form::RefObject)
+            EXPECT_EQ(written, u"\"$ref\""_qs);
+        else
+            EXPECT_TRUE(written.startsWith(u"${"_qs) && written.endsWith(u'}') &&
+                        written.count(u'}') == 1)
+                << qPrintable(written);
         TReferenceResolver resolver(files);
         const RReferenceResult result = resolver.resolve(0, *reference);
         ASSERT_EQ(result.status, ReferenceStatus::Resolved)
