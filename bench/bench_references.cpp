@@ -1,9 +1,13 @@
 // Checking every reference of a configuration: each file parsed once, every "${...}" and "$ref"
 // resolved with the references in its targets followed. Goals: the real default configuration
-// under 50 ms, a generated one of 600 files under 1 s.
+// under 50 ms, a generated one of 600 files under 1 s; the re-check after a one-character edit
+// in a file that 40 others refer to under 5 ms.
 #include "RealConfiguration.h"
 #include "config/XCConfig.h"
+#include "references/LiveReferences.h"
 #include "references/ReferenceCheck.h"
+
+#include <QSet>
 
 #include <benchmark/benchmark.h>
 
@@ -97,6 +101,120 @@ void checkGeneratedConfiguration(benchmark::State &state)
     state.counters["findings"] = double(findings);
 }
 BENCHMARK(checkGeneratedConfiguration)->Arg(600)->Unit(benchmark::kMillisecond);
+
+// A configuration of a boot file, a shared file that `referring` files refer to a dozen times
+// each, and as many files that refer only to themselves, which a change of the shared file must
+// leave alone. The boot file's references into the referring files end in the shared one.
+TReferenceFiles sharedTargetConfiguration(int referring)
+{
+    TReferenceFiles files(QStringLiteral("/cfg/"));
+    QString boot = QStringLiteral("{\r\n");
+    for (int i = 0; i < referring; ++i)
+        boot += QStringLiteral("  \"r%1\": ${\"r/r%1.xc\":\"root.s0\"},\r\n  \"o%1\": "
+                               "${\"o/o%1.xc\":\"root\"},\r\n")
+                    .arg(i);
+    boot += QStringLiteral("  \"end\": 0\r\n}\r\n");
+    files.addFile(QStringLiteral("/cfg/@xvm.xc"), boot);
+    QString shared = QStringLiteral("{\r\n  \"def\": {\r\n");
+    for (int k = 0; k < 60; ++k)
+        shared += QStringLiteral("    \"t%1\": {\"enabled\": true, \"x\": %1, \"format\": "
+                                 "\"<font color='#FFFFFF'>{{name}}</font>\"},\r\n")
+                      .arg(k);
+    shared += QStringLiteral("    \"last\": 0\r\n  }\r\n}\r\n");
+    files.addFile(QStringLiteral("/cfg/shared.xc"), shared);
+    for (int i = 0; i < referring; ++i) {
+        QString text = QStringLiteral("{\r\n  \"root\": {\r\n");
+        for (int k = 0; k < 12; ++k)
+            text += QStringLiteral("    \"s%1\": ${\"../shared.xc\":\"def.t%2\"},\r\n"
+                                   "    \"e%1\": ${\"root.s%1.enabled\"},\r\n")
+                        .arg(k)
+                        .arg((i + k) % 60);
+        text += QStringLiteral("    \"last\": 0\r\n  }\r\n}\r\n");
+        files.addFile(QStringLiteral("/cfg/r/r%1.xc").arg(i), text);
+        QString other = QStringLiteral("{\r\n  \"root\": {\r\n");
+        for (int k = 0; k < 12; ++k)
+            other +=
+                QStringLiteral("    \"s%1\": {\"x\": %1},\r\n    \"e%1\": ${\"root.s%1.x\"},\r\n")
+                    .arg(k);
+        other += QStringLiteral("    \"last\": 0\r\n  }\r\n}\r\n");
+        files.addFile(QStringLiteral("/cfg/o/o%1.xc").arg(i), other);
+    }
+    return files;
+}
+
+// The text with one character changed, as a keystroke changes it: a digit of a value, in turn
+// to two others, so that every round re-checks a text that really differs.
+QString oneCharacterEdit(const QString &text, qsizetype at, int round)
+{
+    QString edited = text;
+    edited[at] = QChar(u'7' + round % 2);
+    return edited;
+}
+
+void recheckAfterOneCharacterEdit(benchmark::State &state)
+{
+    const int referring = int(state.range(0));
+    TLiveReferences live(sharedTargetConfiguration(referring));
+    const int shared = live.files().indexOf(QStringLiteral("/cfg/shared.xc"));
+    const QString text = live.files().file(shared).text;
+    const qsizetype digit = text.indexOf(QStringLiteral("\"x\": 5")) + 5;
+    size_t rechecked = 0;
+    int round = 0;
+    for (auto _ : state) {
+        live.setText(shared, oneCharacterEdit(text, digit, round++));
+        rechecked = live.recheck().size();
+        benchmark::DoNotOptimize(rechecked);
+    }
+    // The shared file, the files that refer to it, and the boot file, whose references into
+    // the referring files end in the shared one; none of the others.
+    if (rechecked != size_t(referring + 2)) {
+        state.SkipWithError("the edit re-checked other files than those that lead into it");
+        return;
+    }
+    state.counters["files"] = live.files().count();
+    state.counters["rechecked"] = double(rechecked);
+    state.counters["broken"] = live.brokenCount();
+}
+BENCHMARK(recheckAfterOneCharacterEdit)->Arg(40)->Unit(benchmark::kMillisecond);
+
+// The same in the real default configuration, in the file the most other files refer to.
+void recheckRealConfigurationAfterOneCharacterEdit(benchmark::State &state)
+{
+    TXCConfig config;
+    ConfigLoadOptions load;
+    load.read.defaultEncoding = xeUTF8;
+    config.LoadConfig(realConfigurationFolder() + QStringLiteral("/@xvm.xc"), 0, true, load);
+    if (config.count() < 2) {
+        state.SkipWithError("the real configuration did not load");
+        return;
+    }
+    TLiveReferences live(TReferenceFiles::fromConfig(config));
+    TReferenceFiles &files = live.files();
+    std::vector<QSet<int>> referrers(size_t(files.count()));
+    for (int file = 0; file < files.count(); ++file)
+        for (const RReference &reference : referencesIn(files, file))
+            if (const int target =
+                    reference.file.isEmpty() ? file : files.resolveFile(file, reference.file);
+                target >= 0 && target != file)
+                referrers[size_t(target)].insert(file);
+    int target = 0;
+    for (int file = 1; file < files.count(); ++file)
+        if (referrers[size_t(file)].size() > referrers[size_t(target)].size())
+            target = file;
+    const QString text = files.file(target).text;
+    // A blank at the start, there and gone again: the texts differ, the values do not.
+    size_t rechecked = 0;
+    int round = 0;
+    for (auto _ : state) {
+        live.setText(target, round++ % 2 ? text : QStringLiteral(" ") + text);
+        rechecked = live.recheck().size();
+        benchmark::DoNotOptimize(rechecked);
+    }
+    state.counters["files"] = files.count();
+    state.counters["referring"] = double(referrers[size_t(target)].size());
+    state.counters["rechecked"] = double(rechecked);
+}
+BENCHMARK(recheckRealConfigurationAfterOneCharacterEdit)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

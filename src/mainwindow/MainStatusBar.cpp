@@ -43,6 +43,33 @@ TMainStatusBar::TMainStatusBar(QWidget *parent) : QStatusBar(parent)
         m_panels[size_t(i)]->setAlignment(alignments[i] | Qt::AlignVCenter);
         addWidget(m_panels[size_t(i)], i == MessagePanel ? 1 : 0);
     }
+    // A configuration-wide count has no place among the panels of one file, and the message
+    // panel's text is overwritten by every command.
+    m_references = new QLabel(this);
+    m_references->setObjectName(QStringLiteral("SBarReferences"));
+    m_references->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    m_references->hide();
+    addPermanentWidget(m_references);
+}
+
+void TMainStatusBar::showReferenceCounts(int broken, int nearMisses)
+{
+    m_brokenReferences = broken;
+    m_nearMissReferences = nearMisses;
+    QString text;
+    if (broken > 0 || nearMisses > 0) {
+        text = localized(TextId::StatusBrokenReferences).arg(broken);
+        if (nearMisses > 0)
+            text +=
+                QStringLiteral(", ") + localized(TextId::StatusNearMissReferences).arg(nearMisses);
+    }
+    m_references->setText(text);
+    m_references->setVisible(!text.isEmpty());
+}
+
+QString TMainStatusBar::referenceCountsText() const
+{
+    return m_references->text();
 }
 
 QLabel *TMainStatusBar::panel(int index) const
@@ -201,6 +228,7 @@ void TMainStatusBar::retranslate()
     showCaret();
     showFileState();
     showCheck();
+    showReferenceCounts(m_brokenReferences, m_nearMissReferences);
 }
 
 void TMainStatusBar::clearPanels()
@@ -229,4 +257,5 @@ void TMainStatusBar::applyColors(const QColor &background, const QColor &text)
     recolor(this);
     for (QLabel *label : m_panels)
         recolor(label);
+    recolor(m_references);
 }

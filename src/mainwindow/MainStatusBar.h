@@ -40,6 +40,10 @@ public:
     [[nodiscard]] int shownFile() const { return m_shownCheck; }
 
     void showMessage(const QString &text);
+    // The broken references and near misses of the loaded configuration, beside the eight
+    // panels; nothing is shown while both are 0.
+    void showReferenceCounts(int broken, int nearMisses);
+    [[nodiscard]] QString referenceCountsText() const;
     // Writes a message and lets pending events run, so that it is drawn during long steps.
     void showProgress(const QString &text);
     // Words what the panels show in the current language again.
@@ -60,6 +64,9 @@ private:
     void showCaret();
 
     std::array<QLabel *, PanelCount> m_panels{};
+    QLabel *m_references = nullptr;
+    int m_brokenReferences = 0;
+    int m_nearMissReferences = 0;
     QPointer<const TXCConfig> m_config;
     QPointer<FileDocument> m_document;
     int m_shownFile = -1;

@@ -21,6 +21,7 @@
 #include "mainwindow/PackCommands.h"
 #include "mainwindow/RecognitionCommands.h"
 #include "mainwindow/RecoveryOffer.h"
+#include "mainwindow/ReferenceLiveCheck.h"
 #include "mainwindow/SearchCommands.h"
 #include "mainwindow/SettingsCommands.h"
 #include "mainwindow/StackCommands.h"
@@ -383,6 +384,8 @@ void TMain::closeStack()
 {
     m_openFiles->setConfiguration(nullptr);
     m_statusBar->setConfiguration(nullptr, nullptr);
+    m_referenceCheck.reset();
+    m_statusBar->showReferenceCounts(0, 0);
     if (TEditors *stack = m_editors.data()) {
         m_editors.clear();
         // The scroll bar is the window's and serves the next configuration.
@@ -421,6 +424,11 @@ void TMain::LoadConfigFile(const QString &FileName, bool FollowReferences)
         connect(m_editors, &TEditors::message, m_statusBar, &TMainStatusBar::showMessage);
         m_openFiles->setConfiguration(m_config.get());
         m_statusBar->setConfiguration(m_config.get(), m_editors);
+        m_referenceCheck = std::make_unique<TReferenceLiveCheck>(*m_config, m_editors);
+        connect(m_referenceCheck.get(), &TReferenceLiveCheck::countsChanged, m_statusBar,
+                &TMainStatusBar::showReferenceCounts);
+        m_statusBar->showReferenceCounts(m_referenceCheck->references().brokenCount(),
+                                         m_referenceCheck->references().nearMissCount());
         m_editors->ShowStack();
         m_helpLabel->hide();
         UpdateCaption();

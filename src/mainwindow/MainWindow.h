@@ -26,6 +26,7 @@ class TMainStatusBar;
 class TOpenFilesTree;
 class TPackCommands;
 class TRecoveryStore;
+class TReferenceLiveCheck;
 class TSettings;
 class SettingsCommands;
 class TStackCommands;
@@ -77,6 +78,8 @@ public:
     [[nodiscard]] TUpdateCommands *updateCommands() const { return m_updateCommands.get(); }
     // The copies of modified documents kept against a crash.
     [[nodiscard]] TRecoveryStore *recovery() const { return m_recovery.get(); }
+    // The reference check of the loaded configuration; null when none is loaded.
+    [[nodiscard]] TReferenceLiveCheck *referenceCheck() const { return m_referenceCheck.get(); }
 
 signals:
     void startupFinished();
@@ -109,6 +112,8 @@ private:
     std::unique_ptr<TThesaurus> m_thesaurus;
     bool m_thesaurusLoaded = false;
     std::unique_ptr<TXCConfig> m_config;
+    // Watches the documents of m_config, so it goes first.
+    std::unique_ptr<TReferenceLiveCheck> m_referenceCheck;
     // A child of the editor area; it goes with the configuration it shows.
     QPointer<TEditors> m_editors;
     TMainActions *m_actions = nullptr;

@@ -30,16 +30,21 @@ TReferenceFiles TReferenceFiles::fromConfig(const TXCConfig &config)
 {
     TReferenceFiles files(config.Information()->bootFolder());
     for (int i = 0; i < config.count(); ++i) {
-        const TXCFileInformation &entry = *config.entryAt(i);
-        const FileDocument &document = *config.documentAt(i);
-        if (document.state() == FileDocument::State::Missing ||
-            document.state() == FileDocument::State::Unreadable ||
-            (entry.Missing && !document.isModified()))
-            files.addMissingFile(entry.FileName);
+        const QString &fileName = config.entryAt(i)->FileName;
+        if (missingIn(config, i))
+            files.addMissingFile(fileName);
         else
-            files.addFile(entry.FileName, document.text());
+            files.addFile(fileName, config.documentAt(i)->text());
     }
     return files;
+}
+
+bool TReferenceFiles::missingIn(const TXCConfig &config, int index)
+{
+    const FileDocument &document = *config.documentAt(index);
+    return document.state() == FileDocument::State::Missing ||
+           document.state() == FileDocument::State::Unreadable ||
+           (config.entryAt(index)->Missing && !document.isModified());
 }
 
 int TReferenceFiles::addFile(const QString &fileName, const QString &text)
@@ -59,6 +64,16 @@ int TReferenceFiles::addMissingFile(const QString &fileName)
     const int index = addFile(fileName, QString());
     m_files.back()->missing = true;
     return index;
+}
+
+void TReferenceFiles::setText(int index, const QString &text, bool missing)
+{
+    File &f = *m_files[size_t(index)];
+    f.text = missing ? QString() : text;
+    f.missing = missing;
+    f.parseTried = false;
+    f.parsed = RSOResult();
+    f.lineStarts.clear();
 }
 
 int TReferenceFiles::indexOf(const QString &fileName) const

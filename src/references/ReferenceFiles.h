@@ -33,10 +33,16 @@ public:
 
     // The files of a loaded configuration with the texts its documents hold now.
     [[nodiscard]] static TReferenceFiles fromConfig(const TXCConfig &config);
+    // Whether file `index` of a loaded configuration has no text to refer to: its document
+    // found no file, or could not read it, and nobody has typed into it since.
+    [[nodiscard]] static bool missingIn(const TXCConfig &config, int index);
 
     // Returns the index of the new file.
     int addFile(const QString &fileName, const QString &text);
     int addMissingFile(const QString &fileName);
+    // Gives a file a new text (or none, for a file that is missing now) and forgets what was
+    // read from the old one: its value tree and its line starts.
+    void setText(int index, const QString &text, bool missing = false);
 
     [[nodiscard]] int count() const { return int(m_files.size()); }
     [[nodiscard]] const File &file(int index) const { return *m_files[size_t(index)]; }

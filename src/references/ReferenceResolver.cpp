@@ -84,8 +84,10 @@ bool TReferenceResolver::resolveInto(int from, const RReference &reference,
     if (!followValue(step, result, throughRefObjects))
         return fail(result.status);
     end = step;
-    if (outermost)
+    if (outermost) {
         result.value = step.value;
+        result.valueFile = step.file;
+    }
     return true;
 }
 

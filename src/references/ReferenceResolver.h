@@ -37,6 +37,7 @@ struct RReferenceResult
     // The value at the end, after any references it is itself, and the files passed through
     // on the way there, the named file first.
     const TSuperObject *value = nullptr;
+    int valueFile = -1; // the file that holds `value`
     std::vector<int> chain;
 
     // Failures and near misses: the file where the path failed, the 0-based segment, the key

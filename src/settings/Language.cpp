@@ -625,6 +625,11 @@ constexpr TextPair Table[] = {
      u"more than %1 references in a row"},
     {TextId::MsgRefThrough, TextGroup::ProgramMessage, u"%1 (по ссылке %2 в %3)",
      u"%1 (through %2 at %3)"},
+    {TextId::RefHoverThrough, TextGroup::ProgramMessage, u"через: %1", u"through: %1"},
+    {TextId::StatusBrokenReferences, TextGroup::ProgramMessage, u"Битых ссылок: %1",
+     u"Broken references: %1"},
+    {TextId::StatusNearMissReferences, TextGroup::ProgramMessage, u"неточных: %1",
+     u"near misses: %1"},
 };
 
 constexpr bool tableFollowsIds()

@@ -364,6 +364,10 @@ enum class TextId : int
     MsgRefCycle,
     MsgRefTooDeep,
     MsgRefThrough,
+    // The live check of references in the editor.
+    RefHoverThrough,
+    StatusBrokenReferences,
+    StatusNearMissReferences,
 
     Count
 };

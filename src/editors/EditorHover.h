@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QObject>
+
+#include <functional>
+
+class TXCSynEditor;
+
+// A tooltip for what the mouse rests on in an edit control. The text comes from a function of
+// the UTF-16 offset under the mouse; an empty text shows nothing.
+class TEditorHover : public QObject
+{
+    Q_OBJECT
+
+public:
+    using TextAt = std::function<QString(qsizetype offset)>;
+
+    // How long the mouse rests before the tooltip shows.
+    static constexpr int DwellMilliseconds = 500;
+
+    TEditorHover(TXCSynEditor *edit, TextAt textAt);
+
+private:
+    void dwellStarted(int position, int x, int y);
+
+    TXCSynEditor *m_edit;
+    TextAt m_textAt;
+};
