@@ -364,6 +364,18 @@ enum class TextId : int
     MsgRefCycle,
     MsgRefTooDeep,
     MsgRefThrough,
+    // Following references: to their targets, back, to the references of a key, to a path.
+    aGoToReferenceTarget,
+    aGoBack,
+    aFindReferences,
+    aCopyKeyPath,
+    aGoToPath,
+    GoToPathCaption,
+    GoToPathPrompt,
+    MsgNotKeyPath,
+    MsgNoReferenceAtCaret,
+    MsgNoKeyAtCaret,
+    MsgNoReferencesTo,
 
     Count
 };
