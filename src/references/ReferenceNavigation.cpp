@@ -5,8 +5,6 @@
 
 #include <QDir>
 
-#include <algorithm>
-
 namespace {
 
 bool isBlank(QChar c)
@@ -15,51 +13,99 @@ bool isBlank(QChar c)
     return u == 0x20 || u == 0x0A || u == 0x0D || u == 0x09 || u == 0x08 || u == 0x0C;
 }
 
-// The tree keeps where each key and value starts but not where a value ends, so a member is
-// taken to run up to the next member's key, less the blanks and the comma before it; a
-// comment between two members falls to the first.
-qsizetype memberEnd(QStringView text, qsizetype start, qsizetype limit)
+// The index after the string whose opening quote is at `at`.
+qsizetype skipString(QStringView text, qsizetype at)
 {
-    qsizetype end = limit;
-    while (end > start && (isBlank(text[end - 1]) || text[end - 1] == u','))
-        --end;
-    return end;
+    const QChar quote = text[at];
+    for (++at; at < text.size(); ++at) {
+        if (text[at] == u'\\')
+            ++at;
+        else if (text[at] == quote)
+            return at + 1;
+    }
+    return text.size();
 }
 
-// `end` is where the object's members stop: its closing brace.
-void descend(const TSuperObject &object, QStringView text, qsizetype end, qsizetype offset,
-             RKeyPath &path)
+// The index after the comment that starts at `at`, or `at` when none does.
+qsizetype skipComment(QStringView text, qsizetype at)
 {
-    std::vector<qsizetype> order;
-    order.reserve(size_t(object.count()));
-    for (qsizetype i = 0; i < object.count(); ++i)
-        if (object.keyOffset(i) >= 0)
-            order.push_back(i);
-    // Members come in the order first set, which a repeated key can change.
-    std::sort(order.begin(), order.end(), [&object](qsizetype a, qsizetype b) {
-        return object.keyOffset(a) < object.keyOffset(b);
-    });
-    for (size_t k = 0; k < order.size(); ++k) {
-        const qsizetype index = order[k];
-        const qsizetype start = object.keyOffset(index);
-        if (offset < start)
-            return;
-        const qsizetype limit = k + 1 < order.size() ? object.keyOffset(order[k + 1]) : end;
-        const qsizetype stop = memberEnd(text, start, limit);
-        if (offset > stop)
-            continue;
-        const QString &key = object.keys()[index];
-        if (key.contains(u'.'))
-            return;
-        path.segments << key;
-        path.keyOffset = start;
-        const TSuperObject &value = object.at(index);
-        // The members of a "${...}" are its parts, not keys a path could name.
-        if (value.isObject() && !value.isReference() && offset > value.sourceOffset() && stop > 0 &&
-            text[stop - 1] == u'}')
-            descend(value, text, stop - 1, offset, path);
-        return;
+    if (at + 1 >= text.size() || text[at] != u'/')
+        return at;
+    if (text[at + 1] == u'/') {
+        const qsizetype lineEnd = text.indexOf(u'\n', at);
+        return lineEnd < 0 ? text.size() : lineEnd;
     }
+    if (text[at + 1] == u'*') {
+        const qsizetype close = text.indexOf(u"*/", at + 2);
+        return close < 0 ? text.size() : close + 2;
+    }
+    return at;
+}
+
+// The tree keeps where each value starts but not where it ends: the index after its last
+// character, found by reading it again.
+qsizetype valueEnd(QStringView text, qsizetype start)
+{
+    if (start < 0 || start >= text.size())
+        return start;
+    const QChar first = text[start];
+    if (first == u'"' || first == u'\'')
+        return skipString(text, start);
+    if (first == u'{' || first == u'[' ||
+        (first == u'$' && start + 1 < text.size() && text[start + 1] == u'{')) {
+        int depth = 0;
+        for (qsizetype at = start; at < text.size();) {
+            const QChar c = text[at];
+            if (c == u'"' || c == u'\'') {
+                at = skipString(text, at);
+                continue;
+            }
+            if (const qsizetype after = skipComment(text, at); after != at) {
+                at = after;
+                continue;
+            }
+            if (c == u'{' || c == u'[')
+                ++depth;
+            else if ((c == u'}' || c == u']') && --depth == 0)
+                return at + 1;
+            ++at;
+        }
+        return text.size();
+    }
+    // A number, a word or an unquoted text of the extended notation.
+    qsizetype at = start;
+    while (at < text.size() && text[at] != u',' && text[at] != u'}' && text[at] != u']' &&
+           text[at] != u'\n' && text[at] != u'\r' && skipComment(text, at) == at)
+        ++at;
+    while (at > start && isBlank(text[at - 1]))
+        --at;
+    return at;
+}
+
+void descend(const TSuperObject &object, QStringView text, qsizetype offset, RKeyPath &path)
+{
+    // Members do not overlap, so only the last one to start at or before the offset can hold
+    // it.
+    qsizetype index = -1;
+    for (qsizetype i = 0; i < object.count(); ++i) {
+        const qsizetype start = object.keyOffset(i);
+        if (start >= 0 && start <= offset && (index < 0 || start > object.keyOffset(index)))
+            index = i;
+    }
+    if (index < 0)
+        return;
+    const TSuperObject &value = object.at(index);
+    // A caret just after the value still stands on it.
+    if (offset > valueEnd(text, value.sourceOffset()))
+        return;
+    const QString &key = object.keys()[index];
+    if (key.contains(u'.'))
+        return;
+    path.segments << key;
+    path.keyOffset = object.keyOffset(index);
+    // The members of a "${...}" are its parts, not keys a path could name.
+    if (value.isObject() && !value.isReference() && offset > value.sourceOffset())
+        descend(value, text, offset, path);
 }
 
 } // namespace
@@ -84,15 +130,7 @@ std::optional<RKeyPath> keyPathAt(TReferenceFiles &files, int file, qsizetype of
     RKeyPath path;
     if (!root->isObject())
         return path;
-    const QString &text = files.file(file).text;
-    qsizetype end = text.size();
-    while (end > 0 && isBlank(text[end - 1]))
-        --end;
-    if (end > 0 && text[end - 1] == u'}')
-        --end;
-    else
-        end = text.size();
-    descend(*root, text, end, offset, path);
+    descend(*root, files.file(file).text, offset, path);
     return path;
 }
 

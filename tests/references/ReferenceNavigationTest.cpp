@@ -1,6 +1,9 @@
 #include "references/ReferenceNavigation.h"
+
+#include "config/XCConfig.h"
 #include "references/ReferenceMessage.h"
 #include "settings/Language.h"
+#include "support/TestFolders.h"
 
 #include <gtest/gtest.h>
 
@@ -124,8 +127,14 @@ TEST(KeyPathAt, NamesTheInnermostMemberHoldingTheOffset)
         // A key with a dot cannot be named by a path.
         {uR"({"a.b": {"c": |1}})", u""},
         {uR"({"x": {"a.b": |1}})", u"x"},
-        // A comment between two members falls to the first.
-        {u"{\"a\": 1, // n|ote\n \"b\": 2}", u"a"},
+        // Comments and blanks between members belong to none, in whatever the values hold.
+        {u"{\"a\": 1, // n|ote\n \"b\": 2}", u""},
+        {u"{\"a\": {\"b\": 1} /* } | */, \"c\": 2}", u""},
+        {u"{\"a\": {\"b\": \"}\", // }\n \"c\": |1}}", u"a.c"},
+        {u"{\"a\": {\"b\": '}', \"c\": ${\"x}\"}, \"d\": |1}, \"x}\": 0}", u"a.d"},
+        {u"{\"a\": {\"b\": 1}\n  // c|\n}", u""},
+        {u"{a: {b: tr|ue}}", u"a.b"},
+        {u"{a: {b: true  |}}", u"a"},
         {uR"({"a": |)", nullptr},
     };
     for (const Row &row : rows) {
@@ -142,8 +151,9 @@ TEST(KeyPathAt, NamesTheInnermostMemberHoldingTheOffset)
         if (path->segments.isEmpty()) {
             EXPECT_EQ(path->keyOffset, -1);
         } else {
-            const QString key = u'"' + path->segments.last() + u'"';
-            EXPECT_EQ(text.mid(path->keyOffset, key.size()), key);
+            const QString &key = path->segments.last();
+            const qsizetype quote = text[path->keyOffset] == u'"' ? 1 : 0;
+            EXPECT_EQ(text.mid(path->keyOffset + quote, key.size()), key);
         }
     }
 }
@@ -324,4 +334,56 @@ TEST(ReferencesTo, ListsEveryReferenceThatLeadsToTheKey)
             expected << QString::fromUtf16(place);
         EXPECT_EQ(places, expected);
     }
+}
+
+namespace {
+
+// Calls `visit(file, keyOffset)` for every member of an object and its inner objects, as far
+// as paths reach: not into arrays, nor into the parts of a "${...}".
+template <typename Visit> void eachMember(const TSuperObject &object, const Visit &visit)
+{
+    for (qsizetype i = 0; i < object.count(); ++i) {
+        if (object.keyOffset(i) < 0 || object.keys()[i].contains(u'.'))
+            continue;
+        visit(object.keyOffset(i));
+        const TSuperObject &value = object.at(i);
+        if (value.isObject() && !value.isReference())
+            eachMember(value, visit);
+    }
+}
+
+} // namespace
+
+// Every key of the default configuration, copied as a path from its key, leads back to it.
+TEST(KeyPathReference, LeadsBackToEveryKeyOfTheRealDefaultConfiguration)
+{
+    REQUIRE_TEST_DATA("xvm-default/@xvm.xc");
+    TXCConfig config;
+    ConfigLoadOptions load;
+    load.read.defaultEncoding = xeUTF8;
+    config.LoadConfig(testDataPath("xvm-default/@xvm.xc"), 0, true, load);
+    TReferenceFiles files = TReferenceFiles::fromConfig(config);
+    ASSERT_GT(files.count(), 1);
+    int keys = 0;
+    for (int file = 0; file < files.count(); ++file) {
+        const TSuperObject *root = files.parsed(file);
+        if (!root)
+            continue;
+        eachMember(*root, [&](qsizetype keyOffset) {
+            ++keys;
+            const std::optional<RKeyPath> path = keyPathAt(files, file, keyOffset);
+            ASSERT_TRUE(path.has_value());
+            const QString copied = keyPathReference(files, file, path->segments);
+            SCOPED_TRACE(copied.toStdString());
+            ASSERT_EQ(path->keyOffset, keyOffset);
+            const std::optional<RReferenceResult> result = resolveTypedPath(files, 0, copied);
+            ASSERT_TRUE(result.has_value());
+            ASSERT_EQ(result->status, ReferenceStatus::Resolved)
+                << qPrintable(referenceProblemText(files, *result, liEnglish));
+            EXPECT_EQ(result->file, file);
+            EXPECT_EQ(result->keyOffset, keyOffset);
+        });
+    }
+    // Thousands of keys, so that a reader that lost the key positions would not pass unnoticed.
+    EXPECT_GT(keys, 1000);
 }
