@@ -295,6 +295,46 @@ TEST_F(ReferenceCommandsTest, GoToPathJumpsOrNamesWhatIsMissing)
     EXPECT_EQ(m_question.offered.last(), u"${\"b.xc\""_qs);
 }
 
+TEST_F(ReferenceCommandsTest, CommandsNeedAPanelAndBackAPlace)
+{
+    startRefs();
+    for (const char *id :
+         {"aGoToReferenceTarget", "aFindReferences", "aCopyKeyPath", "aGoToPath"}) {
+        SCOPED_TRACE(id);
+        EXPECT_TRUE(enabled(id));
+    }
+    EXPECT_FALSE(enabled("aGoBack"));
+    ASSERT_TRUE(m_window->CloseConfig());
+    for (const char *id :
+         {"aGoToReferenceTarget", "aGoBack", "aFindReferences", "aCopyKeyPath", "aGoToPath"}) {
+        SCOPED_TRACE(id);
+        EXPECT_FALSE(enabled(id));
+    }
+}
+
+// The texts are the panels' as they stand, saved or not.
+TEST_F(ReferenceCommandsTest, UnsavedTextsAreFollowed)
+{
+    startRefs();
+    editor(1)->Edit()->insertAt(u"\"fresh\": {\"k\": 1}, "_qs, 0, 1);
+    ASSERT_TRUE(documentAt(1)->text().startsWith(u"{\"fresh\": {\"k\": 1}, \r\n"_qs))
+        << qPrintable(documentAt(1)->text().left(30));
+    editor(0)->Edit()->insertAt(u"// ${\"b.xc\":\"fresh.k\"}\r\n"_qs, 0, 0);
+    const QString text = documentAt(0)->text();
+    ASSERT_TRUE(text.startsWith(u"// ${"_qs));
+    // A reference in a comment is no reference.
+    placeCaret(0, 4);
+    ASSERT_TRUE(trigger("aGoToReferenceTarget"));
+    EXPECT_EQ(activeIndex(), 0);
+    EXPECT_EQ(message(), localized(TextId::MsgNoReferenceAtCaret));
+
+    editor(0)->Edit()->insertAt(u"  \"new\": ${\"b.xc\":\"fresh.k\"},\r\n"_qs, 2, 0);
+    placeCaret(0, offsetOf(0, "${\"b.xc\":\"fresh.k\"},", 2));
+    ASSERT_TRUE(trigger("aGoToReferenceTarget"));
+    ASSERT_EQ(activeIndex(), 1);
+    EXPECT_EQ(caret(1), offsetOf(1, "\"k\""));
+}
+
 TEST_F(ReferenceCommandsTest, LoadingAConfigurationForgetsThePlacesOfTheLast)
 {
     startRefs();
