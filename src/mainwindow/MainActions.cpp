@@ -230,6 +230,12 @@ constexpr RActionDefinition actionDefinitions[] = {
     {"aPmMacrosDefSortItems", TextId::aPmDefSortItems, ""},
     {"aPmMacrosSortByNameItems", TextId::aPmSortByNameItems, ""},
     {"aPmMacrosShowAllItems", TextId::aPmMacrosShowAllItems, ""},
+    // Following references. F12 is "Recovery from backup", so the target is one key over.
+    {"aGoToReferenceTarget", TextId::aGoToReferenceTarget, "Ctrl+F12"},
+    {"aGoBack", TextId::aGoBack, "Alt+Left"},
+    {"aFindReferences", TextId::aFindReferences, "Shift+F12"},
+    {"aCopyKeyPath", TextId::aCopyKeyPath, ""},
+    {"aGoToPath", TextId::aGoToPath, ""},
 };
 
 struct RMenuDefinition
@@ -307,12 +313,18 @@ const std::vector<RMenuDefinition> &menuDefinitions()
           "aExecuteCodesList",
           "-",
           "aMacros",
-          "aExecuteThesaurus"}},
+          "aExecuteThesaurus",
+          "-",
+          "aGoToReferenceTarget",
+          "aFindReferences",
+          "aCopyKeyPath"}},
         {"aStyles",
          {"aSetStyle1", "aSetStyle2", "aSetStyle3", "aSetStyle4", "aSetStyle5", "-",
           "aRemoveStyle1", "aRemoveStyle2", "aRemoveStyle3", "aRemoveStyle4", "aRemoveStyle5", "-",
           "aRemoveAllStyles"}},
-        {"aSearch", {"aFind", "aFindReplace", "-", "aFindDown", "aFindUp", "-", "aFindInAllFiles"}},
+        {"aSearch",
+         {"aFind", "aFindReplace", "-", "aFindDown", "aFindUp", "-", "aFindInAllFiles", "-",
+          "aGoToReferenceTarget", "aGoBack", "aFindReferences", "aCopyKeyPath", "aGoToPath"}},
         {"aView",
          {"aFilesTree", "aMainScroll", "-", "aEditorSetting", "aSyntaxHighlighting", "aThesaurus",
           "aGUITheme", "-", "aLang"}},

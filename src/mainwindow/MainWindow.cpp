@@ -22,6 +22,7 @@
 #include "mainwindow/RecognitionCommands.h"
 #include "mainwindow/RecoveryOffer.h"
 #include "mainwindow/ReferenceLiveCheck.h"
+#include "mainwindow/ReferenceCommands.h"
 #include "mainwindow/SearchCommands.h"
 #include "mainwindow/SettingsCommands.h"
 #include "mainwindow/StackCommands.h"
@@ -171,7 +172,8 @@ void TMain::registerCommands()
     new TValidationCommands(*this, *m_actions);
     new TRecognitionCommands(*this, *m_actions);
     new TColorCommands(*this, *m_actions);
-    new TSearchCommands(*this, *m_actions);
+    auto *search = new TSearchCommands(*this, *m_actions);
+    new TReferenceCommands(*this, *m_actions, *search->results());
     m_clientCommands = new TClientCommands(*this, *m_actions);
     registerSyntaxCommands(*m_actions);
     m_stackCommands = std::make_unique<TStackCommands>(

@@ -88,3 +88,8 @@ QString referenceFindingText(TReferenceFiles &files, const RReferenceFinding &fi
     return localized(TextId::MsgReference, language)
         .arg(referenceDisplay(finding.reference), problem);
 }
+
+QString referenceProblemText(TReferenceFiles &files, const RReferenceResult &result, int language)
+{
+    return problemText(files, result, language);
+}

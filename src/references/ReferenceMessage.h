@@ -12,3 +12,8 @@
 // boot folder.
 [[nodiscard]] QString referenceFindingText(TReferenceFiles &files, const RReferenceFinding &finding,
                                            int language);
+
+// Why a result leads to no value, or which key it nearly names, without the reference:
+// "key "b" not found in x.xc".
+[[nodiscard]] QString referenceProblemText(TReferenceFiles &files, const RReferenceResult &result,
+                                           int language);

@@ -368,6 +368,18 @@ enum class TextId : int
     RefHoverThrough,
     StatusBrokenReferences,
     StatusNearMissReferences,
+    // Following references: to their targets, back, to the references of a key, to a path.
+    aGoToReferenceTarget,
+    aGoBack,
+    aFindReferences,
+    aCopyKeyPath,
+    aGoToPath,
+    GoToPathCaption,
+    GoToPathPrompt,
+    MsgNotKeyPath,
+    MsgNoReferenceAtCaret,
+    MsgNoKeyAtCaret,
+    MsgNoReferencesTo,
 
     Count
 };
