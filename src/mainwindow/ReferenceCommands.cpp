@@ -1,4 +1,5 @@
 #include "mainwindow/ReferenceCommands.h"
+#include "mainwindow/ReferenceLiveCheck.h"
 
 #include "config/XCConfig.h"
 #include "dialogs/PathQuestion.h"
@@ -51,18 +52,20 @@ void TReferenceCommands::registerAll(TMainActions &actions)
         QStringLiteral("aCopyKeyPath"), [this] { copyPath(); }, active);
     actions.setHandlers(
         QStringLiteral("aGoToPath"), [this] { goToPath(); },
-        [this](QAction *) { return m_window.editors() != nullptr; });
+        [this](QAction *) { return m_window.editors() && m_window.referenceCheck(); });
 }
 
 bool TReferenceCommands::haveActivePanel() const
 {
     const TEditors *editors = m_window.editors();
-    return editors && editors->activeEditor() && editors->activeEditor()->document();
+    return editors && m_window.referenceCheck() && editors->activeEditor() &&
+           editors->activeEditor()->document();
 }
 
-TReferenceFiles TReferenceCommands::referenceFiles() const
+TReferenceFiles &TReferenceCommands::referenceFiles() const
 {
-    return TReferenceFiles::fromConfig(*m_window.config());
+    // The live check already holds every file parsed, with the edits not yet re-checked taken in.
+    return m_window.referenceCheck()->files();
 }
 
 std::optional<qsizetype> TReferenceCommands::caretOffset(TEditor *editor) const
@@ -110,7 +113,7 @@ bool TReferenceCommands::eventFilter(QObject *watched, QEvent *event)
     if (mouse->button() != Qt::LeftButton || !(mouse->modifiers() & Qt::ControlModifier))
         return false;
     auto *edit = qobject_cast<TXCSynEditor *>(watched->parent());
-    if (!edit || !m_window.config() || !edit->Editor()->document())
+    if (!edit || !m_window.referenceCheck() || !edit->Editor()->document())
         return false;
     const QPoint at = mouse->position().toPoint();
     const long byte = long(edit->SendScintilla(QsciScintilla::SCI_POSITIONFROMPOINTCLOSE,
@@ -118,7 +121,7 @@ bool TReferenceCommands::eventFilter(QObject *watched, QEvent *event)
     if (byte < 0)
         return false;
     const qsizetype offset = TStackSearchPanels::unitPosition(edit, byte);
-    TReferenceFiles files = referenceFiles();
+    TReferenceFiles &files = referenceFiles();
     const int from = edit->Editor()->Index();
     const std::optional<RReference> reference = referenceAt(files, from, offset);
     // Elsewhere a Ctrl+click keeps its ordinary meaning.
@@ -134,7 +137,7 @@ void TReferenceCommands::goToTarget()
     const std::optional<qsizetype> offset = caretOffset(editor);
     if (!offset)
         return;
-    TReferenceFiles files = referenceFiles();
+    TReferenceFiles &files = referenceFiles();
     const std::optional<RReference> reference = referenceAt(files, editor->Index(), *offset);
     if (!reference) {
         showMessage(localized(TextId::MsgNoReferenceAtCaret));
@@ -201,7 +204,7 @@ void TReferenceCommands::findReferences()
     const std::optional<qsizetype> offset = caretOffset(editor);
     if (!offset)
         return;
-    TReferenceFiles files = referenceFiles();
+    TReferenceFiles &files = referenceFiles();
     const int file = editor->Index();
     const std::optional<RKeyPath> path = keyPathAt(files, file, *offset);
     if (!path || path->segments.isEmpty()) {
@@ -230,7 +233,7 @@ void TReferenceCommands::copyPath()
     const std::optional<qsizetype> offset = caretOffset(editor);
     if (!offset)
         return;
-    TReferenceFiles files = referenceFiles();
+    TReferenceFiles &files = referenceFiles();
     const std::optional<RKeyPath> path = keyPathAt(files, editor->Index(), *offset);
     if (!path) {
         showMessage(localized(TextId::MsgNoKeyAtCaret));
@@ -250,7 +253,7 @@ void TReferenceCommands::goToPath()
     m_lastPath = typed->trimmed();
     TEditor *active = editors->activeEditor();
     const int from = active ? active->Index() : 0;
-    TReferenceFiles files = referenceFiles();
+    TReferenceFiles &files = referenceFiles();
     const std::optional<RReferenceResult> result = resolveTypedPath(files, from, *typed);
     if (!result) {
         showMessage(localized(TextId::MsgNotKeyPath).arg(m_lastPath));

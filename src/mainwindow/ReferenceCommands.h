@@ -45,8 +45,8 @@ private:
     void registerAll(TMainActions &actions);
     void watchClicks();
     void watchClicksOn(TEditor *editor);
-    // The files with the texts the panels hold now.
-    [[nodiscard]] TReferenceFiles referenceFiles() const;
+    // The files with the texts the panels hold now; only while a configuration is loaded.
+    [[nodiscard]] TReferenceFiles &referenceFiles() const;
     // The caret of the active panel, in UTF-16 units of its text.
     [[nodiscard]] std::optional<qsizetype> caretOffset(TEditor *editor) const;
     // Jumps to the target of the reference written in panel `from` at `offset`; the place
