@@ -7,7 +7,6 @@
 
 #include <QFileInfo>
 #include <QStringList>
-#include <QTextStream>
 
 #include <cstdio>
 
@@ -77,12 +76,19 @@ int runFilesCommand(const QStringList &arguments)
         return 2;
     }
 
-    QTextStream out(stdout);
+    // One conversion and one write for the whole listing.
+    QString out;
     const QString bootFolder = information.bootFolder();
     for (const TXCFileInformation &entry : information.Items) {
-        out << describe(entry, bootFolder) << '\n';
-        for (const QString &reference : entry.References)
-            out << "    " << GetRelativeName(bootFolder, reference) << '\n';
+        out += describe(entry, bootFolder);
+        out += u'\n';
+        for (const QString &reference : entry.References) {
+            out += QLatin1StringView("    ");
+            out += GetRelativeName(bootFolder, reference);
+            out += u'\n';
+        }
     }
+    const QByteArray bytes = out.toUtf8();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
     return 0;
 }

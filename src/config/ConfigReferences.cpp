@@ -178,6 +178,9 @@ void deleteSpans(Owner &Text, View OpenMarker, View CloseMarker)
             const qsizetype start = findMarker(text, OpenMarker, from);
             if (start < 0)
                 break;
+            // What survives is never longer than the text: one allocation for all of it.
+            if (kept.isNull())
+                kept.reserve(text.size());
             kept += text.sliced(from, start - from);
             from = start;
             searchFrom = start + OpenMarker.size();
@@ -204,7 +207,9 @@ template <typename View, typename Owner> void removeCommentsOf(Owner &text)
 template <typename View, typename Owner> QStringList fileReferences(Owner copy)
 {
     QStringList references;
-    if (copy.isEmpty())
+    // Both kinds of reference start with "$", and removing comments only takes characters
+    // away: a text without one has none, and its comments need not be looked for.
+    if (copy.isEmpty() || findChar(View(copy), unit<View>(u'$'), 0) < 0)
         return references;
     removeCommentsOf<View>(copy);
     const View text(copy);
