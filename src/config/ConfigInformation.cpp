@@ -23,6 +23,24 @@ QString shortNameOf(const QString &fileName)
     return fileName.mid(fileName.lastIndexOf(u'/') + 1);
 }
 
+// Whether QDir::cleanPath would leave the name as it is: no empty, "." or ".." part, no
+// trailing separator and no backslash. Most names are, and the check is far cheaper.
+bool isCleanPath(QStringView name)
+{
+    if (name.isEmpty() || name.contains(u'\\') || (name.size() > 1 && name.endsWith(u'/')))
+        return false;
+    qsizetype start = 0;
+    for (;;) {
+        const qsizetype slash = name.indexOf(u'/', start);
+        const QStringView part = name.sliced(start, (slash < 0 ? name.size() : slash) - start);
+        if ((part.isEmpty() && slash > 0) || part == u"." || part == u"..")
+            return false;
+        if (slash < 0)
+            return true;
+        start = slash + 1;
+    }
+}
+
 // "/a/b/" -> "/a/"; the root (or a drive root) stays itself.
 QString parentFolderWithSeparator(const QString &folder)
 {
@@ -160,14 +178,16 @@ void TXCConfigInformation::addReferencesOf(int index, const DecodedText &text,
         const QString written = ResolveReference(m_bootFolder, referringFolder, reference);
         if (written.isEmpty())
             continue;
-        QString name = QDir::cleanPath(written);
+        QString name = isCleanPath(written) ? written : QDir::cleanPath(written);
+        QString folded = name.toCaseFolded();
         // A new file is looked for in other cases only if reading it as written fails. A file
         // already listed under another spelling is that entry's file only when this spelling
         // is not on disk as it stands.
-        const auto known = m_indexByName.constFind(name.toCaseFolded());
-        if (known != m_indexByName.cend() && Items[size_t(*known)].FileName != name)
+        const auto known = m_indexByName.constFind(folded);
+        if (known != m_indexByName.cend() && Items[size_t(*known)].FileName != name) {
             name = resolver.resolve(name);
-        QString folded = name.toCaseFolded();
+            folded = name.toCaseFolded();
+        }
         if (!seen.contains(folded)) {
             seen.insert(folded);
             references.append(name);

@@ -16,18 +16,20 @@ bool isReferenceExtension(QStringView extension)
            extension.compare(u".ptc", Qt::CaseInsensitive) == 0;
 }
 
-QString parentFolder(const QString &folder)
+// The folder above one given without its trailing separator; the root stays itself, and a
+// name without any separator has none.
+QStringView parentFolder(QStringView folder)
 {
     const qsizetype slash = folder.lastIndexOf(u'/');
     if (slash < 0)
-        return QString();
+        return {};
     if (slash == 0)
-        return QStringLiteral("/");
+        return folder.first(1);
 #ifdef Q_OS_WIN
     if (slash == 2 && folder.at(1) == u':')
-        return folder.left(3);
+        return folder.first(3);
 #endif
-    return folder.left(slash);
+    return folder.first(slash);
 }
 
 thread_local qsizetype scannedCharacters = 0;
@@ -280,7 +282,7 @@ template <typename View, typename Owner> QStringList fileReferences(Owner copy)
 }
 
 // A folder given with its trailing separator, without it; the root stays itself.
-QString withoutTrailingSeparator(const QString &folder)
+QStringView withoutTrailingSeparator(QStringView folder)
 {
     return folder == u"/" ? folder : folder.chopped(1);
 }
@@ -405,8 +407,9 @@ QString ResolveReference(const QString &BootFolder, const QString &ReferringFold
 {
     if (BootFolder.isEmpty() || ReferringFolder.isEmpty() || Reference.isEmpty())
         return QString();
+    // Views until the end, so that the walk pays one allocation per reference.
     QStringView rest = Reference;
-    QString base;
+    QStringView base;
     if (rest.startsWith(u"./")) {
         rest = rest.mid(2);
         base = withoutTrailingSeparator(BootFolder);
@@ -419,7 +422,12 @@ QString ResolveReference(const QString &BootFolder, const QString &ReferringFold
     }
     if (base.isEmpty())
         return QString();
-    if (!base.endsWith(u'/'))
-        base += u'/';
-    return base + rest.toString();
+    const bool separator = !base.endsWith(u'/');
+    QString name;
+    name.reserve(base.size() + (separator ? 1 : 0) + rest.size());
+    name.append(base);
+    if (separator)
+        name.append(u'/');
+    name.append(rest);
+    return name;
 }
