@@ -163,27 +163,34 @@ void deleteSpans(Owner &Text, View OpenMarker, View CloseMarker)
     // `kept` followed by Text from `from` on; a removal can join the end of `kept` and the
     // rest into a new opening marker, which must then be removed as well.
     const View text(Text);
+    // What survives is never longer than the text: written into one buffer of its length,
+    // made at the first removal.
     Owner kept;
+    qsizetype keptSize = 0;
+    const auto keep = [&](View piece) {
+        if (kept.isNull())
+            kept = Owner(text.size(), Qt::Uninitialized);
+        std::copy(piece.begin(), piece.end(), kept.data() + keptSize);
+        keptSize += piece.size();
+    };
     qsizetype from = 0;
     for (;;) {
         qsizetype joined = 0; // characters of an opening marker at the end of `kept`
-        for (qsizetype k = std::min(OpenMarker.size() - 1, kept.size()); k > 0 && !joined; --k)
-            if (View(kept).endsWith(OpenMarker.first(k)) &&
+        const View keptText = View(kept).first(keptSize);
+        for (qsizetype k = std::min(OpenMarker.size() - 1, keptSize); k > 0 && !joined; --k)
+            if (keptText.endsWith(OpenMarker.first(k)) &&
                 text.sliced(from).startsWith(OpenMarker.sliced(k)))
                 joined = k;
 
         qsizetype searchFrom;
         if (joined) {
-            kept.chop(joined);
+            keptSize -= joined;
             searchFrom = from + OpenMarker.size() - joined;
         } else {
             const qsizetype start = findMarker(text, OpenMarker, from);
             if (start < 0)
                 break;
-            // What survives is never longer than the text: one allocation for all of it.
-            if (kept.isNull())
-                kept.reserve(text.size());
-            kept += text.sliced(from, start - from);
+            keep(text.sliced(from, start - from));
             from = start;
             searchFrom = start + OpenMarker.size();
         }
@@ -194,9 +201,10 @@ void deleteSpans(Owner &Text, View OpenMarker, View CloseMarker)
         }
         from = close + CloseMarker.size();
     }
-    if (kept.isEmpty() && from == 0)
+    if (keptSize == 0 && from == 0)
         return; // nothing removed
-    kept += text.sliced(from);
+    keep(text.sliced(from));
+    kept.truncate(keptSize);
     Text = std::move(kept);
 }
 
