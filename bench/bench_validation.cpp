@@ -274,7 +274,8 @@ void parseRealFiles(benchmark::State &state)
     setBytes(state, realUtf8Size());
 }
 
-// The largest real file, checked again as after a keystroke.
+// The largest real file, checked again as after a keystroke: in UTF-8 bytes, as the editor
+// reads its edit control's buffer (bench_edit_check measures that path in the editor itself).
 void recheckVehicleNames(benchmark::State &state)
 {
     const Result<DecodedText> text =
@@ -283,11 +284,12 @@ void recheckVehicleNames(benchmark::State &state)
         state.SkipWithError("vehicleNames.xc not readable");
         return;
     }
+    const QByteArray bytes = text.value().text.toUtf8();
     for (auto _ : state) {
-        const RSOError error = ValidateJSON(text.value().text, false);
+        const RSOError error = ValidateJSON(QByteArrayView(bytes), false);
         benchmark::DoNotOptimize(error);
     }
-    setBytes(state, text.value().text.toUtf8().size());
+    setBytes(state, bytes.size());
 }
 
 void processPlainProgram(benchmark::State &state)

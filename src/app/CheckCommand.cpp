@@ -1,6 +1,6 @@
 #include "app/CliCommand.h"
+#include "config/ConfigCheck.h"
 #include "config/XCConfig.h"
-#include "document/FileDocument.h"
 #include "platform/RegularFile.h"
 #include "references/ReferenceCheck.h"
 #include "references/ReferenceMessage.h"
@@ -137,19 +137,18 @@ int parseOptions(const QStringList &arguments, Options &options)
     return 0;
 }
 
-Outcome checkEntry(const TXCFileInformation &entry, const FileDocument &document, int language,
+Outcome checkEntry(const TXCFileInformation &entry, const RValidInfo &check, int language,
                    QString &message)
 {
     if (entry.Missing) {
         message = localized(TextId::StatusFileNotFound, language);
         return Outcome::Failed;
     }
-    if (document.state() == FileDocument::State::Unreadable) {
-        message = unreadableText + QStringLiteral(" (") +
-                  failureText(document.readFailure(), language) + u')';
+    if (entry.Unreadable) {
+        message =
+            unreadableText + QStringLiteral(" (") + failureText(entry.ReadError, language) + u')';
         return Outcome::Failed;
     }
-    const RValidInfo &check = document.validInfo();
     if (!check.Enabled || !check.HasResult) {
         message = skippedText;
         return Outcome::Skipped;
@@ -201,6 +200,17 @@ int checkReferencesOf(const TXCConfig &config, const Options &options)
     return status;
 }
 
+// 2 after saying why when the boot file could not be read, else 0.
+int bootUnreadable(const QString &file, const TXCConfigInformation &information,
+                   const Options &options)
+{
+    if (!information.BootFileUnreadable)
+        return 0;
+    std::fprintf(stderr, "tolvane check: %s: cannot read: %s\n", qPrintable(file),
+                 qPrintable(failureText(information.Items.front().ReadError, options.language)));
+    return 2;
+}
+
 // Checks one configuration; returns its exit status (0, 1 or 2).
 int checkConfiguration(const QString &file, const Options &options)
 {
@@ -213,35 +223,35 @@ int checkConfiguration(const QString &file, const Options &options)
     // The editor's own reading and checking, with the options of a fresh installation but for
     // the notation, every kind of file checked.
     const TOptions defaults;
-    ConfigLoadOptions load;
-    load.read = {TXCEncoding(defaults.codePageDefault), defaults.autoDetectCodePage,
-                 options.maxFileSize};
-    load.validation = {true, true, true, !options.canonical};
-    TXCConfig config;
-    config.LoadConfig(info.absoluteFilePath(), 0, options.follow, load);
-    const TXCConfigInformation &information = *config.Information();
-    if (information.BootFileUnreadable) {
-        std::fprintf(
-            stderr, "tolvane check: %s: cannot read: %s\n", qPrintable(file),
-            qPrintable(failureText(information.Items.front().ReadError, options.language)));
-        return 2;
-    }
-    if (options.references)
+    const TextReadOptions read{TXCEncoding(defaults.codePageDefault), defaults.autoDetectCodePage,
+                               options.maxFileSize};
+    const RValidationOptions validation{true, true, true, !options.canonical};
+    if (options.references) {
+        TXCConfig config;
+        config.LoadConfig(info.absoluteFilePath(), 0, options.follow, {read, validation});
+        if (const int status = bootUnreadable(file, *config.Information(), options))
+            return status;
         return checkReferencesOf(config, options);
+    }
+    // Only the verdicts are wanted: no document is made, and UTF-8 files are never decoded.
+    TXCConfigInformation information(info.absoluteFilePath(), options.follow);
+    const std::vector<RValidInfo> checks =
+        checkConfigurationFiles(information, read, validation, 0);
+    if (const int status = bootUnreadable(file, information, options))
+        return status;
     int status = 0;
     QString lines;
-    for (int i = 0; i < config.count(); ++i) {
-        const TXCFileInformation &entry = information.Items[size_t(i)];
-        const FileDocument &document = *config.documentAt(i);
+    for (size_t i = 0; i < information.Items.size(); ++i) {
+        const TXCFileInformation &entry = information.Items[i];
         QString message;
-        const Outcome outcome = checkEntry(entry, document, options.language, message);
+        const Outcome outcome = checkEntry(entry, checks[i], options.language, message);
         if (outcome == Outcome::Failed)
             status = 1;
         if (outcome != Outcome::Skipped && message.isEmpty()) {
-            message = ValidationText(document.validInfo().Result, options.language);
+            message = ValidationText(checks[i].Result, options.language);
             if (message.isEmpty())
-                message = fileKindShortName(document.validInfo().Result.Kind) +
-                          QStringLiteral(": ") + errorText;
+                message =
+                    fileKindShortName(checks[i].Result.Kind) + QStringLiteral(": ") + errorText;
         }
         QString name = entry.RelativeName;
         name.replace(u'\\', u'/');

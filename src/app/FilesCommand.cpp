@@ -7,7 +7,6 @@
 
 #include <QFileInfo>
 #include <QStringList>
-#include <QTextStream>
 
 #include <cstdio>
 
@@ -20,14 +19,14 @@ int usageError(const QString &message)
     return 2;
 }
 
-QString describe(const TXCFileInformation &entry, const QString &bootFolder)
+QString describe(const TXCFileInformation &entry, OutsideFolderCache &outside)
 {
     QString line = entry.RelativeName + u' ' + fileKindShortName(entry.Kind);
     if (entry.Missing)
         line += QStringLiteral(" missing");
     else if (entry.Unreadable)
         line += QStringLiteral(" unreadable (") + failureText(entry.ReadError, liEnglish) + u')';
-    if (liesOutsideFolder(bootFolder, entry.FileName))
+    if (outside.liesOutside(entry.FileName))
         line += QStringLiteral(" outside");
     return line;
 }
@@ -77,12 +76,20 @@ int runFilesCommand(const QStringList &arguments)
         return 2;
     }
 
-    QTextStream out(stdout);
+    // One conversion and one write for the whole listing.
+    QString out;
     const QString bootFolder = information.bootFolder();
+    OutsideFolderCache outside(bootFolder);
     for (const TXCFileInformation &entry : information.Items) {
-        out << describe(entry, bootFolder) << '\n';
-        for (const QString &reference : entry.References)
-            out << "    " << GetRelativeName(bootFolder, reference) << '\n';
+        out += describe(entry, outside);
+        out += u'\n';
+        for (const QString &reference : entry.References) {
+            out += QLatin1StringView("    ");
+            out += GetRelativeName(bootFolder, reference);
+            out += u'\n';
+        }
     }
+    const QByteArray bytes = out.toUtf8();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
     return 0;
 }

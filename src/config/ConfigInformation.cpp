@@ -23,6 +23,24 @@ QString shortNameOf(const QString &fileName)
     return fileName.mid(fileName.lastIndexOf(u'/') + 1);
 }
 
+// Whether QDir::cleanPath would leave the name as it is: no empty, "." or ".." part, no
+// trailing separator and no backslash. Most names are, and the check is far cheaper.
+bool isCleanPath(QStringView name)
+{
+    if (name.isEmpty() || name.contains(u'\\') || (name.size() > 1 && name.endsWith(u'/')))
+        return false;
+    qsizetype start = 0;
+    for (;;) {
+        const qsizetype slash = name.indexOf(u'/', start);
+        const QStringView part = name.sliced(start, (slash < 0 ? name.size() : slash) - start);
+        if ((part.isEmpty() && slash > 0) || part == u"." || part == u"..")
+            return false;
+        if (slash < 0)
+            return true;
+        start = slash + 1;
+    }
+}
+
 // "/a/b/" -> "/a/"; the root (or a drive root) stays itself.
 QString parentFolderWithSeparator(const QString &folder)
 {
@@ -76,7 +94,7 @@ void TXCConfigInformation::BuildFileList(int SortType)
     // boot file is reported the same way in both cases.
     if (!Items[boot].Missing) {
         DecodedText text;
-        if (!readEntry(boot, text)) {
+        if (!readEntry(boot, text, nullptr)) {
             BootFileUnreadable = true;
             return;
         }
@@ -90,16 +108,40 @@ void TXCConfigInformation::BuildFileList(int SortType)
     // One unreadable file must not hide the files that come after it.
     for (int i = 1; i < Count(); ++i) {
         DecodedText text;
-        if (!Items[i].Missing && readEntry(i, text))
+        if (!Items[i].Missing && readEntry(i, text, &resolver))
             addReferencesOf(i, text, folderOf(Items[i].FileName), resolver);
+    }
+    // References to a file that was found only in another case take its name on disk.
+    if (!m_respelled.isEmpty()) {
+        for (TXCFileInformation &entry : Items)
+            for (QString &reference : entry.References)
+                if (const auto onDisk = m_respelled.constFind(reference);
+                    onDisk != m_respelled.cend())
+                    reference = *onDisk;
+        m_respelled.clear();
     }
     SortFiles(SortType);
 }
 
-bool TXCConfigInformation::readEntry(int index, DecodedText &text)
+bool TXCConfigInformation::readEntry(int index, DecodedText &text, PathCaseResolver *resolver)
 {
     TXCFileInformation &entry = Items[size_t(index)];
     Result<DecodedText> decoded = readTextFile(entry.FileName, m_readOptions);
+    // A referenced file is looked for as written first; only when that fails is it looked for
+    // in other cases, as Windows would find it, which lists folders.
+    if (!decoded && resolver) {
+        const QString onDisk = resolver->resolve(entry.FileName);
+        if (onDisk != entry.FileName) {
+            m_respelled.insert(entry.FileName, onDisk);
+            m_indexByName.remove(entry.FileName.toCaseFolded());
+            m_indexByName.insert(onDisk.toCaseFolded(), index);
+            entry.FileName = onDisk;
+            entry.ShortName = shortNameOf(onDisk);
+            entry.RelativeName = GetRelativeName(m_bootFolder, onDisk);
+            entry.Kind = GetFileKind(onDisk);
+            decoded = readTextFile(entry.FileName, m_readOptions);
+        }
+    }
     // Files the walk found are looked at first by reading them; only one that cannot be read
     // is asked whether it exists at all.
     if (!decoded && isFileAbsent(entry.FileName)) {
@@ -121,26 +163,34 @@ void TXCConfigInformation::addReferencesOf(int index, const DecodedText &text,
                                            const QString &referringFolder,
                                            PathCaseResolver &resolver)
 {
-    if (text.text.isEmpty())
+    // A UTF-8 text may come as its bytes alone.
+    const QByteArrayView utf8 = text.utf8();
+    if (utf8.isNull() ? text.text.isEmpty() : utf8.isEmpty())
         return;
     QStringList references;
     QStringList foldedNames;
     QSet<QString> seen;
-    const QByteArrayView utf8 = text.utf8();
     const QStringList found =
         utf8.isNull() ? GetFileReferences(text.text) : GetFileReferences(utf8);
     for (const QString &reference : found) {
         // "sub/../a.xc" and "sub//a.xc" name the files "a.xc" and "sub/a.xc": the names are
         // cleaned before they are compared, so that one file is one entry.
         const QString written = ResolveReference(m_bootFolder, referringFolder, reference);
-        const QString resolved =
-            written.isEmpty() ? written : resolver.resolve(QDir::cleanPath(written));
-        if (resolved.isEmpty())
+        if (written.isEmpty())
             continue;
-        QString folded = resolved.toCaseFolded();
+        QString name = isCleanPath(written) ? written : QDir::cleanPath(written);
+        QString folded = name.toCaseFolded();
+        // A new file is looked for in other cases only if reading it as written fails. A file
+        // already listed under another spelling is that entry's file only when this spelling
+        // is not on disk as it stands.
+        const auto known = m_indexByName.constFind(folded);
+        if (known != m_indexByName.cend() && Items[size_t(*known)].FileName != name) {
+            name = resolver.resolve(name);
+            folded = name.toCaseFolded();
+        }
         if (!seen.contains(folded)) {
             seen.insert(folded);
-            references.append(resolved);
+            references.append(name);
             foldedNames.append(std::move(folded));
         }
     }

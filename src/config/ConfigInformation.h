@@ -74,12 +74,17 @@ private:
     // Appends an entry whose case-folded name and existence are known.
     int addEntry(const QString &FileName, const QString &foldedName, bool missing);
 
-    [[nodiscard]] bool readEntry(int index, DecodedText &text);
+    // A resolver is given for referenced files, whose names may be written in another case
+    // than on disk.
+    [[nodiscard]] bool readEntry(int index, DecodedText &text, PathCaseResolver *resolver);
 
     QString m_bootFolder;
     QHash<QString, int> m_indexByName; // case-folded full name -> position
     TextReadOptions m_readOptions;
     TextVisitor m_textVisitor;
+    // During a walk: names as written that were found on disk only in another case, and the
+    // names found.
+    QHash<QString, QString> m_respelled;
 };
 
 // Name relative to the boot folder (which ends with "/"), with "../" steps where needed.

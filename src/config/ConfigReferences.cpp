@@ -16,18 +16,20 @@ bool isReferenceExtension(QStringView extension)
            extension.compare(u".ptc", Qt::CaseInsensitive) == 0;
 }
 
-QString parentFolder(const QString &folder)
+// The folder above one given without its trailing separator; the root stays itself, and a
+// name without any separator has none.
+QStringView parentFolder(QStringView folder)
 {
     const qsizetype slash = folder.lastIndexOf(u'/');
     if (slash < 0)
-        return QString();
+        return {};
     if (slash == 0)
-        return QStringLiteral("/");
+        return folder.first(1);
 #ifdef Q_OS_WIN
     if (slash == 2 && folder.at(1) == u':')
-        return folder.left(3);
+        return folder.first(3);
 #endif
-    return folder.left(slash);
+    return folder.first(slash);
 }
 
 thread_local qsizetype scannedCharacters = 0;
@@ -161,24 +163,34 @@ void deleteSpans(Owner &Text, View OpenMarker, View CloseMarker)
     // `kept` followed by Text from `from` on; a removal can join the end of `kept` and the
     // rest into a new opening marker, which must then be removed as well.
     const View text(Text);
+    // What survives is never longer than the text: written into one buffer of its length,
+    // made at the first removal.
     Owner kept;
+    qsizetype keptSize = 0;
+    const auto keep = [&](View piece) {
+        if (kept.isNull())
+            kept = Owner(text.size(), Qt::Uninitialized);
+        std::copy(piece.begin(), piece.end(), kept.data() + keptSize);
+        keptSize += piece.size();
+    };
     qsizetype from = 0;
     for (;;) {
         qsizetype joined = 0; // characters of an opening marker at the end of `kept`
-        for (qsizetype k = std::min(OpenMarker.size() - 1, kept.size()); k > 0 && !joined; --k)
-            if (View(kept).endsWith(OpenMarker.first(k)) &&
+        const View keptText = View(kept).first(keptSize);
+        for (qsizetype k = std::min(OpenMarker.size() - 1, keptSize); k > 0 && !joined; --k)
+            if (keptText.endsWith(OpenMarker.first(k)) &&
                 text.sliced(from).startsWith(OpenMarker.sliced(k)))
                 joined = k;
 
         qsizetype searchFrom;
         if (joined) {
-            kept.chop(joined);
+            keptSize -= joined;
             searchFrom = from + OpenMarker.size() - joined;
         } else {
             const qsizetype start = findMarker(text, OpenMarker, from);
             if (start < 0)
                 break;
-            kept += text.sliced(from, start - from);
+            keep(text.sliced(from, start - from));
             from = start;
             searchFrom = start + OpenMarker.size();
         }
@@ -189,9 +201,10 @@ void deleteSpans(Owner &Text, View OpenMarker, View CloseMarker)
         }
         from = close + CloseMarker.size();
     }
-    if (kept.isEmpty() && from == 0)
+    if (keptSize == 0 && from == 0)
         return; // nothing removed
-    kept += text.sliced(from);
+    keep(text.sliced(from));
+    kept.truncate(keptSize);
     Text = std::move(kept);
 }
 
@@ -204,7 +217,9 @@ template <typename View, typename Owner> void removeCommentsOf(Owner &text)
 template <typename View, typename Owner> QStringList fileReferences(Owner copy)
 {
     QStringList references;
-    if (copy.isEmpty())
+    // Both kinds of reference start with "$", and removing comments only takes characters
+    // away: a text without one has none, and its comments need not be looked for.
+    if (copy.isEmpty() || findChar(View(copy), unit<View>(u'$'), 0) < 0)
         return references;
     removeCommentsOf<View>(copy);
     const View text(copy);
@@ -275,7 +290,7 @@ template <typename View, typename Owner> QStringList fileReferences(Owner copy)
 }
 
 // A folder given with its trailing separator, without it; the root stays itself.
-QString withoutTrailingSeparator(const QString &folder)
+QStringView withoutTrailingSeparator(QStringView folder)
 {
     return folder == u"/" ? folder : folder.chopped(1);
 }
@@ -400,8 +415,9 @@ QString ResolveReference(const QString &BootFolder, const QString &ReferringFold
 {
     if (BootFolder.isEmpty() || ReferringFolder.isEmpty() || Reference.isEmpty())
         return QString();
+    // Views until the end, so that the walk pays one allocation per reference.
     QStringView rest = Reference;
-    QString base;
+    QStringView base;
     if (rest.startsWith(u"./")) {
         rest = rest.mid(2);
         base = withoutTrailingSeparator(BootFolder);
@@ -414,7 +430,12 @@ QString ResolveReference(const QString &BootFolder, const QString &ReferringFold
     }
     if (base.isEmpty())
         return QString();
-    if (!base.endsWith(u'/'))
-        base += u'/';
-    return base + rest.toString();
+    const bool separator = !base.endsWith(u'/');
+    QString name;
+    name.reserve(base.size() + (separator ? 1 : 0) + rest.size());
+    name.append(base);
+    if (separator)
+        name.append(u'/');
+    name.append(rest);
+    return name;
 }

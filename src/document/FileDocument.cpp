@@ -128,7 +128,8 @@ void FileDocument::replace(qsizetype position, qsizetype removed, QStringView in
     m_text.replace(position, removed, inserted.data(), inserted.size());
     emit contentsChanged(position, removed, inserted.size());
     updateModified();
-    checkAfterChange();
+    // Every view has taken the change by now, in answer to the signal.
+    checkAfterChange(m_utf8View && m_validInfo.Enabled ? m_utf8View() : QByteArrayView());
 }
 
 void FileDocument::replaceAll(const QString &text)
@@ -244,5 +245,5 @@ void FileDocument::setCheckEnabled(bool enabled)
 
 void FileDocument::recheck()
 {
-    checkAfterChange();
+    checkAfterChange(m_utf8View && m_validInfo.Enabled ? m_utf8View() : QByteArrayView());
 }

@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 // One file of a configuration as the program holds it: its text, the encoding it is read and
@@ -102,6 +103,11 @@ public:
     void setCheckEnabled(bool enabled);
     // Checks the text again when checking is on (a change of notation).
     void recheck();
+    // Where the check after an edit may read the text as UTF-8 bytes instead: a view that
+    // holds the same text in UTF-8 (the edit control's own buffer) hands it out without a copy.
+    // The view answers with a null view once it no longer can; then the text is read.
+    using Utf8View = std::function<QByteArrayView()>;
+    void setUtf8View(Utf8View view) { m_utf8View = std::move(view); }
 
 signals:
     void stateChanged();
@@ -141,4 +147,5 @@ private:
     bool m_undecodable = false;
     TXCFileKind m_checkKind = fkOther;
     RValidInfo m_validInfo;
+    Utf8View m_utf8View;
 };

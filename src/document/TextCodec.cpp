@@ -96,7 +96,15 @@ Result<DecodedText> readTextFile(const QString &fileName, const TextReadOptions 
     const Result<QByteArray> bytes = readFileBytes(fileName, options.maxFileSize);
     if (!bytes)
         return bytes.failure();
-    return decodeText(bytes.value(), decideEncoding(bytes.value(), fileName, options));
+    const TXCEncoding encoding = decideEncoding(bytes.value(), fileName, options);
+    if (encoding == xeUTF8 && !options.decodeUtf8) {
+        DecodedText undecoded;
+        undecoded.encoding = xeUTF8;
+        undecoded.bytes = bytes.value();
+        undecoded.textStart = bytes.value().startsWith(utf8Mark) ? utf8Mark.size() : 0;
+        return undecoded;
+    }
+    return decodeText(bytes.value(), encoding);
 }
 
 QString firstLineBreak(QStringView text)

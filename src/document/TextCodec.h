@@ -18,6 +18,9 @@ struct TextReadOptions
     bool autoDetect = true;
     // A larger file is not read.
     qint64 maxFileSize = defaultMaxFileSize;
+    // False: a UTF-8 file is not decoded; it keeps only the bytes that were read (utf8()), for
+    // readers that look at nothing else. Its text, line break and undecodable flag stay empty.
+    bool decodeUtf8 = true;
 };
 
 // A file's bytes as text.

@@ -10,6 +10,7 @@
 
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QToolButton>
 
 #include <algorithm>
@@ -149,6 +150,10 @@ void TEditor::createEdit()
             [this](int position, int type, const char *text, int length, int linesAdded) {
                 controlModified(position, type, text, length, linesAdded);
             });
+    if (m_document)
+        m_document->setUtf8View([edit = QPointer<TXCSynEditor>(m_edit)] {
+            return edit ? edit->documentBytes() : QByteArrayView();
+        });
     layoutChildren();
     m_edit->setVisible(true);
     if (m_owner)

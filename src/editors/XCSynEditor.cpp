@@ -173,6 +173,15 @@ QString TXCSynEditor::documentText() const
     return bytes ? QString::fromUtf8(bytes, length) : QString();
 }
 
+QByteArrayView TXCSynEditor::documentBytes() const
+{
+    auto *self = const_cast<TXCSynEditor *>(this);
+    const auto length = qsizetype(self->SendScintilla(SCI_GETLENGTH));
+    const auto *bytes =
+        reinterpret_cast<const char *>(self->SendScintilla(SCI_GETCHARACTERPOINTER));
+    return bytes ? QByteArrayView(bytes, length) : QByteArrayView();
+}
+
 void TXCSynEditor::setDocumentText(const QString &text)
 {
     const QByteArray bytes = text.toUtf8();

@@ -29,6 +29,8 @@ public:
     // The whole document. Unlike text() and setText(), these keep a NUL character and what
     // follows it, so a file holding one is neither cut short on screen nor on save.
     [[nodiscard]] QString documentText() const;
+    // The control's own UTF-8 buffer, without a copy; valid until the text changes.
+    [[nodiscard]] QByteArrayView documentBytes() const;
     void setDocumentText(const QString &text);
 
     // The class of the character at a byte position, by the style the colouring gave it; the

@@ -44,3 +44,10 @@ struct RValidationOptions
 // The same check, with JSON kinds read from `utf8`: the UTF-8 bytes `text` was decoded from,
 // read in place (the result is the same). XML and INI read the text.
 [[nodiscard]] RValidate ValidateText(QStringView text, QByteArrayView utf8, TXCFileKind kind);
+
+// Whether a text of this kind is read by the JSON reader.
+[[nodiscard]] bool isJsonCheckKind(TXCFileKind kind);
+
+// The check of a JSON kind's text given only as its UTF-8 bytes (after any byte-order mark),
+// read in place and never decoded; the result is that of ValidateText on the decoded text.
+[[nodiscard]] RValidate ValidateUtf8JSON(QByteArrayView utf8, TXCFileKind kind);

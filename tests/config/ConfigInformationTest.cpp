@@ -81,6 +81,37 @@ TEST_F(ConfigWalk, CaseVariantsResolveToTheFileOnDisk)
     EXPECT_FALSE(information.Items[2].Missing);
 }
 
+// A file is looked for in other cases only when its name as written is not found; every
+// reference to it, whichever spelling came first and whether it was read yet, names it as on disk.
+TEST_F(ConfigWalk, ReferencesNameTheFileAsOnDiskWhicheverSpellingCameFirst)
+{
+    write("@xvm.xc", R"({ "a": ${"SUB/A.xc":"a"}, "b": ${"b.xc":"b"}, "n": ${"SUB/New.xc":"n"} })");
+    write("sub/a.xc", R"({ "c": ${"../b.xc":"c"} })");
+    write("b.xc",
+          R"({ "a": ${"sub/a.xc":"a"}, "A": ${"Sub/a.XC":"A"}, "n": ${"sub/New.xc":"n"} })");
+    const TXCConfigInformation information = walk();
+    const auto full = [this](const char *relative) { return m_folder.filePath(relative); };
+    EXPECT_EQ(relativeNames(information),
+              (QStringList{"@xvm.xc", "sub/a.xc", "b.xc", "sub/New.xc"}));
+    const struct
+    {
+        int entry;
+        QStringList references;
+    } cases[] = {
+        {0, {full("sub/a.xc"), full("b.xc"), full("sub/New.xc")}},
+        {1, {full("b.xc")}},
+        {2, {full("sub/a.xc"), full("sub/New.xc")}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.entry);
+        EXPECT_EQ(information.Items[size_t(c.entry)].References, c.references);
+    }
+    EXPECT_EQ(information.indexOf(full("sub/a.xc")), 1);
+    EXPECT_EQ(information.Items[1].ShortName, "a.xc");
+    EXPECT_FALSE(information.Items[1].Missing);
+    EXPECT_TRUE(information.Items[3].Missing);
+}
+
 TEST_F(ConfigWalk, NamesAreCleanedBeforeTheyAreCompared)
 {
     // "sub\\y.xc" in a file is an escaped backslash: the name "sub//y.xc".

@@ -158,4 +158,37 @@ TEST(TextCodec, EveryByteIsReadWhateverTheLength)
 #endif
 }
 
+// Readers that look only at the bytes get a UTF-8 file undecoded: the bytes after the file's
+// own mark, no text. Other encodings are decoded as always.
+TEST(TextCodec, UndecodedUtf8KeepsTheBytesAfterTheMarkAndNoText)
+{
+    QTemporaryDir folder;
+    struct Case
+    {
+        const char *name;
+        QByteArray bytes;
+        QByteArray utf8; // what utf8() gives; null for a decoded file
+        QString text;
+    };
+    const Case cases[] = {
+        {"marked.xc", "\xEF\xBB\xBF{\"\xD0\x96\": 1}", "{\"\xD0\x96\": 1}", {}},
+        {"twice.xc", "\xEF\xBB\xBF\xEF\xBB\xBF{}", "\xEF\xBB\xBF{}", {}},
+        {"by-name.xc", "{\"a\": 1}", "{\"a\": 1}", {}},
+        {"unicode.xc", utf16Mark + utf16(u"{}"_qs), {}, u"{}"_qs},
+        {"plain.txt", "abc", {}, u"abc"_qs},
+    };
+    TextReadOptions options;
+    options.decodeUtf8 = false;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString name = writeFile(folder.path(), QString::fromLatin1(c.name), c.bytes);
+        const Result<DecodedText> read = readTextFile(name, options);
+        ASSERT_TRUE(read.ok());
+        EXPECT_EQ(read.value().utf8().isNull(), c.utf8.isNull());
+        EXPECT_EQ(read.value().utf8().toByteArray(), c.utf8);
+        EXPECT_EQ(read.value().text, c.text);
+        EXPECT_EQ(read.value().text.isNull(), c.text.isNull());
+    }
+}
+
 } // namespace

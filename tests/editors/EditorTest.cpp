@@ -110,6 +110,48 @@ TEST_F(EditorTest, TheControlAndTheDocumentStayInStep)
     EXPECT_TRUE(m_document->isModified());
 }
 
+// The check after an edit reads the control's own UTF-8 bytes; its verdict and position, in
+// UTF-16 units, must be those of the document's text, whichever side made the change.
+TEST_F(EditorTest, TheCheckAfterAnEditGivesWhatTheTextGives)
+{
+    const QString fileName = writeFile(m_folder.path(), u"check.xc"_qs, "{\r\n  \"a\": 1\r\n}\r\n");
+    m_document = std::make_unique<FileDocument>(fileName);
+    m_document->setCheckKind(fkJSON);
+    m_document->enableCheckOnLoad();
+    ASSERT_TRUE(m_document->load({}).ok());
+    m_editor = m_stack->AddSingleEditor(0, m_document.get(), u"check.xc"_qs);
+    m_stack->ShowStack();
+    TXCSynEditor *edit = m_editor->Edit();
+    struct Step
+    {
+        const char *name;
+        std::function<void()> action;
+    };
+    const Step steps[] = {
+        {"a character outside the basic plane and an error after it",
+         [&] { edit->insertAt(u"\"\U0001F600Ж\": x,"_qs, 1, 2); }},
+        {"the error taken away", [&] { edit->undo(); }},
+        {"an error typed by the document itself",
+         [&] { m_document->replace(3, 0, u"\"ж\U0001F600\": ]"_qs); }},
+        {"everything blank", [&] { edit->setText(u"  \r\n"_qs); }},
+        {"an unclosed object", [&] { edit->setText(u"{ \"Ж\": 1"_qs); }},
+    };
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.name);
+        step.action();
+        ASSERT_EQ(m_document->text(), controlText());
+        const RValidate expected = ValidateText(m_document->text(), fkJSON);
+        const RValidInfo &check = m_document->validInfo();
+        ASSERT_TRUE(check.HasResult);
+        EXPECT_EQ(check.Result.Kind, expected.Kind);
+        EXPECT_EQ(check.Result.Failed, expected.Failed);
+        EXPECT_EQ(check.Result.Line, expected.Line);
+        EXPECT_EQ(check.Result.Column, expected.Column);
+        EXPECT_EQ(check.Result.Offset, expected.Offset);
+        EXPECT_EQ(check.Result.Str, expected.Str);
+    }
+}
+
 TEST_F(EditorTest, ChangesOfTheDocumentReachTheControlAsEdits)
 {
     open(u"d.xc"_qs, "{ \"date\": \"01.01.2020\",\r\n  \"Ж\": 1 }\r\n");
