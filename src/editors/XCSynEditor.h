@@ -29,6 +29,7 @@ public:
     // The whole document. Unlike text() and setText(), these keep a NUL character and what
     // follows it, so a file holding one is neither cut short on screen nor on save.
     [[nodiscard]] QString documentText() const;
+    // Setting the text also starts a new undo history.
     void setDocumentText(const QString &text);
 
     // The class of the character at a byte position, by the style the colouring gave it; the
