@@ -177,6 +177,12 @@ Result<void> TXCConfig::SaveFile(int Index, const QString &NewName, bool AsCopy,
 
 std::vector<RSaveFailure> TXCConfig::SaveAllFiles(bool WithBackup)
 {
+    return SaveAllFiles(WithBackup, [](int) { return TSaveAllChoice::Write; });
+}
+
+std::vector<RSaveFailure>
+TXCConfig::SaveAllFiles(bool WithBackup, const std::function<TSaveAllChoice(int Index)> &choose)
+{
     std::vector<RSaveFailure> failures;
     m_savingAll = true;
     m_backedUpInRun.clear();
@@ -186,6 +192,11 @@ std::vector<RSaveFailure> TXCConfig::SaveAllFiles(bool WithBackup)
         // over.
         if ((m_information->Items[size_t(i)].Missing && !document->isModified()) ||
             document->state() == FileDocument::State::Unreadable)
+            continue;
+        const TSaveAllChoice choice = choose(i);
+        if (choice == TSaveAllChoice::Stop)
+            break;
+        if (choice == TSaveAllChoice::Skip)
             continue;
         const Result<void> written = SaveFile(i, {}, false, WithBackup);
         for (RSaveFailure &failure : takeDateFailures())

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -18,6 +19,14 @@ struct ConfigLoadOptions
 {
     TextReadOptions read;
     RValidationOptions validation;
+};
+
+// What saving all does with one file, decided just before it would be written.
+enum class TSaveAllChoice
+{
+    Write,
+    Skip, // the file stays as it is, modified if it was
+    Stop  // neither this file nor any after it is written
 };
 
 // A file that could not be written, and why.
@@ -60,6 +69,9 @@ public:
     Result<void> SaveFile(int Index, const QString &NewName, bool AsCopy, bool WithBackup);
     // Saves every file that exists or was typed into; the failures, in list order.
     [[nodiscard]] std::vector<RSaveFailure> SaveAllFiles(bool WithBackup);
+    // The same, with `choose` asked for each file that would be written.
+    [[nodiscard]] std::vector<RSaveFailure>
+    SaveAllFiles(bool WithBackup, const std::function<TSaveAllChoice(int Index)> &choose);
     bool BackupAllFiles();
     // Makes a missing file ready to be created by the next save: modified, and checked from
     // its first edit on when its kind's checking is on.

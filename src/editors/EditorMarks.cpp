@@ -17,6 +17,11 @@ namespace {
 
 using Sci = QsciScintillaBase;
 
+// Lines longer than this (in bytes) get no repeated words or colour bands, and a view showing
+// more gets no styles: each mark converts and scans its text on every repaint, which for a line
+// of many megabytes costs far more than one screen can show.
+constexpr long MarkedLineLimit = 1L << 20;
+
 long scintillaColor(const QColor &color)
 {
     return color.red() | color.green() << 8 | color.blue() << 16;
@@ -253,7 +258,9 @@ long TEditorMarks::bytePosition(long start, qsizetype units) const
     return send(Sci::SCI_POSITIONRELATIVECODEUNITS, static_cast<unsigned long>(start), long(units));
 }
 
-std::optional<RBracketAtCaret> TEditorMarks::bracketAtCaret() const
+// Only the characters either side of the caret are looked at: the caret's line may be many
+// megabytes long.
+std::optional<long> TEditorMarks::bracketAtCaret() const
 {
     const long caret = send(Sci::SCI_GETCURRENTPOS);
     const long line = send(Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(caret));
@@ -262,9 +269,17 @@ std::optional<RBracketAtCaret> TEditorMarks::bracketAtCaret() const
     const bool freeCaret = send(Sci::SCI_GETVIRTUALSPACEOPTIONS) != Sci::SCVS_NONE;
     const long virtualSpace = send(Sci::SCI_GETSELECTIONNCARETVIRTUALSPACE,
                                    static_cast<unsigned long>(send(Sci::SCI_GETMAINSELECTION)));
+    const long before = caret > lineStart
+                            ? send(Sci::SCI_POSITIONBEFORE, static_cast<unsigned long>(caret))
+                            : caret;
+    const long after =
+        caret < lineEnd ? send(Sci::SCI_POSITIONAFTER, static_cast<unsigned long>(caret)) : caret;
     const qsizetype column =
-        send(Sci::SCI_COUNTCODEUNITS, static_cast<unsigned long>(lineStart), caret) + virtualSpace;
-    return TextMarks::bracketAtCaret(textOf(lineStart, lineEnd), column, freeCaret);
+        send(Sci::SCI_COUNTCODEUNITS, static_cast<unsigned long>(before), caret) + virtualSpace;
+    const auto bracket = TextMarks::bracketAtCaret(textOf(before, after), column, freeCaret);
+    if (!bracket)
+        return std::nullopt;
+    return bytePosition(before, bracket->column);
 }
 
 // The partner of the bracket at a byte position. The text handed to the search is cut where the
@@ -310,10 +325,7 @@ bool TEditorMarks::goToPairedBracket()
     const auto bracket = bracketAtCaret();
     if (!bracket)
         return false;
-    const long caret = send(Sci::SCI_GETCURRENTPOS);
-    const long line = send(Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(caret));
-    const long lineStart = send(Sci::SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
-    const auto partner = partnerOf(bytePosition(lineStart, bracket->column), 0);
+    const auto partner = partnerOf(*bracket, 0);
     if (!partner)
         return false;
     send(Sci::SCI_GOTOPOS, static_cast<unsigned long>(*partner));
@@ -381,10 +393,7 @@ void TEditorMarks::markBrackets()
     const auto bracket = bracketAtCaret();
     if (!bracket)
         return;
-    const long caret = send(Sci::SCI_GETCURRENTPOS);
-    const long line = send(Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(caret));
-    const long position = bytePosition(
-        send(Sci::SCI_POSITIONFROMLINE, static_cast<unsigned long>(line)), bracket->column);
+    const long position = *bracket;
     const auto partner = partnerOf(position, BracketMarkLimit);
     if (!partner)
         return;
@@ -408,6 +417,8 @@ void TEditorMarks::markRepeatedWords(long firstLine, long lastLine)
     for (long line = firstLine; line <= lastLine; ++line) {
         const long lineStart = send(Sci::SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
         const long lineEnd = send(Sci::SCI_GETLINEENDPOSITION, static_cast<unsigned long>(line));
+        if (lineEnd - lineStart > MarkedLineLimit)
+            continue;
         TUnitCursor cursor(m_edit, lineStart);
         for (const qsizetype at :
              occurrences(textOf(lineStart, lineEnd), key, m_repeatedWordsCaseSensitive)) {
@@ -434,6 +445,8 @@ void TEditorMarks::markStyles(long firstLine, long lastLine)
     const long relativeEnd =
         send(Sci::SCI_POSITIONRELATIVE, static_cast<unsigned long>(visibleEnd), long(longest));
     const long end = relativeEnd > visibleEnd ? relativeEnd : length;
+    if (end - start > MarkedLineLimit)
+        return;
     TUnitCursor cursor(m_edit, start);
     for (const RStyleRange &range :
          styleRanges(textOf(start, end), m_styleTexts, m_stylesCaseSensitive))
@@ -451,6 +464,8 @@ void TEditorMarks::paintColorBars(QPainter &painter)
     for (long line = std::max(0L, state.firstLine - 1); line <= state.lastLine; ++line) {
         const long lineStart = send(Sci::SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
         const long lineEnd = send(Sci::SCI_GETLINEENDPOSITION, static_cast<unsigned long>(line));
+        if (lineEnd - lineStart > MarkedLineLimit)
+            continue;
         TUnitCursor cursor(m_edit, lineStart);
         for (const RColorCode &code : colorCodes(textOf(lineStart, lineEnd), m_colorPatterns)) {
             const long first = cursor.byteAt(code.column);

@@ -88,8 +88,8 @@ public:
     void applyOptions(const TOptions &options);
     void setColors(const RMarkColors &colors);
 
-    // The bracket next to the caret, by the column of the caret's line in UTF-16 units.
-    [[nodiscard]] std::optional<TextMarks::RBracketAtCaret> bracketAtCaret() const;
+    // The byte position of the bracket next to the caret.
+    [[nodiscard]] std::optional<long> bracketAtCaret() const;
     // Moves the caret to the partner of the bracket at the caret, however far, and shows it.
     // False when there is no bracket or no partner.
     bool goToPairedBracket();

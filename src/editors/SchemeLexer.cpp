@@ -66,6 +66,39 @@ QString TSchemeLexer::description(int style) const
                                                                : QString();
 }
 
+// One call per line, or per piece of a very long line: the control's calls cost more than the
+// colouring itself, and a buffer as long as a line of many megabytes would stay allocated.
+void TSchemeLexer::setLineStyles(qsizetype lineLength)
+{
+    constexpr qsizetype pieceLength = 1 << 16;
+    m_lineStyles.resize(std::min(lineLength, pieceLength));
+    qsizetype filled = 0;
+    qsizetype position = 0;
+    const auto flush = [&] {
+        editor()->SendScintilla(QsciScintilla::SCI_SETSTYLINGEX, static_cast<unsigned long>(filled),
+                                m_lineStyles.constData());
+        filled = 0;
+    };
+    const auto fill = [&](int style, qsizetype count) {
+        while (count > 0) {
+            const qsizetype n = std::min(count, qsizetype(m_lineStyles.size()) - filled);
+            std::memset(m_lineStyles.data() + filled, style, size_t(n));
+            filled += n;
+            count -= n;
+            if (filled == m_lineStyles.size())
+                flush();
+        }
+    };
+    for (const SyntaxRun &run : m_runs) {
+        fill(0, run.start - position);
+        fill(run.style, run.length);
+        position = run.start + run.length;
+    }
+    fill(0, lineLength - position);
+    if (filled > 0)
+        flush();
+}
+
 void TSchemeLexer::styleText(int start, int end)
 {
     QsciScintilla *edit = editor();
@@ -102,12 +135,7 @@ void TSchemeLexer::styleText(int start, int end)
             lineEnd = until;
         const QByteArrayView lineText(text + (lineStart - from), lineEnd - lineStart);
         state = m_tokenizer.tokenizeLine(state, lineText, m_runs);
-        // One call per line: the control's calls cost more than the colouring itself.
-        m_lineStyles.resize(lineText.size());
-        for (const SyntaxRun &run : m_runs)
-            std::memset(m_lineStyles.data() + run.start, run.style, size_t(run.length));
-        edit->SendScintilla(QsciScintilla::SCI_SETSTYLINGEX,
-                            static_cast<unsigned long>(lineText.size()), m_lineStyles.constData());
+        setLineStyles(lineText.size());
         send(QsciScintilla::SCI_SETLINESTATE, line, state);
 
         const SyntaxFoldStep step = foldStep(m_scheme.folding, lineText, m_runs, m_classes);

@@ -39,6 +39,8 @@ public:
     void setTextFont(const QFont &font);
 
 private:
+    void setLineStyles(qsizetype lineLength);
+
     SyntaxScheme m_scheme;
     SyntaxTokenizer m_tokenizer;
     std::vector<TokenClass> m_classes;

@@ -11,6 +11,8 @@
 #include <QWheelEvent>
 #include <Qsci/qscicommandset.h>
 
+#include <algorithm>
+
 TXCSynEditor::TXCSynEditor(TEditor *Editor, QWidget *parent)
     : QsciScintilla(parent), m_editor(Editor), m_marks(new TEditorMarks(this))
 {
@@ -184,7 +186,29 @@ QByteArrayView TXCSynEditor::documentBytes() const
 
 void TXCSynEditor::setDocumentText(const QString &text)
 {
-    const QByteArray bytes = text.toUtf8();
+    // Handed over a piece at a time, so that a large text is never held whole a second time as
+    // UTF-8 next to the control's own copy; and without undo, which would keep a third copy: a
+    // new text starts a new undo history.
+    constexpr qsizetype pieceUnits = 1 << 20;
+    const bool collecting = SendScintilla(SCI_GETUNDOCOLLECTION) != 0;
+    SendScintilla(SCI_SETUNDOCOLLECTION, 0UL);
     SendScintilla(SCI_CLEARALL);
-    SendScintilla(SCI_APPENDTEXT, uintptr_t(bytes.size()), bytes.constData());
+    // Room for all of it and a byte more: a piece that just fills the buffer would make the
+    // control grow it, holding the old and the new buffer at once.
+    qsizetype utf8Length = 1;
+    for (const QChar c : text)
+        utf8Length += c.unicode() < 0x80 ? 1 : c.unicode() < 0x800 ? 2 : c.isLowSurrogate() ? 1 : 3;
+    SendScintilla(SCI_ALLOCATE, static_cast<unsigned long>(utf8Length));
+    QByteArray bytes;
+    for (qsizetype at = 0; at < text.size();) {
+        qsizetype units = std::min(pieceUnits, text.size() - at);
+        // a surrogate pair stays within one piece
+        if (at + units < text.size() && text[at + units - 1].isHighSurrogate())
+            --units;
+        bytes = QStringView(text).sliced(at, units).toUtf8();
+        SendScintilla(SCI_APPENDTEXT, uintptr_t(bytes.size()), bytes.constData());
+        at += units;
+    }
+    SendScintilla(SCI_SETUNDOCOLLECTION, collecting ? 1UL : 0UL);
+    SendScintilla(SCI_EMPTYUNDOBUFFER);
 }

@@ -31,6 +31,7 @@ public:
     [[nodiscard]] QString documentText() const;
     // The control's own UTF-8 buffer, without a copy; valid until the text changes.
     [[nodiscard]] QByteArrayView documentBytes() const;
+    // Setting the text also starts a new undo history.
     void setDocumentText(const QString &text);
 
     // The class of the character at a byte position, by the style the colouring gave it; the

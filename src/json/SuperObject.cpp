@@ -265,6 +265,19 @@ void TSuperObject::setMember(const QString &key, TSuperObject value)
 {
     if (m_kind != Kind::Object)
         return;
+    if (!m_index.isEmpty()) {
+        // One hash look-up finds the key or makes its slot: large objects are read key by key.
+        const qsizetype count = m_index.size();
+        qsizetype &slot = m_index[key];
+        if (m_index.size() == count) {
+            m_items[size_t(slot)] = std::move(value);
+            return;
+        }
+        slot = m_keys.size();
+        m_keys.append(key);
+        m_items.push_back(std::move(value));
+        return;
+    }
     const qsizetype index = indexOf(key);
     if (index >= 0) {
         m_items[size_t(index)] = std::move(value);

@@ -211,35 +211,42 @@ void TFileCommands::saveAll(bool withBackup)
     TXCConfig *configuration = config();
     if (!configuration)
         return;
-    // Saving all writes every file that was read; a "no" for one file outside the folder
-    // keeps all of them unwritten rather than half of a configuration.
-    for (int i = 0; i < configuration->count(); ++i) {
-        const FileDocument *document = configuration->documentAt(i);
-        const TXCFileInformation *entry = configuration->entryAt(i);
-        if ((entry->Missing && !document->isModified()) ||
-            document->state() == FileDocument::State::Unreadable)
-            continue;
-        if (!mayWriteOutside(i))
-            return;
-    }
-    reportSaveFailures(configuration->SaveAllFiles(withBackup));
+    // Each file outside the folder is asked about on its own: "no" leaves that one unwritten
+    // and the others are saved; "cancel" writes nothing more.
+    const auto choose = [this](int index) {
+        switch (askWriteOutside(index, true)) {
+        case TMessageBoxes::mbYes:
+            return TSaveAllChoice::Write;
+        case TMessageBoxes::mbNo:
+            return TSaveAllChoice::Skip;
+        case TMessageBoxes::mbCancel:
+            break;
+        }
+        return TSaveAllChoice::Stop;
+    };
+    reportSaveFailures(configuration->SaveAllFiles(withBackup, choose));
 }
 
 bool TFileCommands::mayWriteOutside(int index)
 {
+    return askWriteOutside(index, false) == TMessageBoxes::mbYes;
+}
+
+TMessageBoxes::TAnswer TFileCommands::askWriteOutside(int index, bool withCancel)
+{
     const TXCConfigInformation *information = config()->Information();
     const TXCFileInformation *entry = config()->entryAt(index);
     if (!entry || !liesOutsideFolder(information->bootFolder(), entry->FileName))
-        return true;
+        return TMessageBoxes::mbYes;
     const QString key = entry->FileName.toCaseFolded();
     if (m_outsideAllowed.contains(key))
-        return true;
+        return TMessageBoxes::mbYes;
     const QString question =
         localized(TextId::MsgSaveOutsideQuestion).arg(QDir::toNativeSeparators(entry->FileName));
-    if (messageBoxes().Ask(&m_window, question, false) != TMessageBoxes::mbYes)
-        return false;
-    m_outsideAllowed.insert(key);
-    return true;
+    const TMessageBoxes::TAnswer answer = messageBoxes().Ask(&m_window, question, withCancel);
+    if (answer == TMessageBoxes::mbYes)
+        m_outsideAllowed.insert(key);
+    return answer;
 }
 
 void TFileCommands::backupAll()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "config/XCConfig.h"
+#include "mainwindow/MessageBoxes.h"
 
 #include <QSet>
 #include <QString>
@@ -37,6 +38,9 @@ private:
     // Asks before the first write into a file of the configuration that lies outside the boot
     // file's folder; true when it may be written.
     [[nodiscard]] bool mayWriteOutside(int index);
+    // The question behind mayWriteOutside, Yes/No/Cancel when `withCancel`; Yes without a
+    // question for a file inside the folder or one allowed before.
+    [[nodiscard]] TMessageBoxes::TAnswer askWriteOutside(int index, bool withCancel);
 
     TMain &m_window;
     QSet<QString> m_outsideAllowed; // case-folded names the user allowed to be written

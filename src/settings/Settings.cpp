@@ -38,6 +38,38 @@ void collect(const TSuperObject &object, const QString &prefix, TSettingsDocumen
     }
 }
 
+// The scalar that collect() would leave at `path` (the last one set there in reading order), or
+// null: found without building the document, so that a file of another version costs no more
+// than reading it.
+void lastScalarAt(const TSuperObject &object, QStringView prefix, QStringView path,
+                  const TSuperObject *&found)
+{
+    const QStringList &keys = object.keys();
+    for (qsizetype i = 0; i < keys.size(); ++i) {
+        const QString &key = keys[i];
+        const qsizetype length = prefix.isEmpty() ? key.size() : prefix.size() + 1 + key.size();
+        if (length > path.size() || (!prefix.isEmpty() && path[prefix.size()] != u'.') ||
+            path.sliced(length - key.size(), key.size()) != key)
+            continue;
+        const TSuperObject &value = object.at(i);
+        switch (value.kind()) {
+        case TSuperObject::Kind::Object:
+            // an empty path puts the members' keys at the top, as collect() does
+            if (length == 0 || (length < path.size() && path[length] == u'.'))
+                lastScalarAt(value, path.first(length), path, found);
+            break;
+        case TSuperObject::Kind::Boolean:
+        case TSuperObject::Kind::Integer:
+        case TSuperObject::Kind::String:
+            if (length == path.size())
+                found = &value;
+            break;
+        default:
+            break;
+        }
+    }
+}
+
 // The file's text: UTF-8 unless a byte-order mark names another Unicode form.
 QString decodeSettingsFile(const QByteArray &bytes)
 {
@@ -82,6 +114,7 @@ void TSettings::Load(TSettingsTarget &target)
     const QString versionPath = SettingsFileVersionPath.toString();
     QByteArray bytes;
     bool failed = false;
+    std::optional<QString> version; // the file's settings version, when it names one
     QString failure; // the reader's error, or the system's reason the file could not be read
     if (file.open(QIODevice::ReadOnly)) {
         bytes = file.readAll();
@@ -94,10 +127,17 @@ void TSettings::Load(TSettingsTarget &target)
     } else {
         const RSOResult parsed = ParseJSON(decodeSettingsFile(bytes));
         failed = parsed.Error.Failed || !parsed.Value;
-        if (failed)
+        if (failed) {
             failure = ErrorToText(parsed.Error, QStringLiteral("<%Str> (%Line:%Column)"));
-        else
-            m_current = settingsDocumentFrom(*parsed.Value);
+        } else {
+            const TSuperObject *stored = nullptr;
+            if (parsed.Value->isObject())
+                lastScalarAt(*parsed.Value, {}, versionPath, stored);
+            if (stored && stored->isString())
+                version = stored->asString();
+            if (version == m_defaults.text(versionPath))
+                m_current = settingsDocumentFrom(*parsed.Value);
+        }
     }
 
     if (failed) {
@@ -105,12 +145,14 @@ void TSettings::Load(TSettingsTarget &target)
         keepUnusableFile(bytes, QStringLiteral("could not be read (%1)").arg(failure), target);
         m_current = m_defaults;
         m_newSettings = false;
-    } else if (m_current.text(versionPath) != m_defaults.text(versionPath)) {
+    } else if (version != m_defaults.text(versionPath)) {
         // A file of another settings version is ignored as a whole, without a message; its
         // copy keeps the user's values from being lost when this run saves.
         if (!QString::fromUtf8(bytes).trimmed().isEmpty()) {
-            const QString version = m_current.text(versionPath).value_or(QStringLiteral("none"));
-            keepUnusableFile(bytes, QStringLiteral("has settings version %1").arg(version), target);
+            keepUnusableFile(bytes,
+                             QStringLiteral("has settings version %1")
+                                 .arg(version.value_or(QStringLiteral("none"))),
+                             target);
         }
         m_current = m_defaults;
     } else {

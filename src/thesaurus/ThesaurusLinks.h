@@ -23,10 +23,13 @@ inline constexpr std::size_t MaxResolvedEntries = 200000;
 // ready blocks ordered by index gives the same order as scanning from the start each time,
 // without the quadratic scan. Returns false, leaving the blocks as they were, when the
 // entries would exceed `limit`.
+//
+// `knownIndex`, when given, already maps each block's case-folded name to its index.
 template <typename Block, typename Member>
 [[nodiscard]] bool resolveBlockLinks(std::vector<Block> &blocks,
                                      const std::vector<QStringList> &includes, Member entries,
-                                     std::size_t limit = MaxResolvedEntries)
+                                     std::size_t limit = MaxResolvedEntries,
+                                     const QHash<QString, std::size_t> *knownIndex = nullptr)
 {
     const std::size_t count = blocks.size();
     std::size_t total = 0;
@@ -37,10 +40,13 @@ template <typename Block, typename Member>
     if (count < 2)
         return true;
 
-    QHash<QString, std::size_t> indexOf;
-    indexOf.reserve(qsizetype(count));
-    for (std::size_t i = 0; i < count; ++i)
-        indexOf.insert(blocks[i].Name.toCaseFolded(), i);
+    QHash<QString, std::size_t> built;
+    if (!knownIndex) {
+        built.reserve(qsizetype(count));
+        for (std::size_t i = 0; i < count; ++i)
+            built.insert(blocks[i].Name.toCaseFolded(), i);
+    }
+    const QHash<QString, std::size_t> &indexOf = knownIndex ? *knownIndex : built;
 
     // pending[i]: distinct names block i still waits for; a name that no other block has is
     // never satisfied and keeps the block waiting for good.
@@ -49,9 +55,15 @@ template <typename Block, typename Member>
     for (std::size_t i = 0; i < count; ++i) {
         QStringList names;
         names.reserve(includes[i].size());
-        for (const QString &include : includes[i])
-            names.append(include.toCaseFolded());
-        names.removeDuplicates();
+        for (const QString &include : includes[i]) {
+            QString name = include.toCaseFolded();
+            // Include lists are short: looking through the names taken costs less than the
+            // hash set that removeDuplicates() builds for every list.
+            if (includes[i].size() > 16 || !names.contains(name))
+                names.append(std::move(name));
+        }
+        if (names.size() > 16)
+            names.removeDuplicates();
         for (const QString &name : std::as_const(names)) {
             ++pending[i];
             const auto found = indexOf.constFind(name);

@@ -60,11 +60,16 @@ bool isSingleMember(const TSuperObject &value)
 
 // Display name of a block: looked up under "visualblocknames" in the interface language. A
 // name showing "$" or "#" is one of the file's markers, not meant for the user, and stays blank.
-QString displayName(const TSuperObject &root, const QString &blockName, int language)
+// `names` is the "visualblocknames" member, looked up once per section.
+QString displayName(const TSuperObject *names, const QString &blockName, int language)
 {
     QString name = blockName;
-    if (const TSuperObject *visual =
-            root.find(QString(QStringLiteral("visualblocknames.") + blockName))) {
+    // The path "visualblocknames." + an empty name ends in an empty step, which the path
+    // look-up would take for the object itself.
+    const TSuperObject *visual = names == nullptr      ? nullptr
+                                 : blockName.isEmpty() ? names->member(blockName)
+                                                       : names->find(blockName);
+    if (visual) {
         const qsizetype index = qBound(0, language, 1);
         name =
             visual->isArray() && index < visual->count() ? visual->at(index).asString() : QString();
@@ -107,21 +112,27 @@ bool readSectionBlocks(const TSuperObject &files, std::vector<Block> &blocks, Me
                        MakeBlock makeBlock, ReadBody readBody, bool &tooLarge)
 {
     std::vector<QStringList> includes;
-    QSet<QString> seen;
+    includes.reserve(size_t(files.count()));
+    blocks.reserve(blocks.size() + size_t(files.count()));
+    // The case-folded name of each block read, to its index; also what the includes name.
+    QHash<QString, std::size_t> seen;
+    seen.reserve(files.count());
     for (const TSuperObject &element : files.items()) {
         BlockHeader header;
         if (!readBlockHeader(element, header))
             return false;
-        const QString key = header.name.toCaseFolded();
-        if (seen.contains(key))
+        // one look-up: the table grows unless the name was there
+        const qsizetype before = seen.size();
+        std::size_t &index = seen[header.name.toCaseFolded()];
+        if (seen.size() == before)
             break;
-        seen.insert(key);
+        index = blocks.size();
         blocks.push_back(makeBlock(header.name));
-        includes.push_back(header.includes);
         if (!readBody(header))
             return false;
+        includes.push_back(std::move(header.includes));
     }
-    if (!resolveBlockLinks(blocks, includes, entries)) {
+    if (!resolveBlockLinks(blocks, includes, entries, MaxResolvedEntries, &seen)) {
         tooLarge = true;
         return false;
     }
@@ -137,13 +148,14 @@ TSFilesItem stringsBlock(const QString &name)
 
 bool TThesaurus::readPropertySection(const TSuperObject &root, int language)
 {
+    const TSuperObject *visualNames = root.find(u"visualblocknames");
     const TSuperObject *files = sectionBlocks(root, QStringLiteral("property"));
     if (files == nullptr)
         return false;
     return readSectionBlocks(
         *files, m_propertyBlocks, &TSFilesItem::Items, stringsBlock,
         [&](const BlockHeader &header) {
-            const QString blockName = displayName(root, header.name, language);
+            const QString blockName = displayName(visualNames, header.name, language);
             const TSuperObject *words = nullptr;
             if (!entryList(*header.body, QStringLiteral("words"), words))
                 return false;
@@ -158,8 +170,8 @@ bool TThesaurus::readPropertySection(const TSuperObject &root, int language)
                 item.BlockName = blockName;
                 if (!readPair(word.at(0), item.Descriptions))
                     return false;
-                m_propertyBlocks.back().Items.push_back(item);
                 addToAllWords(item);
+                m_propertyBlocks.back().Items.push_back(std::move(item));
             }
             return true;
         },
@@ -168,6 +180,7 @@ bool TThesaurus::readPropertySection(const TSuperObject &root, int language)
 
 bool TThesaurus::readMacroSection(const TSuperObject &root, int language)
 {
+    const TSuperObject *visualNames = root.find(u"visualblocknames");
     const TSuperObject *files = sectionBlocks(root, QStringLiteral("macros"));
     if (files == nullptr)
         return false;
@@ -190,7 +203,7 @@ bool TThesaurus::readMacroSection(const TSuperObject &root, int language)
     return readSectionBlocks(
         *files, m_macroBlocks, &TSFilesItem::Items, stringsBlock,
         [&](const BlockHeader &header) {
-            const QString blockName = displayName(root, header.name, language);
+            const QString blockName = displayName(visualNames, header.name, language);
             QStringList names;
             if (!readTextList(header.body->member(QStringLiteral("list")), names))
                 return false;
@@ -200,8 +213,8 @@ bool TThesaurus::readMacroSection(const TSuperObject &root, int language)
                 item.Text = name;
                 item.BlockName = blockName;
                 item.Descriptions = descriptions.value(name.toLower());
-                m_macroBlocks.back().Items.push_back(item);
                 addToAllWords(item);
+                m_macroBlocks.back().Items.push_back(std::move(item));
             }
             return true;
         },
@@ -210,6 +223,7 @@ bool TThesaurus::readMacroSection(const TSuperObject &root, int language)
 
 bool TThesaurus::readCodeSection(const TSuperObject &root, int language)
 {
+    const TSuperObject *visualNames = root.find(u"visualblocknames");
     const TSuperObject *files = sectionBlocks(root, QStringLiteral("code"));
     if (files == nullptr)
         return false;
@@ -219,7 +233,7 @@ bool TThesaurus::readCodeSection(const TSuperObject &root, int language)
     return readSectionBlocks(
         *files, m_codeBlocks, &TSFilesItem::Items, stringsBlock,
         [&](const BlockHeader &header) {
-            const QString blockName = displayName(root, header.name, language);
+            const QString blockName = displayName(visualNames, header.name, language);
             const TSuperObject *codes = nullptr;
             if (!entryList(*header.body, QStringLiteral("codes"), codes))
                 return false;
@@ -252,8 +266,8 @@ bool TThesaurus::readCodeSection(const TSuperObject &root, int language)
                             return false;
                     }
                 }
-                m_codeBlocks.back().Items.push_back(item);
                 addToAllCodes(item);
+                m_codeBlocks.back().Items.push_back(std::move(item));
             }
             return true;
         },
@@ -290,7 +304,7 @@ bool TThesaurus::readInsertWordSection(const TSuperObject &root)
                 if (fastReplace == nullptr || !fastReplace->isBoolean())
                     return false;
                 item.FastReplace = fastReplace->asBoolean();
-                m_insertWordBlocks.back().Groups.push_back(item);
+                m_insertWordBlocks.back().Groups.push_back(std::move(item));
             }
             return true;
         },

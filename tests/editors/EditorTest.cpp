@@ -189,6 +189,27 @@ TEST_F(EditorTest, TypedLineBreaksUseTheFilesOwn)
     }
 }
 
+// A text of more than a megabyte reaches the control in pieces: none is lost or doubled at the
+// joins, a character outside the basic plane across a join stays whole, and there is nothing
+// to undo.
+TEST_F(EditorTest, ALargeTextReachesTheControlWhole)
+{
+    const QString line = u"  \"ключ\": \"значение\",\r\n"_qs;
+    QString text = u"{\r\n"_qs;
+    while (text.size() < (1 << 20) - 2 * line.size())
+        text += line;
+    // the pair's first half is the last unit of the first megabyte of units
+    text += QString((1 << 20) - 1 - text.size(), u' ');
+    text += u"\U0001F600"_qs;
+    while (text.size() < (5 << 19))
+        text += line;
+    text += u"}"_qs;
+    open(u"large.xc"_qs, text.toUtf8());
+    ASSERT_EQ(m_document->text(), text);
+    EXPECT_EQ(controlText(), text);
+    EXPECT_EQ(m_editor->Edit()->SendScintilla(QsciScintilla::SCI_CANUNDO), 0);
+}
+
 TEST_F(EditorTest, NulCharacterKeepsTheRestOfTheFile)
 {
     const QByteArray bytes("{\"a\": 1}\0{\"b\": 2}", 18);

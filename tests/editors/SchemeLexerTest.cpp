@@ -109,6 +109,39 @@ TEST_F(SchemeLexerTest, TellsTheClassOfEachCharacter)
     }
 }
 
+// A line longer than the lexer's buffer is coloured piece by piece: the styles on both sides of
+// each piece boundary are those of the tokens there.
+TEST_F(SchemeLexerTest, ALineLongerThanOnePieceIsColouredWhole)
+{
+    const QByteArray string = "\"" + QByteArray(150 * 1024, 'x') + "\"";
+    const QByteArray text = "{ \"a\": " + string + ", /* note */ \"b\": 1 }\r\n{}";
+    setText(text);
+    colourAll();
+    const int stringStart = int(text.indexOf(string));
+    const int comment = int(text.indexOf("/* note"));
+    const struct
+    {
+        int position;
+        TokenClass expected;
+    } cases[] = {
+        {0, TokenClass::Code},
+        {stringStart + 1, TokenClass::String},
+        {(1 << 16) - 1, TokenClass::String},
+        {1 << 16, TokenClass::String},
+        {2 << 16, TokenClass::String},
+        {int(stringStart + string.size()) - 1, TokenClass::String},
+        {int(stringStart + string.size()), TokenClass::Code},
+        {comment + 3, TokenClass::Comment},
+        {int(text.indexOf("\"b\"")) + 4, TokenClass::Code},
+        {int(text.size()) - 1, TokenClass::Code},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.position);
+        EXPECT_EQ(m_edit->tokenClassAt(c.position), c.expected);
+    }
+    EXPECT_EQ(send(m_edit.get(), QsciScintilla::SCI_GETENDSTYLED), long(text.size()));
+}
+
 // After a keystroke only the lines from the edited one to the end of the visible part are
 // coloured again, and they take the changed state: a quote opened above colours what follows.
 TEST_F(SchemeLexerTest, AnEditRecoloursOnlyFromItsLineToWhatIsShown)

@@ -13,6 +13,8 @@
 #include <QFile>
 #include <QSignalSpy>
 
+#include <algorithm>
+
 namespace {
 
 class OutsideFolderTest : public WindowTest
@@ -85,6 +87,71 @@ TEST_F(OutsideFolderTest, TheFirstSaveIntoAFileOutsideAsksOnce)
     ASSERT_TRUE(trigger("aSaveAll"));
     EXPECT_TRUE(readAll(above).contains("// third"));
     EXPECT_EQ(m_boxes.questions.size(), 3) << "asked once only";
+}
+
+// Save all asks about each file outside the folder on its own, with a Cancel: "no" leaves
+// that file unwritten and modified while the others are saved; "cancel" writes nothing more.
+TEST_F(OutsideFolderTest, SaveAllAsksAboutEachFileOutsideOnItsOwn)
+{
+    using A = TMessageBoxes::TAnswer;
+    const struct
+    {
+        const char *name;
+        QList<A> answers; // for the first and the second file outside, in list order
+        bool firstWritten;
+        bool secondWritten;
+        int questions;
+    } cases[] = {
+        {"no, then yes", {A::mbNo, A::mbYes}, false, true, 2},
+        {"yes, then no", {A::mbYes, A::mbNo}, true, false, 2},
+        {"no to both", {A::mbNo, A::mbNo}, false, false, 2},
+        {"cancel at the first", {A::mbCancel}, false, false, 1},
+        {"yes, then cancel", {A::mbYes, A::mbCancel}, true, false, 2},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(
+            m_folder.path(), "config/@xvm.xc",
+            R"({ "a": ${"inside.xc"}, "b": ${"../above.xc":"x"}, "c": ${"../beyond.xc":"x"} })");
+        writeFile(m_folder.path(), "config/inside.xc", "{}");
+        writeFile(m_folder.path(), "above.xc", "{}");
+        writeFile(m_folder.path(), "beyond.xc", "{}");
+        start(m_folder.path() + "/config/@xvm.xc");
+        const TXCConfigInformation *information = m_window->config()->Information();
+        const int inside = information->indexOf(m_folder.path() + "/config/inside.xc");
+        const int above = information->indexOf(m_folder.path() + "/above.xc");
+        const int beyond = information->indexOf(m_folder.path() + "/beyond.xc");
+        ASSERT_GE(inside, 0);
+        ASSERT_GE(above, 0);
+        ASSERT_GE(beyond, 0);
+        ASSERT_LT(inside, std::min(above, beyond)) << "the file inside comes before a cancel";
+        const int first = std::min(above, beyond);
+        const int second = std::max(above, beyond);
+        for (const int index : {inside, first, second})
+            typeInto(index);
+        m_boxes.questions.clear();
+        m_boxes.offeredCancel.clear();
+        m_boxes.answers = c.answers;
+
+        ASSERT_TRUE(trigger("aSaveAll"));
+
+        ASSERT_EQ(m_boxes.questions.size(), c.questions);
+        EXPECT_TRUE(m_boxes.questions[0].contains(
+            QDir::toNativeSeparators(m_window->config()->entryAt(first)->FileName)));
+        EXPECT_EQ(m_boxes.offeredCancel, QList<bool>(c.questions, true));
+        EXPECT_TRUE(readAll(m_folder.path() + "/config/inside.xc").contains("// typed"))
+            << "a file inside the folder is saved whatever the answers";
+        const auto written = [&](int index) {
+            return readAll(m_window->config()->entryAt(index)->FileName).contains("// typed");
+        };
+        EXPECT_EQ(written(first), c.firstWritten);
+        EXPECT_EQ(documentAt(first)->isModified(), !c.firstWritten);
+        EXPECT_EQ(written(second), c.secondWritten);
+        EXPECT_EQ(documentAt(second)->isModified(), !c.secondWritten);
+        m_boxes.answers.clear();
+        m_boxes.answer = TMessageBoxes::mbNo;
+        m_window.reset();
+    }
 }
 
 // A boot file given on the command line that is missing or no readable file is named in an

@@ -5,6 +5,7 @@
 #include "mainwindow/MessageBoxes.h"
 #include "support/TestFolders.h"
 
+#include <QList>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -19,10 +20,11 @@ class TEditor;
 class TScriptedMessageBoxes final : public TMessageBoxes
 {
 public:
-    TAnswer Ask(QWidget *, const QString &text, bool) override
+    TAnswer Ask(QWidget *, const QString &text, bool withCancel) override
     {
         questions << text;
-        return answer;
+        offeredCancel << withCancel;
+        return answers.isEmpty() ? answer : answers.takeFirst();
     }
     void ShowError(QWidget *, const QString &text) override { errors << text; }
     void ShowInformation(QWidget *, const QString &text) override { information << text; }
@@ -39,7 +41,10 @@ public:
     }
 
     TAnswer answer = mbNo;
+    // Answers to the next questions in turn, before `answer` is given again.
+    QList<TAnswer> answers;
     QStringList questions;
+    QList<bool> offeredCancel; // whether each question had a Cancel button
     QStringList errors;
     QStringList information;
     QStringList warnings;

@@ -222,6 +222,44 @@ TEST_F(SettingsFile, BrokenAndForeignFilesNeverStopStartUpNorGetLost)
     }
 }
 
+// The settings version is the one the file's values would give at its dotted path: keys that
+// hold dots count as nested ones, and of two values at the same path the later one counts.
+TEST_F(SettingsFile, TheVersionIsTheLastValueAtItsDottedPath)
+{
+    const struct
+    {
+        const char *name;
+        QByteArray bytes;
+        bool current; // read as a file of this settings version
+    } cases[] = {
+        {"a key with dots at the top", R"({"system.settingsfile.version": "1.9"})", true},
+        {"a key with one dot", R"({"system.settingsfile": {"version": "1.9"}})", true},
+        {"another version later",
+         R"({"system": {"settingsfile": {"version": "1.9"}}, "system.settingsfile.version": "1.8"})",
+         false},
+        {"this version later",
+         R"({"system.settingsfile.version": "1.8", "system": {"settingsfile": {"version": "1.9"}}})",
+         true},
+        {"a switch later",
+         R"({"system": {"settingsfile": {"version": "1.9"}}, "system.settingsfile.version": true})",
+         false},
+        {"a list later, which holds no value",
+         R"({"system": {"settingsfile": {"version": "1.9"}}, "system.settingsfile.version": [1]})",
+         true},
+        {"a longer key", R"({"system": {"settingsfile": {"version2": "1.9"}}})", false},
+        {"a shorter path", R"({"system": {"settingsfile": "1.9"}})", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QByteArray bytes = c.bytes;
+        bytes.insert(1, R"("interface": {"view": {"theme": {"scheme": 2}}}, )");
+        writeFile(m_folder.path(), QStringLiteral("settings.tolvane"), bytes);
+        auto run = start();
+        EXPECT_EQ(run->settings->NewSettings(), !c.current);
+        EXPECT_EQ(run->options.values().theme, c.current ? thBlack : thWhite);
+    }
+}
+
 TEST_F(SettingsFile, RestoreDefaultsAppliesTheBuiltInValuesNotTheFile)
 {
     writeFile(m_folder.path(), QStringLiteral("settings.tolvane"),
