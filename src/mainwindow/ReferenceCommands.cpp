@@ -221,7 +221,7 @@ void TReferenceCommands::findReferences()
         line.lineText = row.lineText;
         found.push_back(std::move(line));
     }
-    m_results.showResults(*editors, found);
+    m_results.showResults(*editors, found, TextId::ReferencesResultsCaption);
     if (found.empty())
         showMessage(localized(TextId::MsgNoReferencesTo)
                         .arg(keyPathReference(files, file, path->segments)));

@@ -42,14 +42,16 @@ TSearchResults::TSearchResults(TMain &window) : QDockWidget(&window), m_window(w
 
 void TSearchResults::retranslate(int count)
 {
-    setWindowTitle(QStringLiteral("%1: %2").arg(localized(TextId::FindResultsCaption)).arg(count));
+    setWindowTitle(QStringLiteral("%1: %2").arg(localized(m_caption)).arg(count));
     m_list->setHeaderLabels({localized(TextId::FindResultsFile), localized(TextId::FindResultsLine),
                              localized(TextId::FindResultsText)});
 }
 
-void TSearchResults::showResults(TEditors &editors, const std::vector<TFoundLine> &found)
+void TSearchResults::showResults(TEditors &editors, const std::vector<TFoundLine> &found,
+                                 TextId caption)
 {
     m_editors = &editors;
+    m_caption = caption;
     m_list->clear();
     const TEditor *first = editors.Items(0);
     const QDir bootFolder = first && first->document()

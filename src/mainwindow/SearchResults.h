@@ -1,6 +1,7 @@
 #pragma once
 
 #include "search/SearchRun.h"
+#include "settings/TextId.h"
 
 #include <QDockWidget>
 #include <QPointer>
@@ -21,7 +22,9 @@ class TSearchResults : public QDockWidget
 public:
     explicit TSearchResults(TMain &window);
 
-    void showResults(TEditors &editors, const std::vector<TFoundLine> &found);
+    // `caption` names what the rows are: matches of a search, or the references to a key.
+    void showResults(TEditors &editors, const std::vector<TFoundLine> &found,
+                     TextId caption = TextId::FindResultsCaption);
     // Empties and hides the list.
     void clear();
     [[nodiscard]] QTreeWidget *list() const { return m_list; }
@@ -36,4 +39,5 @@ private:
     QTreeWidget *m_list;
     // The panels the rows point into; rows of a configuration since closed lead nowhere.
     QPointer<TEditors> m_editors;
+    TextId m_caption = TextId::FindResultsCaption;
 };

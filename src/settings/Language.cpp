@@ -648,6 +648,8 @@ constexpr TextPair Table[] = {
      u"There is no key at the caret"},
     {TextId::MsgNoReferencesTo, TextGroup::ProgramMessage, u"Ссылок на %1 нет",
      u"No reference leads to %1"},
+    {TextId::ReferencesResultsCaption, TextGroup::ProgramMessage, u"Ссылки на ключ",
+     u"References to the key"},
 };
 
 constexpr bool tableFollowsIds()

@@ -380,6 +380,7 @@ enum class TextId : int
     MsgNoReferenceAtCaret,
     MsgNoKeyAtCaret,
     MsgNoReferencesTo,
+    ReferencesResultsCaption,
 
     Count
 };

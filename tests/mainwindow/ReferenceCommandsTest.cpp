@@ -215,6 +215,9 @@ TEST_F(ReferenceCommandsTest, FindReferencesListsTheReferringPlaces)
     auto *results = m_window->findChild<TSearchResults *>();
     ASSERT_NE(results, nullptr);
     EXPECT_TRUE(results->isVisible());
+    // The list says what its rows are, not "find results".
+    EXPECT_TRUE(results->windowTitle().startsWith(localized(TextId::ReferencesResultsCaption)))
+        << qPrintable(results->windowTitle());
     QTreeWidget *list = results->list();
     ASSERT_EQ(list->topLevelItemCount(), 2);
     const QStringList expected[] = {
