@@ -244,8 +244,8 @@ void TMain::applyOptions(OptionGroups groups)
         if (handler->DebugMode() != options().debugMod)
             handler->SetDebugMode(options().debugMod);
     }
-    if (m_editors &&
-        (groups & (OptionGroup::Editors | OptionGroup::MainScroll | OptionGroup::Theme)))
+    if (m_editors && (groups & (OptionGroup::Editors | OptionGroup::MainScroll |
+                                OptionGroup::Theme | OptionGroup::Language)))
         m_editors->applyOptions(options());
     if (groups & OptionGroup::Theme)
         applyThemeColors();
@@ -444,7 +444,8 @@ void TMain::LoadConfigFile(const QString &FileName, bool FollowReferences)
     if (m_editors && m_editors->Count() > 0) {
         TEditor *first = m_editors->Items(0);
         first->SetActive(true);
-        first->Edit()->setFocus();
+        if (TXCSynEditor *edit = first->Edit())
+            edit->setFocus();
     }
     emit configLoaded();
 }

@@ -380,6 +380,9 @@ enum class TextId : int
     MsgNoReferenceAtCaret,
     MsgNoKeyAtCaret,
     MsgNoReferencesTo,
+    // A panel that holds back its edit control for a line too long to lay out.
+    MsgLongLine,
+    LongLineShowAnyway,
 
     Count
 };
