@@ -157,10 +157,7 @@ void TMain::registerCommands()
 {
     m_fileCommands = std::make_unique<TFileCommands>(*m_actions, *this);
     m_associationCommands = std::make_unique<TAssociationCommands>(*this, *m_actions);
-    m_packCommands = std::make_unique<TPackCommands>(
-        *this, *m_actions, [this](const std::vector<RSaveFailure> &failures) {
-            m_fileCommands->reportSaveFailures(failures);
-        });
+    m_packCommands = std::make_unique<TPackCommands>(*this, *m_actions, *m_fileCommands);
     m_editCommands = std::make_unique<EditCommands>(*this, *m_actions);
     m_encodingCommands = std::make_unique<TEncodingCommands>(*this, *m_actions);
     m_settingsCommands = std::make_unique<SettingsCommands>(*this, *m_actions);
@@ -459,9 +456,12 @@ bool TMain::CloseConfig()
         case TMessageBoxes::mbCancel:
             return false;
         case TMessageBoxes::mbYes: {
-            const std::vector<RSaveFailure> failures = m_config->SaveAllFiles(false);
-            if (!failures.empty()) {
-                messageBoxes().ShowError(this, saveFailuresMessage(failures));
+            // Cancelled at a file outside the boot folder: the configuration stays open.
+            const TFileCommands::RSaveAllOutcome saved = m_fileCommands->saveAllAsking(false);
+            if (saved.cancelled)
+                return false;
+            if (!saved.failures.empty()) {
+                messageBoxes().ShowError(this, saveFailuresMessage(saved.failures));
                 return false;
             }
             break;
