@@ -4,6 +4,8 @@
 // the aim is a peak under four times the text plus a fixed overhead.
 #include "EditorLoad.h"
 
+#include "editors/Editor.h"
+
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
@@ -43,7 +45,15 @@ double folderMegabytes(const QString &folder)
     return double(bytes) / (1024.0 * 1024.0);
 }
 
-void measurePeak(benchmark::State &state, const QString &boot, double textMegabytes)
+// What the user does once the configuration is shown.
+enum class TAfterLoad
+{
+    Nothing,
+    ShowAnyway, // asks every panel that withholds its control for it
+};
+
+void measurePeak(benchmark::State &state, const QString &boot, double textMegabytes,
+                 TAfterLoad after = TAfterLoad::Nothing)
 {
     if (!resetPeak()) {
         state.SkipWithError("the peak resident memory cannot be reset here");
@@ -65,6 +75,21 @@ void measurePeak(benchmark::State &state, const QString &boot, double textMegaby
         RLoadedStack stack = loadStack(boot, window, bar);
         stack.stack->repaint();
         QCoreApplication::processEvents();
+        if (after == TAfterLoad::ShowAnyway) {
+            int withheld = 0;
+            for (int i = 0; i < stack.stack->Count(); ++i) {
+                if (TEditor *editor = stack.stack->Items(i); editor && editor->longLineNotice()) {
+                    editor->showAnyway();
+                    ++withheld;
+                }
+            }
+            if (withheld == 0) {
+                state.SkipWithError("no panel withholds its control");
+                break;
+            }
+            stack.stack->repaint();
+            QCoreApplication::processEvents();
+        }
         state.PauseTiming();
         growth = statusMegabytes("VmHWM") - before;
         files = stack.stack->Count();
@@ -86,24 +111,35 @@ void BM_PeakMemoryGeneratedConfiguration600(benchmark::State &state)
 BENCHMARK(BM_PeakMemoryGeneratedConfiguration600)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // A boot file of one line: a single string member of 50 MB.
-void BM_PeakMemoryOneLine50MB(benchmark::State &state)
+void measureOneLine50MB(benchmark::State &state, TAfterLoad after)
 {
     QTemporaryDir folder;
     const QString boot = folder.filePath(QStringLiteral("@xvm.xc"));
     {
         QFile file(boot);
-        if (!file.open(QIODevice::WriteOnly)) {
-            state.SkipWithError("the 50 MB file cannot be written");
-            return;
-        }
         const qsizetype size = 50 * 1024 * 1024;
         QByteArray text = "{\"a\":\"";
         text += QByteArray(size - 9, 'x');
         text += "\"}";
-        file.write(text);
+        if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.flush()) {
+            state.SkipWithError("the 50 MB file cannot be written");
+            return;
+        }
     }
-    measurePeak(state, boot, double(QFileInfo(boot).size()) / (1024.0 * 1024.0));
+    measurePeak(state, boot, double(QFileInfo(boot).size()) / (1024.0 * 1024.0), after);
+}
+
+void BM_PeakMemoryOneLine50MB(benchmark::State &state)
+{
+    measureOneLine50MB(state, TAfterLoad::Nothing);
 }
 BENCHMARK(BM_PeakMemoryOneLine50MB)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The same file after "Show anyway": the cost the user chooses.
+void BM_PeakMemoryOneLine50MBShownAnyway(benchmark::State &state)
+{
+    measureOneLine50MB(state, TAfterLoad::ShowAnyway);
+}
+BENCHMARK(BM_PeakMemoryOneLine50MBShownAnyway)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

@@ -1,9 +1,11 @@
 #include "editors/Editor.h"
 
 #include "document/FileDocument.h"
+#include "document/LineLength.h"
 #include "editors/CaretColumnLine.h"
 #include "editors/EditorMarks.h"
 #include "editors/Editors.h"
+#include "editors/LongLineNotice.h"
 #include "editors/SchemeLexer.h"
 #include "editors/XCSynEditor.h"
 #include "settings/Language.h"
@@ -43,6 +45,8 @@ int digitsOf(int number)
     return digits;
 }
 
+qsizetype longLineLimitValue = TEditor::DefaultLongLineLimit;
+
 } // namespace
 
 TEditor::TEditor(TEditors *Owner, FileDocument *Document, bool Shown, const QString &HeaderText,
@@ -78,6 +82,8 @@ TEditor::TEditor(TEditors *Owner, FileDocument *Document, bool Shown, const QStr
         connect(m_document, &FileDocument::modifiedChanged, this, &TEditor::showModified);
         connect(m_document, &FileDocument::saved, this, &TEditor::documentSaved);
         connect(m_document, &FileDocument::stateChanged, this, &TEditor::showDocumentState);
+        connect(m_document, &FileDocument::textReset, this, &TEditor::textChangedWithoutEdit);
+        connect(m_document, &FileDocument::contentsChanged, this, &TEditor::textChangedWithoutEdit);
     }
     applyOptions(options);
     SetHeader(HeaderText);
@@ -95,8 +101,88 @@ TXCSynEditor *TEditor::Edit()
 
 void TEditor::ensureEdit()
 {
-    if (!m_edit)
+    if (m_edit)
+        return;
+    if (withholdsEdit())
+        showLongLineNotice();
+    else
         createEdit();
+}
+
+qsizetype TEditor::longLineLimit()
+{
+    return longLineLimitValue;
+}
+
+void TEditor::setLongLineLimit(qsizetype limit)
+{
+    longLineLimitValue = limit;
+}
+
+qsizetype TEditor::longestLine()
+{
+    if (m_longestLine < 0)
+        m_longestLine = m_document ? longestLineLength(m_document->text()) : 0;
+    return m_longestLine;
+}
+
+bool TEditor::withholdsEdit()
+{
+    return !m_edit && !m_showAnyway && longestLine() > longLineLimit();
+}
+
+// Made once; a change of the text later keeps its length up to date.
+void TEditor::showLongLineNotice()
+{
+    if (m_longLineNotice)
+        return;
+    m_longLineNotice = new TLongLineNotice(this);
+    m_longLineNotice->setObjectName(QStringLiteral("wLongLine%1").arg(m_index));
+    m_longLineNotice->applyThemeColors(m_options.theme);
+    connect(m_longLineNotice, &TLongLineNotice::showAnywayClicked, this, &TEditor::showAnyway);
+    m_longLineNotice->setLineLength(longestLine());
+    layoutChildren();
+    m_longLineNotice->setVisible(true);
+}
+
+void TEditor::showAnyway()
+{
+    m_showAnyway = true;
+    removeLongLineNotice();
+    if (m_edit)
+        return;
+    createEdit();
+    // Activating again lets whatever follows the active panel's control (the caret in the
+    // status bar, the repeated words) take the new one.
+    SetActive(true);
+    m_edit->setFocus();
+}
+
+// Without a control, the panel still follows how long the document's lines are: a notice
+// shown names the new length, or gives way to the control once no line is too long.
+void TEditor::textChangedWithoutEdit()
+{
+    if (m_edit)
+        return;
+    m_longestLine = -1;
+    if (!m_longLineNotice)
+        return;
+    if (withholdsEdit()) {
+        m_longLineNotice->setLineLength(longestLine());
+        return;
+    }
+    removeLongLineNotice();
+    createEdit();
+}
+
+void TEditor::removeLongLineNotice()
+{
+    if (!m_longLineNotice)
+        return;
+    // The notice's own click may lead here: it goes once the click is handled.
+    m_longLineNotice->hide();
+    m_longLineNotice->deleteLater();
+    m_longLineNotice = nullptr;
 }
 
 // The edit control costs far more memory than its text, so a panel makes it only when it is
@@ -169,6 +255,8 @@ void TEditor::applyOptions(const TOptions &options)
     fitHeader();
     if (m_edit)
         applyEditOptions();
+    if (m_longLineNotice)
+        m_longLineNotice->retranslate();
     if (options.theme != m_appliedTheme)
         applyThemeColors(options.theme);
 }
@@ -442,6 +530,8 @@ void TEditor::layoutChildren()
     }
     if (m_edit)
         m_edit->setGeometry(0, top, width(), std::max(0, height() - top));
+    if (m_longLineNotice)
+        m_longLineNotice->setGeometry(0, top, width(), std::max(0, height() - top));
 }
 
 void TEditor::resizeEvent(QResizeEvent *)

@@ -12,6 +12,7 @@
 class QLabel;
 class QToolButton;
 class TCaretColumnLine;
+class TLongLineNotice;
 class TEditors;
 class TXCSynEditor;
 
@@ -39,10 +40,26 @@ public:
     [[nodiscard]] int Index() const { return m_index; }
     [[nodiscard]] QLabel *Header() const { return m_header; }
     [[nodiscard]] QToolButton *CollapseButton() const { return m_collapseButton; }
-    // The edit control, made on first use.
+    // The edit control, made on first use; none while the panel withholds it (see
+    // withholdsEdit), so every caller that may meet such a panel checks for null.
     [[nodiscard]] TXCSynEditor *Edit();
     [[nodiscard]] bool hasEdit() const { return m_edit != nullptr; }
+    // Makes the control, or shows the long-line notice in its place.
     void ensureEdit();
+
+    // The control lays out a whole line at once, at about a second of CPU and several bytes
+    // per character for every million characters; a panel whose document has a longer line
+    // shows a notice instead and makes the control only when the user asks for it.
+    static constexpr qsizetype DefaultLongLineLimit = 1'000'000;
+    [[nodiscard]] static qsizetype longLineLimit();
+    // For every panel, also those made already; the next ensureEdit decides by it.
+    static void setLongLineLimit(qsizetype limit);
+    // No control yet, and the document has a line over the limit that the user did not ask to
+    // see.
+    [[nodiscard]] bool withholdsEdit();
+    // Makes the control whatever the length of the lines (the notice's button).
+    void showAnyway();
+    [[nodiscard]] TLongLineNotice *longLineNotice() const { return m_longLineNotice; }
 
     [[nodiscard]] bool Shown() const { return m_shown; }
     [[nodiscard]] bool Collapsed() const { return m_collapsed; }
@@ -85,6 +102,10 @@ private:
     void layoutChildren();
     void showDocumentText();
     void showDocumentState();
+    [[nodiscard]] qsizetype longestLine();
+    void showLongLineNotice();
+    void removeLongLineNotice();
+    void textChangedWithoutEdit();
     void showModified(bool modified);
     void documentChanged(qsizetype position, qsizetype removed, qsizetype added);
     void documentSaved();
@@ -105,6 +126,10 @@ private:
     QLabel *m_readError;
     QPointer<QMenu> m_popupMenu;
     TXCSynEditor *m_edit = nullptr;
+    TLongLineNotice *m_longLineNotice = nullptr;
+    // The length of the document's longest line; -1 when it has to be measured again.
+    qsizetype m_longestLine = -1;
+    bool m_showAnyway = false;
     bool m_shown;
     bool m_collapsed = false;
     bool m_active = false;

@@ -1,6 +1,7 @@
 // The theme's colours on one panel and its edit control.
 #include "editors/CaretColumnLine.h"
 #include "editors/Editor.h"
+#include "editors/LongLineNotice.h"
 #include "editors/ThemeColors.h"
 #include "editors/XCSynEditor.h"
 
@@ -28,6 +29,8 @@ void TEditor::applyThemeColors(int theme)
     fillWith(m_collapseButton, QPalette::Button, color(u"sePanelColor"));
     fillWith(m_collapseButton, QPalette::ButtonText, color(u"seHeaderFontColor"));
     setHeaderColor(color(m_active ? u"tvOpenFilesFontActiveFile" : u"seHeaderFontColor"));
+    if (m_longLineNotice)
+        m_longLineNotice->applyThemeColors(theme);
     if (!m_edit)
         return;
 

@@ -208,12 +208,17 @@ void TFileCommands::reload(bool fromBackup)
 
 void TFileCommands::saveAll(bool withBackup)
 {
+    if (config())
+        reportSaveFailures(saveAllAsking(withBackup).failures);
+}
+
+TFileCommands::RSaveAllOutcome TFileCommands::saveAllAsking(bool withBackup)
+{
+    RSaveAllOutcome outcome;
     TXCConfig *configuration = config();
     if (!configuration)
-        return;
-    // Each file outside the folder is asked about on its own: "no" leaves that one unwritten
-    // and the others are saved; "cancel" writes nothing more.
-    const auto choose = [this](int index) {
+        return outcome;
+    const auto choose = [this, &outcome](int index) {
         switch (askWriteOutside(index, true)) {
         case TMessageBoxes::mbYes:
             return TSaveAllChoice::Write;
@@ -222,9 +227,11 @@ void TFileCommands::saveAll(bool withBackup)
         case TMessageBoxes::mbCancel:
             break;
         }
+        outcome.cancelled = true;
         return TSaveAllChoice::Stop;
     };
-    reportSaveFailures(configuration->SaveAllFiles(withBackup, choose));
+    outcome.failures = configuration->SaveAllFiles(withBackup, choose);
+    return outcome;
 }
 
 bool TFileCommands::mayWriteOutside(int index)

@@ -24,6 +24,17 @@ public:
     // Tells the user about every file that could not be written, one line each.
     void reportSaveFailures(const std::vector<RSaveFailure> &failures) const;
 
+    // What saving every file came to.
+    struct RSaveAllOutcome
+    {
+        bool cancelled = false; // the user cancelled at a file outside the boot folder
+        std::vector<RSaveFailure> failures;
+    };
+    // Saves every file as Save all does: each file outside the boot file's folder is asked
+    // about on its own, "no" leaves that one unwritten, "cancel" writes nothing more. Closing
+    // and packing save through here too.
+    [[nodiscard]] RSaveAllOutcome saveAllAsking(bool withBackup);
+
 private:
     void registerAll(TMainActions &actions);
     void open();

@@ -157,10 +157,7 @@ void TMain::registerCommands()
 {
     m_fileCommands = std::make_unique<TFileCommands>(*m_actions, *this);
     m_associationCommands = std::make_unique<TAssociationCommands>(*this, *m_actions);
-    m_packCommands = std::make_unique<TPackCommands>(
-        *this, *m_actions, [this](const std::vector<RSaveFailure> &failures) {
-            m_fileCommands->reportSaveFailures(failures);
-        });
+    m_packCommands = std::make_unique<TPackCommands>(*this, *m_actions, *m_fileCommands);
     m_editCommands = std::make_unique<EditCommands>(*this, *m_actions);
     m_encodingCommands = std::make_unique<TEncodingCommands>(*this, *m_actions);
     m_settingsCommands = std::make_unique<SettingsCommands>(*this, *m_actions);
@@ -244,8 +241,8 @@ void TMain::applyOptions(OptionGroups groups)
         if (handler->DebugMode() != options().debugMod)
             handler->SetDebugMode(options().debugMod);
     }
-    if (m_editors &&
-        (groups & (OptionGroup::Editors | OptionGroup::MainScroll | OptionGroup::Theme)))
+    if (m_editors && (groups & (OptionGroup::Editors | OptionGroup::MainScroll |
+                                OptionGroup::Theme | OptionGroup::Language)))
         m_editors->applyOptions(options());
     if (groups & OptionGroup::Theme)
         applyThemeColors();
@@ -444,7 +441,8 @@ void TMain::LoadConfigFile(const QString &FileName, bool FollowReferences)
     if (m_editors && m_editors->Count() > 0) {
         TEditor *first = m_editors->Items(0);
         first->SetActive(true);
-        first->Edit()->setFocus();
+        if (TXCSynEditor *edit = first->Edit())
+            edit->setFocus();
     }
     emit configLoaded();
 }
@@ -458,9 +456,12 @@ bool TMain::CloseConfig()
         case TMessageBoxes::mbCancel:
             return false;
         case TMessageBoxes::mbYes: {
-            const std::vector<RSaveFailure> failures = m_config->SaveAllFiles(false);
-            if (!failures.empty()) {
-                messageBoxes().ShowError(this, saveFailuresMessage(failures));
+            // Cancelled at a file outside the boot folder: the configuration stays open.
+            const TFileCommands::RSaveAllOutcome saved = m_fileCommands->saveAllAsking(false);
+            if (saved.cancelled)
+                return false;
+            if (!saved.failures.empty()) {
+                messageBoxes().ShowError(this, saveFailuresMessage(saved.failures));
                 return false;
             }
             break;

@@ -1,5 +1,6 @@
 #include "mainwindow/PackCommands.h"
 
+#include "mainwindow/FileCommands.h"
 #include "mainwindow/FileDialogs.h"
 #include "mainwindow/MainActions.h"
 #include "mainwindow/MainStatusBar.h"
@@ -19,9 +20,8 @@ namespace {
 const QString archiveFilter = QStringLiteral("ZIP Files (*.zip)|*.zip");
 }
 
-TPackCommands::TPackCommands(TMain &window, TMainActions &actions,
-                             TSaveFailureReport reportSaveFailures)
-    : m_window(window), m_reportSaveFailures(std::move(reportSaveFailures))
+TPackCommands::TPackCommands(TMain &window, TMainActions &actions, TFileCommands &files)
+    : m_window(window), m_files(files)
 {
     actions.setHandlers(
         QStringLiteral("aPackAll"), [this] { packAll(); },
@@ -50,13 +50,18 @@ void TPackCommands::packAll()
         switch (messageBoxes().Ask(&m_window, localized(TextId::MsgSaveBeforePacking), true)) {
         case TMessageBoxes::mbCancel:
             return;
-        case TMessageBoxes::mbYes:
-            if (const std::vector<RSaveFailure> failures = configuration->SaveAllFiles(false);
-                !failures.empty()) {
-                m_reportSaveFailures(failures);
+        case TMessageBoxes::mbYes: {
+            // A file outside the boot folder the user declined to write is packed as the disk
+            // holds it; a cancel there cancels the packing.
+            const TFileCommands::RSaveAllOutcome saved = m_files.saveAllAsking(false);
+            if (saved.cancelled)
+                return;
+            if (!saved.failures.empty()) {
+                m_files.reportSaveFailures(saved.failures);
                 return;
             }
             break;
+        }
         case TMessageBoxes::mbNo:
             break;
         }

@@ -1,14 +1,10 @@
 #pragma once
 
-#include "config/XCConfig.h"
-
 #include <QPointer>
-
-#include <functional>
-#include <vector>
 
 class QPushButton;
 class TArchivePacker;
+class TFileCommands;
 class TMain;
 class TMainActions;
 enum class TPackOutcome;
@@ -18,8 +14,8 @@ enum class TPackOutcome;
 class TPackCommands
 {
 public:
-    using TSaveFailureReport = std::function<void(const std::vector<RSaveFailure> &)>;
-    TPackCommands(TMain &window, TMainActions &actions, TSaveFailureReport reportSaveFailures);
+    // `files` saves before packing, asking as Save all does, and reports what failed.
+    TPackCommands(TMain &window, TMainActions &actions, TFileCommands &files);
     ~TPackCommands();
 
     // Cancels a packing that runs; nothing when none does.
@@ -30,7 +26,7 @@ private:
     void finished(TPackOutcome outcome, const QString &detail);
 
     TMain &m_window;
-    TSaveFailureReport m_reportSaveFailures;
+    TFileCommands &m_files;
     QPointer<TArchivePacker> m_packer;
     QPointer<QPushButton> m_cancelButton;
 };

@@ -114,10 +114,11 @@ void TRecognitionCommands::followActivePanel()
     disconnect(m_selectionConnection);
     TEditors *editors = m_window.editors();
     TEditor *editor = editors ? editors->activeEditor() : nullptr;
-    if (!editor || !editor->Shown())
+    TXCSynEditor *edit = editor && editor->Shown() ? editor->Edit() : nullptr;
+    if (!edit)
         return;
-    m_selectionConnection = connect(editor->Edit(), &QsciScintilla::selectionChanged, this,
-                                    &TRecognitionCommands::showRepeats);
+    m_selectionConnection =
+        connect(edit, &QsciScintilla::selectionChanged, this, &TRecognitionCommands::showRepeats);
 }
 
 void TRecognitionCommands::showRepeats()

@@ -73,6 +73,9 @@ std::optional<qsizetype> TReferenceCommands::caretOffset(TEditor *editor) const
     if (!editor || !editor->document())
         return std::nullopt;
     TXCSynEditor *edit = editor->Edit();
+    // No caret in a panel that withholds its control for a long line.
+    if (!edit)
+        return std::nullopt;
     return TStackSearchPanels::unitPosition(
         edit, long(edit->SendScintilla(QsciScintilla::SCI_GETCURRENTPOS)));
 }
@@ -179,7 +182,8 @@ void TReferenceCommands::jump(int panel, qsizetype offset, const std::optional<R
     // The text may have changed since the place was taken.
     const qsizetype at = std::min(offset, panels.text(panel).size());
     panels.select(panel, at, at, false);
-    editor->Edit()->setFocus();
+    if (TXCSynEditor *edit = editor->Edit())
+        edit->setFocus();
 }
 
 void TReferenceCommands::goBack()

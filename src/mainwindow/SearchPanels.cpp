@@ -90,6 +90,10 @@ void TStackSearchPanels::select(int index, qsizetype start, qsizetype end, bool 
     if (!editor || (start == end && !editor->hasEdit()))
         return;
     TXCSynEditor *edit = editor->Edit();
+    // A panel that withholds its control for a long line shows its notice; the match stays
+    // unselected.
+    if (!edit)
+        return;
     const long from = bytePosition(edit, start);
     const long to = bytePosition(edit, end);
     const long line =
@@ -122,7 +126,8 @@ void TStackSearchPanels::reveal(int index)
         m_editors.SetCollapsed(editor, false);
     if (!editor->Active()) {
         m_editors.ScrollToEditor(index);
-        editor->Edit()->setFocus();
+        if (TXCSynEditor *edit = editor->Edit())
+            edit->setFocus();
         editor->SetActive(true);
     }
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -133,8 +138,10 @@ void TStackSearchPanels::beginReplace(int index)
     flush();
     m_pendingIndex = index;
     m_pendingText = m_editors.Items(index)->document()->text();
-    // The control is made so that the replacement can be undone there.
-    m_editors.Items(index)->Edit()->beginUndoAction();
+    // The control is made so that the replacement can be undone there; a panel that withholds
+    // it for a long line takes the replacement in its document alone.
+    if (TXCSynEditor *edit = m_editors.Items(index)->Edit())
+        edit->beginUndoAction();
 }
 
 void TStackSearchPanels::endReplace(int index)
@@ -142,7 +149,8 @@ void TStackSearchPanels::endReplace(int index)
     flush();
     m_pendingIndex = -1;
     m_pendingText.clear();
-    m_editors.Items(index)->Edit()->endUndoAction();
+    if (TEditor *editor = m_editors.Items(index); editor->hasEdit())
+        editor->Edit()->endUndoAction();
 }
 
 void TStackSearchPanels::replace(int index, qsizetype start, qsizetype length, const QString &text)
@@ -167,7 +175,13 @@ TReplaceAnswer TStackSearchPanels::confirm(int index, const TTextMatch &match)
     flush();
     reveal(index);
     select(index, match.start, match.end(), false);
-    TXCSynEditor *edit = m_editors.Items(index)->Edit();
+    TEditor *editor = m_editors.Items(index);
+    TXCSynEditor *edit = editor->Edit();
+    const QRect client(m_window.mapToGlobal(QPoint(0, 0)), m_window.size());
+    // Without a control the question stands beside the panel's notice.
+    if (!edit)
+        return searchDialogs().ConfirmReplace(
+            &m_window, QRect(editor->mapToGlobal(QPoint(0, 0)), editor->size()), client);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     const long byte = bytePosition(edit, match.start);
     const int x = int(edit->SendScintilla(QsciScintilla::SCI_POINTXFROMPOSITION, 0UL, byte));
@@ -178,6 +192,5 @@ TReplaceAnswer TStackSearchPanels::confirm(int index, const TTextMatch &match)
         int(edit->SendScintilla(QsciScintilla::SCI_TEXTHEIGHT, static_cast<unsigned long>(line)));
     const QPoint topLeft = edit->viewport()->mapToGlobal(QPoint(x, y));
     const QRect matchLine(topLeft, QSize(edit->viewport()->width() - x, height));
-    const QRect client(m_window.mapToGlobal(QPoint(0, 0)), m_window.size());
     return searchDialogs().ConfirmReplace(&m_window, matchLine, client);
 }

@@ -88,6 +88,11 @@ void TValidationCommands::goToError()
     if (offset < 0)
         return;
     TXCSynEditor *edit = editor->Edit();
+    // A panel that withholds its control for a long line shows its notice instead of a caret.
+    if (!edit) {
+        editor->SetActive(true);
+        return;
+    }
     // The checker counts UTF-16 units, the control bytes of UTF-8.
     const QString &text = editor->document()->text();
     const qsizetype units = std::clamp<qsizetype>(qsizetype(offset) - 1, 0, text.size());

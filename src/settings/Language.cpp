@@ -650,6 +650,12 @@ constexpr TextPair Table[] = {
      u"No reference leads to %1"},
     {TextId::ReferencesResultsCaption, TextGroup::ProgramMessage, u"Ссылки на ключ",
      u"References to the key"},
+    {TextId::MsgLongLine, TextGroup::ProgramMessage,
+     u"В файле есть строка длиной %1 символов; её показ займёт много времени и памяти. Файл "
+     u"проверяется и сохраняется как обычно.",
+     u"The file has a line of %1 characters, which would take long to show and much memory. "
+     u"The file is checked and saved as usual."},
+    {TextId::LongLineShowAnyway, TextGroup::ProgramText, u"Всё равно показать", u"Show anyway"},
 };
 
 constexpr bool tableFollowsIds()

@@ -381,6 +381,9 @@ enum class TextId : int
     MsgNoKeyAtCaret,
     MsgNoReferencesTo,
     ReferencesResultsCaption,
+    // A panel that holds back its edit control for a line too long to lay out.
+    MsgLongLine,
+    LongLineShowAnyway,
 
     Count
 };

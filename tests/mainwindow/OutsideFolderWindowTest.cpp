@@ -154,6 +154,52 @@ TEST_F(OutsideFolderTest, SaveAllAsksAboutEachFileOutsideOnItsOwn)
     }
 }
 
+// Closing with "save changes" asks about a file outside the folder as Save all does: "no"
+// leaves it unwritten and closes, "cancel" keeps the configuration open.
+TEST_F(OutsideFolderTest, ClosingAsksAboutEachFileOutsideAsSaveAllDoes)
+{
+    using A = TMessageBoxes::TAnswer;
+    const struct
+    {
+        const char *name;
+        QList<A> answers; // to "save changes?", then to the file outside
+        bool closed;
+        bool insideWritten;
+        bool outsideWritten;
+    } cases[] = {
+        {"yes to both", {A::mbYes, A::mbYes}, true, true, true},
+        {"no to the file outside", {A::mbYes, A::mbNo}, true, true, false},
+        {"cancel at the file outside", {A::mbYes, A::mbCancel}, false, true, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        startNested();
+        typeInto(1);
+        typeInto(2);
+        m_boxes.questions.clear();
+        m_boxes.offeredCancel.clear();
+        m_boxes.answers = c.answers;
+
+        ASSERT_TRUE(trigger("aCloseAll"));
+
+        ASSERT_EQ(m_boxes.questions.size(), 2);
+        EXPECT_EQ(m_boxes.questions[0], localized(TextId::MsgSaveConfigChanges));
+        EXPECT_TRUE(
+            m_boxes.questions[1].contains(QDir::toNativeSeparators(m_folder.path() + "/above.xc")));
+        EXPECT_EQ(m_boxes.offeredCancel, (QList<bool>{true, true}));
+        EXPECT_EQ(m_window->config() == nullptr, c.closed);
+        EXPECT_EQ(readAll(m_folder.path() + "/config/inside.xc").contains("// typed"),
+                  c.insideWritten);
+        EXPECT_EQ(readAll(m_folder.path() + "/above.xc").contains("// typed"), c.outsideWritten);
+        if (!c.closed) {
+            EXPECT_TRUE(documentAt(2)->isModified());
+        }
+        m_boxes.answers.clear();
+        m_boxes.answer = TMessageBoxes::mbNo;
+        m_window.reset();
+    }
+}
+
 // A boot file given on the command line that is missing or no readable file is named in an
 // error message with why, and the window stays usable without a configuration.
 TEST_F(OutsideFolderTest, ABootFileThatCannotBeOpenedIsReported)

@@ -6,7 +6,9 @@
 #include "packing/ArchiveListing.h"
 #include "packing/SevenZip.h"
 #include "settings/Language.h"
+#include "support/TestFolders.h"
 
+#include <QDir>
 #include <QFile>
 #include <QPushButton>
 #include <QTest>
@@ -85,6 +87,60 @@ TEST_F(PackCommandsTest, TheSaveQuestionDecidesWhichTextIsPacked)
         EXPECT_EQ(extractFromArchive(archive, QStringLiteral("a.xc")).contains("// typed"),
                   c.typedTextPacked);
         EXPECT_TRUE(m_boxes.errors.isEmpty()) << m_boxes.errors.join(u'\n').toStdString();
+    }
+}
+
+// Saving before packing asks about a file outside the boot folder as Save all does: "no"
+// packs that file as the disk holds it, "cancel" packs nothing.
+TEST_F(PackCommandsTest, SavingBeforePackingAsksAboutEachFileOutside)
+{
+    if (findSevenZip().isEmpty())
+        GTEST_SKIP() << "no 7-Zip engine (7zz or 7z) on PATH";
+    using A = TMessageBoxes::TAnswer;
+    const struct
+    {
+        const char *name;
+        QList<A> answers; // to "save before packing?", then to the file outside
+        bool packed;
+        bool typedOutsidePacked;
+    } cases[] = {
+        {"yes to both", {A::mbYes, A::mbYes}, true, true},
+        {"no to the file outside", {A::mbYes, A::mbNo}, true, false},
+        {"cancel at the file outside", {A::mbYes, A::mbCancel}, false, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(m_folder.path(), "config/@xvm.xc",
+                  R"({ "a": ${"inside.xc"}, "b": ${"../above.xc":"x"} })");
+        writeFile(m_folder.path(), "config/inside.xc", "{}");
+        writeFile(m_folder.path(), "above.xc", "{}");
+        start(path(QStringLiteral("config/@xvm.xc")));
+        ASSERT_EQ(m_window->config()->count(), 3);
+        const QString archive = path(QStringLiteral("archives/") + c.name + ".zip");
+        m_dialogs.chosen = archive;
+        typeInto(1);
+        typeInto(2);
+        m_boxes.questions.clear();
+        m_boxes.answers = c.answers;
+
+        packAll();
+
+        ASSERT_EQ(m_boxes.questions.size(), 2);
+        EXPECT_EQ(m_boxes.questions[0], localized(TextId::MsgSaveBeforePacking));
+        EXPECT_TRUE(m_boxes.questions[1].contains(QDir::toNativeSeparators(path("above.xc"))));
+        EXPECT_EQ(readAll(path("above.xc")).contains("// typed"), c.typedOutsidePacked);
+        ASSERT_EQ(QFileInfo::exists(archive), c.packed);
+        m_boxes.answers.clear();
+        m_boxes.answer = TMessageBoxes::mbNo;
+        if (!c.packed)
+            continue;
+        EXPECT_TRUE(
+            extractFromArchive(archive, QStringLiteral("config/inside.xc")).contains("// typed"));
+        const QByteArray above = extractFromArchive(archive, QStringLiteral("above.xc"));
+        if (c.typedOutsidePacked)
+            EXPECT_TRUE(above.contains("// typed")) << above.toStdString();
+        else
+            EXPECT_EQ(above, "{}") << "packed as the disk holds it";
     }
 }
 
