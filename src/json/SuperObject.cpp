@@ -1,8 +1,11 @@
 #include "json/SuperObject.h"
 
+#include <QHashFunctions>
 #include <QLocale>
 
+#include <bit>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -69,6 +72,34 @@ void writeQuoted(QString &out, const QString &text)
     out += u'"';
 }
 
+// Keys are hashed eight bytes at a time by multiplying and folding. Qt's seeded string hash
+// costs about 150 ns for a short key, which was most of reading an object of many members. The
+// seed is QHash's, random per process, so that a text cannot be made of keys that all collide.
+quint32 keyHash(QStringView key)
+{
+    constexpr quint64 Multiplier = 0x9E3779B97F4A7C15ull;
+    static const quint64 seed = quint64(size_t(QHashSeed::globalSeed())) | 1u;
+    const char *bytes = reinterpret_cast<const char *>(key.utf16());
+    size_t left = size_t(key.size()) * sizeof(char16_t);
+    quint64 hash = seed ^ (left * Multiplier);
+    const auto mix = [&hash](quint64 word) {
+        hash = (hash ^ word) * Multiplier;
+        hash ^= hash >> 29;
+    };
+    for (; left >= 8; left -= 8, bytes += 8) {
+        quint64 word;
+        memcpy(&word, bytes, 8);
+        mix(word);
+    }
+    if (left > 0) {
+        quint64 word = 0;
+        memcpy(&word, bytes, left);
+        mix(word);
+    }
+    hash *= Multiplier;
+    return quint32(hash >> 32);
+}
+
 void newLine(QString &out, int indent, int depth)
 {
     if (indent <= 0)
@@ -77,6 +108,182 @@ void newLine(QString &out, int indent, int depth)
     out += QString(indent * depth, u' ');
 }
 } // namespace
+
+// Small objects find a key by comparing names. From IndexThreshold members on, an open-addressing
+// table of member indices finds it by hash; the hash of each key is kept so that the table grows
+// without hashing a name again, and a hash and a name compare only after the hashes match.
+struct TSuperObject::Names
+{
+    struct Place
+    {
+        qsizetype index = -1; // the member's index, or -1
+        size_t slot = 0;      // where the table would take the key when it is absent
+    };
+
+    QStringList keys;
+    std::vector<quint32> hashes; // parallel to keys once indexed
+    std::vector<quint32> table;  // member index + 1, 0 for a free slot; at most half full
+
+    [[nodiscard]] bool isIndexed() const { return !table.empty(); }
+
+    [[nodiscard]] Place find(const QString &key, quint32 hash) const
+    {
+        if (!isIndexed())
+            return {keys.indexOf(key), 0};
+        const size_t mask = table.size() - 1;
+        for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+            const quint32 entry = table[slot];
+            if (entry == 0)
+                return {-1, slot};
+            const qsizetype index = qsizetype(entry) - 1;
+            if (hashes[size_t(index)] == hash && keys[index] == key)
+                return {index, slot};
+        }
+    }
+
+    // `hash` and `slot` are those find() gave for the key.
+    template <typename Key> void add(Key &&key, quint32 hash, size_t slot)
+    {
+        keys.append(std::forward<Key>(key));
+        if (isIndexed()) {
+            hashes.push_back(hash);
+            table[slot] = quint32(keys.size());
+            if (size_t(keys.size()) * 2 > table.size())
+                rebuild(table.size() * 2);
+        } else if (keys.size() >= IndexThreshold) {
+            hashes.reserve(size_t(keys.size()) * 2);
+            for (const QString &name : std::as_const(keys))
+                hashes.push_back(keyHash(name));
+            rebuild(std::bit_ceil(size_t(keys.size()) * 4));
+        }
+    }
+
+    void remove(qsizetype index)
+    {
+        keys.removeAt(index);
+        if (!isIndexed())
+            return;
+        hashes.erase(hashes.begin() + index);
+        if (keys.size() < IndexThreshold) {
+            hashes = {};
+            table = {};
+            return;
+        }
+        rebuild(table.size());
+    }
+
+    void rebuild(size_t size)
+    {
+        table.assign(size, 0);
+        const size_t mask = size - 1;
+        for (size_t index = 0; index < hashes.size(); ++index) {
+            size_t slot = hashes[index] & mask;
+            while (table[slot] != 0)
+                slot = (slot + 1) & mask;
+            table[slot] = quint32(index + 1);
+        }
+    }
+};
+
+TSuperObject::TSuperObject(const TSuperObject &other)
+    : m_kind(other.m_kind), m_reference(other.m_reference), m_sourceOffset(other.m_sourceOffset),
+      m_keyOffset(other.m_keyOffset)
+{
+    copyPayload(other);
+}
+
+TSuperObject::TSuperObject(TSuperObject &&other) noexcept
+    : m_kind(other.m_kind), m_reference(other.m_reference), m_sourceOffset(other.m_sourceOffset),
+      m_keyOffset(other.m_keyOffset)
+{
+    movePayload(other);
+}
+
+TSuperObject &TSuperObject::operator=(const TSuperObject &other)
+{
+    if (this != &other) {
+        // Copied first: `other` may live inside this value.
+        TSuperObject copy(other);
+        *this = std::move(copy);
+    }
+    return *this;
+}
+
+TSuperObject &TSuperObject::operator=(TSuperObject &&other) noexcept
+{
+    if (this != &other) {
+        // Taken first: `other` may live inside this value, which ending the payload would free.
+        TSuperObject taken(std::move(other));
+        destroyPayload();
+        m_kind = taken.m_kind;
+        m_reference = taken.m_reference;
+        m_sourceOffset = taken.m_sourceOffset;
+        m_keyOffset = taken.m_keyOffset;
+        movePayload(taken);
+    }
+    return *this;
+}
+
+TSuperObject::~TSuperObject()
+{
+    destroyPayload();
+}
+
+void TSuperObject::copyPayload(const TSuperObject &other)
+{
+    switch (m_kind) {
+    case Kind::String:
+        new (&m_string) QString(other.m_string);
+        break;
+    case Kind::Array:
+    case Kind::Object:
+        new (&m_container) Container{other.m_container.items, nullptr};
+        if (other.m_container.names)
+            m_container.names = new Names(*other.m_container.names);
+        break;
+    default:
+        m_integer = other.m_integer;
+        break;
+    }
+}
+
+// `other` is left a null value, so that it ends without freeing what was taken.
+void TSuperObject::movePayload(TSuperObject &other) noexcept
+{
+    switch (m_kind) {
+    case Kind::String:
+        new (&m_string) QString(std::move(other.m_string));
+        break;
+    case Kind::Array:
+    case Kind::Object:
+        new (&m_container) Container{std::move(other.m_container.items), other.m_container.names};
+        other.m_container.names = nullptr;
+        break;
+    default:
+        m_integer = other.m_integer;
+        return;
+    }
+    other.destroyPayload();
+    other.m_kind = Kind::Null;
+}
+
+void TSuperObject::destroyPayload() noexcept
+{
+    switch (m_kind) {
+    case Kind::String:
+        m_string.~QString();
+        break;
+    case Kind::Array:
+    case Kind::Object:
+        delete m_container.names;
+        m_container.~Container();
+        break;
+    default:
+        break;
+    }
+    m_kind = Kind::Null;
+    m_double = 0.0;
+}
 
 TSuperObject TSuperObject::fromBoolean(bool value)
 {
@@ -113,14 +320,15 @@ TSuperObject TSuperObject::fromDouble(double value)
 TSuperObject TSuperObject::fromString(QString value)
 {
     TSuperObject object;
+    new (&object.m_string) QString(std::move(value));
     object.m_kind = Kind::String;
-    object.m_string = std::move(value);
     return object;
 }
 
 TSuperObject TSuperObject::makeArray()
 {
     TSuperObject object;
+    new (&object.m_container) Container;
     object.m_kind = Kind::Array;
     return object;
 }
@@ -128,6 +336,7 @@ TSuperObject TSuperObject::makeArray()
 TSuperObject TSuperObject::makeObject()
 {
     TSuperObject object;
+    new (&object.m_container) Container;
     object.m_kind = Kind::Object;
     return object;
 }
@@ -237,61 +446,65 @@ QString TSuperObject::asString() const
 void TSuperObject::append(TSuperObject value)
 {
     if (m_kind == Kind::Array)
-        m_items.push_back(std::move(value));
+        m_container.items.push_back(std::move(value));
+}
+
+const std::vector<TSuperObject> &TSuperObject::items() const
+{
+    static const std::vector<TSuperObject> none;
+    return isContainer() ? m_container.items : none;
+}
+
+const QStringList &TSuperObject::keys() const
+{
+    static const QStringList none;
+    return m_kind == Kind::Object && m_container.names ? m_container.names->keys : none;
 }
 
 qsizetype TSuperObject::indexOf(const QString &key) const
 {
-    if (m_kind != Kind::Object)
+    if (m_kind != Kind::Object || !m_container.names)
         return -1;
-    if (!m_index.isEmpty())
-        return m_index.value(key, -1);
-    return m_keys.indexOf(key);
+    return m_container.names->find(key, keyHash(key)).index;
 }
 
 const TSuperObject *TSuperObject::member(const QString &key) const
 {
     const qsizetype index = indexOf(key);
-    return index < 0 ? nullptr : &m_items[size_t(index)];
+    return index < 0 ? nullptr : &m_container.items[size_t(index)];
 }
 
 TSuperObject *TSuperObject::member(const QString &key)
 {
     const qsizetype index = indexOf(key);
-    return index < 0 ? nullptr : &m_items[size_t(index)];
+    return index < 0 ? nullptr : &m_container.items[size_t(index)];
+}
+
+template <typename Key> void TSuperObject::setMemberOf(Key &&key, TSuperObject &&value)
+{
+    if (m_kind != Kind::Object)
+        return;
+    if (!m_container.names)
+        m_container.names = new Names;
+    Names &names = *m_container.names;
+    const quint32 hash = names.isIndexed() ? keyHash(key) : 0;
+    const Names::Place place = names.find(key, hash);
+    if (place.index >= 0) {
+        m_container.items[size_t(place.index)] = std::move(value);
+        return;
+    }
+    m_container.items.push_back(std::move(value));
+    names.add(std::forward<Key>(key), hash, place.slot);
 }
 
 void TSuperObject::setMember(const QString &key, TSuperObject value)
 {
-    if (m_kind != Kind::Object)
-        return;
-    if (!m_index.isEmpty()) {
-        // One hash look-up finds the key or makes its slot: large objects are read key by key.
-        const qsizetype count = m_index.size();
-        qsizetype &slot = m_index[key];
-        if (m_index.size() == count) {
-            m_items[size_t(slot)] = std::move(value);
-            return;
-        }
-        slot = m_keys.size();
-        m_keys.append(key);
-        m_items.push_back(std::move(value));
-        return;
-    }
-    const qsizetype index = indexOf(key);
-    if (index >= 0) {
-        m_items[size_t(index)] = std::move(value);
-        return;
-    }
-    m_keys.append(key);
-    m_items.push_back(std::move(value));
-    if (!m_index.isEmpty()) {
-        m_index.insert(key, m_keys.size() - 1);
-    } else if (m_keys.size() >= IndexThreshold) {
-        m_index.reserve(m_keys.size() * 2);
-        for (qsizetype i = 0; i < m_keys.size(); ++i)
-            m_index.insert(m_keys[i], i);
-    }
+    setMemberOf(key, std::move(value));
+}
+
+void TSuperObject::setMember(QString &&key, TSuperObject value)
+{
+    setMemberOf(std::move(key), std::move(value));
 }
 
 bool TSuperObject::removeMember(const QString &key)
@@ -299,13 +512,8 @@ bool TSuperObject::removeMember(const QString &key)
     const qsizetype index = indexOf(key);
     if (index < 0)
         return false;
-    m_keys.removeAt(index);
-    m_items.erase(m_items.begin() + index);
-    m_index.clear();
-    if (m_keys.size() >= IndexThreshold) {
-        for (qsizetype i = 0; i < m_keys.size(); ++i)
-            m_index.insert(m_keys[i], i);
-    }
+    m_container.items.erase(m_container.items.begin() + index);
+    m_container.names->remove(index);
     return true;
 }
 
@@ -371,17 +579,18 @@ void TSuperObject::writeJson(QString &out, int indent, int depth) const
     case Kind::Object: {
         const bool object = m_kind == Kind::Object;
         out += object ? u'{' : u'[';
-        for (size_t i = 0; i < m_items.size(); ++i) {
+        const std::vector<TSuperObject> &members = m_container.items;
+        for (size_t i = 0; i < members.size(); ++i) {
             if (i > 0)
                 out += u',';
             newLine(out, indent, depth + 1);
             if (object) {
-                writeQuoted(out, m_keys[qsizetype(i)]);
+                writeQuoted(out, keys()[qsizetype(i)]);
                 out += indent > 0 ? QStringLiteral(": ") : QStringLiteral(":");
             }
-            m_items[i].writeJson(out, indent, depth + 1);
+            members[i].writeJson(out, indent, depth + 1);
         }
-        if (!m_items.empty())
+        if (!members.empty())
             newLine(out, indent, depth);
         out += object ? u'}' : u']';
         return;
@@ -409,16 +618,18 @@ bool operator==(const TSuperObject &a, const TSuperObject &b)
     case TSuperObject::Kind::String:
         return a.m_string == b.m_string;
     case TSuperObject::Kind::Array:
-        return a.m_items == b.m_items;
-    case TSuperObject::Kind::Object:
-        if (a.m_items.size() != b.m_items.size())
+        return a.m_container.items == b.m_container.items;
+    case TSuperObject::Kind::Object: {
+        if (a.m_container.items.size() != b.m_container.items.size())
             return false;
-        for (qsizetype i = 0; i < a.m_keys.size(); ++i) {
-            const TSuperObject *other = b.member(a.m_keys[i]);
-            if (!other || !(*other == a.m_items[size_t(i)]))
+        const QStringList &keys = a.keys();
+        for (qsizetype i = 0; i < keys.size(); ++i) {
+            const TSuperObject *other = b.member(keys[i]);
+            if (!other || !(*other == a.m_container.items[size_t(i)]))
                 return false;
         }
         return true;
+    }
     }
     return false;
 }
