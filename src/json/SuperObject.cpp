@@ -1,11 +1,12 @@
 #include "json/SuperObject.h"
 
+#include "json/TextHash.h"
+
 #include <QHashFunctions>
 #include <QLocale>
 
 #include <bit>
 #include <cmath>
-#include <cstring>
 #include <limits>
 
 namespace {
@@ -72,32 +73,10 @@ void writeQuoted(QString &out, const QString &text)
     out += u'"';
 }
 
-// Keys are hashed eight bytes at a time by multiplying and folding. Qt's seeded string hash
-// costs about 150 ns for a short key, which was most of reading an object of many members. The
-// seed is QHash's, random per process, so that a text cannot be made of keys that all collide.
 quint32 keyHash(QStringView key)
 {
-    constexpr quint64 Multiplier = 0x9E3779B97F4A7C15ull;
-    static const quint64 seed = quint64(size_t(QHashSeed::globalSeed())) | 1u;
-    const char *bytes = reinterpret_cast<const char *>(key.utf16());
-    size_t left = size_t(key.size()) * sizeof(char16_t);
-    quint64 hash = seed ^ (left * Multiplier);
-    const auto mix = [&hash](quint64 word) {
-        hash = (hash ^ word) * Multiplier;
-        hash ^= hash >> 29;
-    };
-    for (; left >= 8; left -= 8, bytes += 8) {
-        quint64 word;
-        memcpy(&word, bytes, 8);
-        mix(word);
-    }
-    if (left > 0) {
-        quint64 word = 0;
-        memcpy(&word, bytes, left);
-        mix(word);
-    }
-    hash *= Multiplier;
-    return quint32(hash >> 32);
+    static const size_t seed = size_t(QHashSeed::globalSeed());
+    return quint32(textHash(key, seed));
 }
 
 void newLine(QString &out, int indent, int depth)
