@@ -91,63 +91,46 @@ void newLine(QString &out, int indent, int depth)
 // Small objects find a key by comparing names. From IndexThreshold members on, an open-addressing
 // table of member indices finds it by hash; the hash of each key is kept so that the table grows
 // without hashing a name again, and a hash and a name compare only after the hashes match.
-struct TSuperObject::Names
+struct TSuperObject::KeyIndex
 {
-    struct Place
-    {
-        qsizetype index = -1; // the member's index, or -1
-        size_t slot = 0;      // where the table would take the key when it is absent
-    };
-
-    QStringList keys;
-    std::vector<quint32> hashes; // parallel to keys once indexed
+    std::vector<quint32> hashes; // parallel to the keys
     std::vector<quint32> table;  // member index + 1, 0 for a free slot; at most half full
 
-    [[nodiscard]] bool isIndexed() const { return !table.empty(); }
-
-    [[nodiscard]] Place find(const QString &key, quint32 hash) const
+    explicit KeyIndex(const QStringList &keys)
     {
-        if (!isIndexed())
-            return {keys.indexOf(key), 0};
+        hashes.reserve(size_t(keys.size()) * 2);
+        for (const QString &name : keys)
+            hashes.push_back(keyHash(name));
+        rebuild(std::bit_ceil(size_t(keys.size()) * 4));
+    }
+
+    // The member's index, or -1 with `slot` set to where the table takes the key.
+    [[nodiscard]] qsizetype find(const QStringList &keys, const QString &key, quint32 hash,
+                                 size_t &slot) const
+    {
         const size_t mask = table.size() - 1;
-        for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+        for (slot = hash & mask;; slot = (slot + 1) & mask) {
             const quint32 entry = table[slot];
             if (entry == 0)
-                return {-1, slot};
+                return -1;
             const qsizetype index = qsizetype(entry) - 1;
             if (hashes[size_t(index)] == hash && keys[index] == key)
-                return {index, slot};
+                return index;
         }
     }
 
-    // `hash` and `slot` are those find() gave for the key.
-    template <typename Key> void add(Key &&key, quint32 hash, size_t slot)
+    // The key was appended as member `count` - 1; `hash` and `slot` are those find() gave.
+    void add(qsizetype count, quint32 hash, size_t slot)
     {
-        keys.append(std::forward<Key>(key));
-        if (isIndexed()) {
-            hashes.push_back(hash);
-            table[slot] = quint32(keys.size());
-            if (size_t(keys.size()) * 2 > table.size())
-                rebuild(table.size() * 2);
-        } else if (keys.size() >= IndexThreshold) {
-            hashes.reserve(size_t(keys.size()) * 2);
-            for (const QString &name : std::as_const(keys))
-                hashes.push_back(keyHash(name));
-            rebuild(std::bit_ceil(size_t(keys.size()) * 4));
-        }
+        hashes.push_back(hash);
+        table[slot] = quint32(count);
+        if (size_t(count) * 2 > table.size())
+            rebuild(table.size() * 2);
     }
 
     void remove(qsizetype index)
     {
-        keys.removeAt(index);
-        if (!isIndexed())
-            return;
         hashes.erase(hashes.begin() + index);
-        if (keys.size() < IndexThreshold) {
-            hashes = {};
-            table = {};
-            return;
-        }
         rebuild(table.size());
     }
 
@@ -164,19 +147,10 @@ struct TSuperObject::Names
     }
 };
 
-TSuperObject::TSuperObject(const TSuperObject &other)
-    : m_kind(other.m_kind), m_reference(other.m_reference), m_sourceOffset(other.m_sourceOffset),
-      m_keyOffset(other.m_keyOffset)
-{
-    copyPayload(other);
-}
-
-TSuperObject::TSuperObject(TSuperObject &&other) noexcept
-    : m_kind(other.m_kind), m_reference(other.m_reference), m_sourceOffset(other.m_sourceOffset),
-      m_keyOffset(other.m_keyOffset)
-{
-    movePayload(other);
-}
+// hasPayload() takes the kinds from String on.
+static_assert(TSuperObject::Kind::String < TSuperObject::Kind::Array &&
+              TSuperObject::Kind::Array < TSuperObject::Kind::Object &&
+              TSuperObject::Kind::Double < TSuperObject::Kind::String);
 
 TSuperObject &TSuperObject::operator=(const TSuperObject &other)
 {
@@ -188,24 +162,18 @@ TSuperObject &TSuperObject::operator=(const TSuperObject &other)
     return *this;
 }
 
-TSuperObject &TSuperObject::operator=(TSuperObject &&other) noexcept
+void TSuperObject::moveAssign(TSuperObject &other) noexcept
 {
-    if (this != &other) {
-        // Taken first: `other` may live inside this value, which ending the payload would free.
-        TSuperObject taken(std::move(other));
-        destroyPayload();
-        m_kind = taken.m_kind;
-        m_reference = taken.m_reference;
-        m_sourceOffset = taken.m_sourceOffset;
-        m_keyOffset = taken.m_keyOffset;
-        movePayload(taken);
-    }
-    return *this;
-}
-
-TSuperObject::~TSuperObject()
-{
+    if (this == &other)
+        return;
+    // Taken first: `other` may live inside this value, which ending the payload would free.
+    TSuperObject taken(std::move(other));
     destroyPayload();
+    m_kind = taken.m_kind;
+    m_reference = taken.m_reference;
+    m_sourceOffset = taken.m_sourceOffset;
+    m_keyOffset = taken.m_keyOffset;
+    movePayload(taken);
 }
 
 void TSuperObject::copyPayload(const TSuperObject &other)
@@ -216,9 +184,9 @@ void TSuperObject::copyPayload(const TSuperObject &other)
         break;
     case Kind::Array:
     case Kind::Object:
-        new (&m_container) Container{other.m_container.items, nullptr};
-        if (other.m_container.names)
-            m_container.names = new Names(*other.m_container.names);
+        new (&m_container) Container{other.m_container.items, other.m_container.keys, nullptr};
+        if (other.m_container.index)
+            m_container.index = new KeyIndex(*other.m_container.index);
         break;
     default:
         m_integer = other.m_integer;
@@ -226,7 +194,8 @@ void TSuperObject::copyPayload(const TSuperObject &other)
     }
 }
 
-// `other` is left a null value, so that it ends without freeing what was taken.
+// `other` is left a null value. What it held was moved out and left nothing to free (a moved
+// QString, vector or QStringList holds no memory), so its members are not ended one by one.
 void TSuperObject::movePayload(TSuperObject &other) noexcept
 {
     switch (m_kind) {
@@ -235,15 +204,15 @@ void TSuperObject::movePayload(TSuperObject &other) noexcept
         break;
     case Kind::Array:
     case Kind::Object:
-        new (&m_container) Container{std::move(other.m_container.items), other.m_container.names};
-        other.m_container.names = nullptr;
+        new (&m_container) Container{std::move(other.m_container.items),
+                                     std::move(other.m_container.keys), other.m_container.index};
         break;
     default:
         m_integer = other.m_integer;
         return;
     }
-    other.destroyPayload();
     other.m_kind = Kind::Null;
+    other.m_double = 0.0;
 }
 
 void TSuperObject::destroyPayload() noexcept
@@ -254,7 +223,7 @@ void TSuperObject::destroyPayload() noexcept
         break;
     case Kind::Array:
     case Kind::Object:
-        delete m_container.names;
+        delete m_container.index;
         m_container.~Container();
         break;
     default:
@@ -437,14 +406,17 @@ const std::vector<TSuperObject> &TSuperObject::items() const
 const QStringList &TSuperObject::keys() const
 {
     static const QStringList none;
-    return m_kind == Kind::Object && m_container.names ? m_container.names->keys : none;
+    return m_kind == Kind::Object ? m_container.keys : none;
 }
 
 qsizetype TSuperObject::indexOf(const QString &key) const
 {
-    if (m_kind != Kind::Object || !m_container.names)
+    if (m_kind != Kind::Object)
         return -1;
-    return m_container.names->find(key, keyHash(key)).index;
+    if (!m_container.index)
+        return m_container.keys.indexOf(key);
+    size_t slot = 0;
+    return m_container.index->find(m_container.keys, key, keyHash(key), slot);
 }
 
 const TSuperObject *TSuperObject::member(const QString &key) const
@@ -463,17 +435,29 @@ template <typename Key> void TSuperObject::setMemberOf(Key &&key, TSuperObject &
 {
     if (m_kind != Kind::Object)
         return;
-    if (!m_container.names)
-        m_container.names = new Names;
-    Names &names = *m_container.names;
-    const quint32 hash = names.isIndexed() ? keyHash(key) : 0;
-    const Names::Place place = names.find(key, hash);
-    if (place.index >= 0) {
-        m_container.items[size_t(place.index)] = std::move(value);
+    Container &object = m_container;
+    if (!object.index) {
+        const qsizetype index = object.keys.indexOf(key);
+        if (index >= 0) {
+            object.items[size_t(index)] = std::move(value);
+            return;
+        }
+        object.items.push_back(std::move(value));
+        object.keys.append(std::forward<Key>(key));
+        if (object.keys.size() >= IndexThreshold)
+            object.index = new KeyIndex(object.keys);
         return;
     }
-    m_container.items.push_back(std::move(value));
-    names.add(std::forward<Key>(key), hash, place.slot);
+    const quint32 hash = keyHash(key);
+    size_t slot = 0;
+    const qsizetype index = object.index->find(object.keys, key, hash, slot);
+    if (index >= 0) {
+        object.items[size_t(index)] = std::move(value);
+        return;
+    }
+    object.items.push_back(std::move(value));
+    object.keys.append(std::forward<Key>(key));
+    object.index->add(object.keys.size(), hash, slot);
 }
 
 void TSuperObject::setMember(const QString &key, TSuperObject value)
@@ -491,8 +475,15 @@ bool TSuperObject::removeMember(const QString &key)
     const qsizetype index = indexOf(key);
     if (index < 0)
         return false;
-    m_container.items.erase(m_container.items.begin() + index);
-    m_container.names->remove(index);
+    Container &object = m_container;
+    object.items.erase(object.items.begin() + index);
+    object.keys.removeAt(index);
+    if (object.index && object.keys.size() < IndexThreshold) {
+        delete object.index;
+        object.index = nullptr;
+    } else if (object.index) {
+        object.index->remove(index);
+    }
     return true;
 }
 

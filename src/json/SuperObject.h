@@ -27,11 +27,41 @@ public:
     };
 
     TSuperObject() noexcept {}
-    TSuperObject(const TSuperObject &other);
-    TSuperObject(TSuperObject &&other) noexcept;
+    TSuperObject(const TSuperObject &other)
+        : m_kind(other.m_kind), m_reference(other.m_reference),
+          m_sourceOffset(other.m_sourceOffset), m_keyOffset(other.m_keyOffset)
+    {
+        copyPayload(other);
+    }
+    // Scalars, most of a tree, are moved and ended here without a call.
+    TSuperObject(TSuperObject &&other) noexcept
+        : m_kind(other.m_kind), m_reference(other.m_reference),
+          m_sourceOffset(other.m_sourceOffset), m_keyOffset(other.m_keyOffset)
+    {
+        if (hasPayload())
+            movePayload(other);
+        else
+            m_integer = other.m_integer;
+    }
     TSuperObject &operator=(const TSuperObject &other);
-    TSuperObject &operator=(TSuperObject &&other) noexcept;
-    ~TSuperObject();
+    TSuperObject &operator=(TSuperObject &&other) noexcept
+    {
+        if (hasPayload() || other.hasPayload()) {
+            moveAssign(other);
+        } else {
+            m_kind = other.m_kind;
+            m_reference = other.m_reference;
+            m_sourceOffset = other.m_sourceOffset;
+            m_keyOffset = other.m_keyOffset;
+            m_integer = other.m_integer;
+        }
+        return *this;
+    }
+    ~TSuperObject()
+    {
+        if (hasPayload())
+            destroyPayload();
+    }
 
     [[nodiscard]] static TSuperObject fromBoolean(bool value);
     [[nodiscard]] static TSuperObject fromInteger(qint64 value);
@@ -108,15 +138,19 @@ public:
     friend bool operator==(const TSuperObject &a, const TSuperObject &b);
 
 private:
-    // The names of an object's members and, for larger objects, their index.
-    struct Names;
-    // What arrays and objects hold; `names` is made with an object's first member.
+    // Finds the members of larger objects by their names.
+    struct KeyIndex;
+    // What arrays and objects hold: an object's keys are parallel to its items, and it has an
+    // index from a dozen members on.
     struct Container
     {
         std::vector<TSuperObject> items;
-        Names *names = nullptr;
+        QStringList keys;
+        KeyIndex *index = nullptr;
     };
 
+    // Strings and containers own memory; the other kinds are their bits.
+    [[nodiscard]] bool hasPayload() const { return m_kind >= Kind::String; }
     [[nodiscard]] bool isContainer() const
     {
         return m_kind == Kind::Array || m_kind == Kind::Object;
@@ -127,6 +161,7 @@ private:
     // The payload of the current kind: made from another value's, or ended.
     void copyPayload(const TSuperObject &other);
     void movePayload(TSuperObject &other) noexcept;
+    void moveAssign(TSuperObject &other) noexcept;
     void destroyPayload() noexcept;
 
     // A value is built for every member of a file, so only what its kind needs is kept: the
