@@ -2,6 +2,7 @@
 
 #include "json/TextPosition.h"
 
+#include <array>
 #include <bit>
 #include <limits>
 #include <new>
@@ -721,7 +722,7 @@ private:
             if (!memberDone) {
                 QString key;
                 if constexpr (Build)
-                    key = QString(m_token.constData(), m_token.size());
+                    key = keyText();
                 if (skipBlanks(Stage::Inside) == Skip::Failed)
                     return false;
                 if (atEnd())
@@ -742,7 +743,7 @@ private:
                         return false;
                     memberValue.setSourceOffset(start - m_begin);
                     memberValue.setKeyOffset(keyStart - m_begin);
-                    out->setMember(key, std::move(memberValue));
+                    out->setMember(std::move(key), std::move(memberValue));
                 } else if (!value(level + 1, Container::Object, nullptr)) {
                     return false;
                 }
@@ -762,6 +763,24 @@ private:
         }
     }
 
+    // The text of the key in m_token. Objects of one shape repeat their keys, so a short key
+    // seen lately gives its text to the next equal one: shared texts cost no allocation and
+    // keep a tree of many small objects smaller.
+    QString keyText()
+    {
+        const qsizetype length = m_token.size();
+        if (length > MaxSharedKeyLength)
+            return QString(m_token.constData(), length);
+        const char16_t *units = reinterpret_cast<const char16_t *>(m_token.constData());
+        quint32 hash = quint32(length);
+        for (qsizetype i = 0; i < length; ++i)
+            hash = (hash ^ units[i]) * 0x01000193u;
+        QString &recent = m_recentKeys[(hash ^ (hash >> 16)) % SharedKeys];
+        if (QStringView(recent) != QStringView(m_token))
+            recent = QString(m_token.constData(), length);
+        return recent;
+    }
+
     bool continuesWordAt(const Unit *q) const
     {
         if constexpr (std::is_same_v<Unit, char16_t>)
@@ -775,6 +794,9 @@ private:
     const Unit *const m_end;
     qsizetype m_error = -1;
     QString m_token; // the one token buffer, reused from token to token
+    static constexpr qsizetype MaxSharedKeyLength = 40;
+    static constexpr size_t SharedKeys = 256;
+    std::array<QString, Build ? SharedKeys : 0> m_recentKeys;
 };
 
 template <bool Canonical, bool Build> qsizetype readText(QStringView text, TSuperObject *root)

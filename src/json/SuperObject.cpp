@@ -1,7 +1,11 @@
 #include "json/SuperObject.h"
 
+#include "json/TextHash.h"
+
+#include <QHashFunctions>
 #include <QLocale>
 
+#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -69,6 +73,12 @@ void writeQuoted(QString &out, const QString &text)
     out += u'"';
 }
 
+quint32 keyHash(QStringView key)
+{
+    static const size_t seed = size_t(QHashSeed::globalSeed());
+    return quint32(textHash(key, seed));
+}
+
 void newLine(QString &out, int indent, int depth)
 {
     if (indent <= 0)
@@ -77,6 +87,151 @@ void newLine(QString &out, int indent, int depth)
     out += QString(indent * depth, u' ');
 }
 } // namespace
+
+// Small objects find a key by comparing names. From IndexThreshold members on, an open-addressing
+// table of member indices finds it by hash; the hash of each key is kept so that the table grows
+// without hashing a name again, and a hash and a name compare only after the hashes match.
+struct TSuperObject::KeyIndex
+{
+    std::vector<quint32> hashes; // parallel to the keys
+    std::vector<quint32> table;  // member index + 1, 0 for a free slot; at most half full
+
+    explicit KeyIndex(const QStringList &keys)
+    {
+        hashes.reserve(size_t(keys.size()) * 2);
+        for (const QString &name : keys)
+            hashes.push_back(keyHash(name));
+        rebuild(std::bit_ceil(size_t(keys.size()) * 4));
+    }
+
+    // The member's index, or -1 with `slot` set to where the table takes the key.
+    [[nodiscard]] qsizetype find(const QStringList &keys, const QString &key, quint32 hash,
+                                 size_t &slot) const
+    {
+        const size_t mask = table.size() - 1;
+        for (slot = hash & mask;; slot = (slot + 1) & mask) {
+            const quint32 entry = table[slot];
+            if (entry == 0)
+                return -1;
+            const qsizetype index = qsizetype(entry) - 1;
+            if (hashes[size_t(index)] == hash && keys[index] == key)
+                return index;
+        }
+    }
+
+    // The key was appended as member `count` - 1; `hash` and `slot` are those find() gave.
+    void add(qsizetype count, quint32 hash, size_t slot)
+    {
+        hashes.push_back(hash);
+        table[slot] = quint32(count);
+        if (size_t(count) * 2 > table.size())
+            rebuild(table.size() * 2);
+    }
+
+    void remove(qsizetype index)
+    {
+        hashes.erase(hashes.begin() + index);
+        rebuild(table.size());
+    }
+
+    void rebuild(size_t size)
+    {
+        table.assign(size, 0);
+        const size_t mask = size - 1;
+        for (size_t index = 0; index < hashes.size(); ++index) {
+            size_t slot = hashes[index] & mask;
+            while (table[slot] != 0)
+                slot = (slot + 1) & mask;
+            table[slot] = quint32(index + 1);
+        }
+    }
+};
+
+// hasPayload() takes the kinds from String on.
+static_assert(TSuperObject::Kind::String < TSuperObject::Kind::Array &&
+              TSuperObject::Kind::Array < TSuperObject::Kind::Object &&
+              TSuperObject::Kind::Double < TSuperObject::Kind::String);
+
+TSuperObject &TSuperObject::operator=(const TSuperObject &other)
+{
+    if (this != &other) {
+        // Copied first: `other` may live inside this value.
+        TSuperObject copy(other);
+        *this = std::move(copy);
+    }
+    return *this;
+}
+
+void TSuperObject::moveAssign(TSuperObject &other) noexcept
+{
+    if (this == &other)
+        return;
+    // Taken first: `other` may live inside this value, which ending the payload would free.
+    TSuperObject taken(std::move(other));
+    destroyPayload();
+    m_kind = taken.m_kind;
+    m_reference = taken.m_reference;
+    m_sourceOffset = taken.m_sourceOffset;
+    m_keyOffset = taken.m_keyOffset;
+    movePayload(taken);
+}
+
+void TSuperObject::copyPayload(const TSuperObject &other)
+{
+    switch (m_kind) {
+    case Kind::String:
+        new (&m_string) QString(other.m_string);
+        break;
+    case Kind::Array:
+    case Kind::Object:
+        new (&m_container) Container{other.m_container.items, other.m_container.keys, nullptr};
+        if (other.m_container.index)
+            m_container.index = new KeyIndex(*other.m_container.index);
+        break;
+    default:
+        m_integer = other.m_integer;
+        break;
+    }
+}
+
+// `other` is left a null value. What it held was moved out and left nothing to free (a moved
+// QString, vector or QStringList holds no memory), so its members are not ended one by one.
+void TSuperObject::movePayload(TSuperObject &other) noexcept
+{
+    switch (m_kind) {
+    case Kind::String:
+        new (&m_string) QString(std::move(other.m_string));
+        break;
+    case Kind::Array:
+    case Kind::Object:
+        new (&m_container) Container{std::move(other.m_container.items),
+                                     std::move(other.m_container.keys), other.m_container.index};
+        break;
+    default:
+        m_integer = other.m_integer;
+        return;
+    }
+    other.m_kind = Kind::Null;
+    other.m_double = 0.0;
+}
+
+void TSuperObject::destroyPayload() noexcept
+{
+    switch (m_kind) {
+    case Kind::String:
+        m_string.~QString();
+        break;
+    case Kind::Array:
+    case Kind::Object:
+        delete m_container.index;
+        m_container.~Container();
+        break;
+    default:
+        break;
+    }
+    m_kind = Kind::Null;
+    m_double = 0.0;
+}
 
 TSuperObject TSuperObject::fromBoolean(bool value)
 {
@@ -113,14 +268,15 @@ TSuperObject TSuperObject::fromDouble(double value)
 TSuperObject TSuperObject::fromString(QString value)
 {
     TSuperObject object;
+    new (&object.m_string) QString(std::move(value));
     object.m_kind = Kind::String;
-    object.m_string = std::move(value);
     return object;
 }
 
 TSuperObject TSuperObject::makeArray()
 {
     TSuperObject object;
+    new (&object.m_container) Container;
     object.m_kind = Kind::Array;
     return object;
 }
@@ -128,6 +284,7 @@ TSuperObject TSuperObject::makeArray()
 TSuperObject TSuperObject::makeObject()
 {
     TSuperObject object;
+    new (&object.m_container) Container;
     object.m_kind = Kind::Object;
     return object;
 }
@@ -237,61 +394,80 @@ QString TSuperObject::asString() const
 void TSuperObject::append(TSuperObject value)
 {
     if (m_kind == Kind::Array)
-        m_items.push_back(std::move(value));
+        m_container.items.push_back(std::move(value));
+}
+
+const std::vector<TSuperObject> &TSuperObject::items() const
+{
+    static const std::vector<TSuperObject> none;
+    return isContainer() ? m_container.items : none;
+}
+
+const QStringList &TSuperObject::keys() const
+{
+    static const QStringList none;
+    return m_kind == Kind::Object ? m_container.keys : none;
 }
 
 qsizetype TSuperObject::indexOf(const QString &key) const
 {
     if (m_kind != Kind::Object)
         return -1;
-    if (!m_index.isEmpty())
-        return m_index.value(key, -1);
-    return m_keys.indexOf(key);
+    if (!m_container.index)
+        return m_container.keys.indexOf(key);
+    size_t slot = 0;
+    return m_container.index->find(m_container.keys, key, keyHash(key), slot);
 }
 
 const TSuperObject *TSuperObject::member(const QString &key) const
 {
     const qsizetype index = indexOf(key);
-    return index < 0 ? nullptr : &m_items[size_t(index)];
+    return index < 0 ? nullptr : &m_container.items[size_t(index)];
 }
 
 TSuperObject *TSuperObject::member(const QString &key)
 {
     const qsizetype index = indexOf(key);
-    return index < 0 ? nullptr : &m_items[size_t(index)];
+    return index < 0 ? nullptr : &m_container.items[size_t(index)];
+}
+
+template <typename Key> void TSuperObject::setMemberOf(Key &&key, TSuperObject &&value)
+{
+    if (m_kind != Kind::Object)
+        return;
+    Container &object = m_container;
+    if (!object.index) {
+        const qsizetype index = object.keys.indexOf(key);
+        if (index >= 0) {
+            object.items[size_t(index)] = std::move(value);
+            return;
+        }
+        object.items.push_back(std::move(value));
+        object.keys.append(std::forward<Key>(key));
+        if (object.keys.size() >= IndexThreshold)
+            object.index = new KeyIndex(object.keys);
+        return;
+    }
+    const quint32 hash = keyHash(key);
+    size_t slot = 0;
+    const qsizetype index = object.index->find(object.keys, key, hash, slot);
+    if (index >= 0) {
+        object.items[size_t(index)] = std::move(value);
+        return;
+    }
+    object.items.push_back(std::move(value));
+    object.keys.append(std::forward<Key>(key));
+    object.index->add(object.keys.size(), hash, slot);
 }
 
 void TSuperObject::setMember(const QString &key, TSuperObject value)
 {
-    if (m_kind != Kind::Object)
-        return;
-    if (!m_index.isEmpty()) {
-        // One hash look-up finds the key or makes its slot: large objects are read key by key.
-        const qsizetype count = m_index.size();
-        qsizetype &slot = m_index[key];
-        if (m_index.size() == count) {
-            m_items[size_t(slot)] = std::move(value);
-            return;
-        }
-        slot = m_keys.size();
-        m_keys.append(key);
-        m_items.push_back(std::move(value));
-        return;
-    }
-    const qsizetype index = indexOf(key);
-    if (index >= 0) {
-        m_items[size_t(index)] = std::move(value);
-        return;
-    }
-    m_keys.append(key);
-    m_items.push_back(std::move(value));
-    if (!m_index.isEmpty()) {
-        m_index.insert(key, m_keys.size() - 1);
-    } else if (m_keys.size() >= IndexThreshold) {
-        m_index.reserve(m_keys.size() * 2);
-        for (qsizetype i = 0; i < m_keys.size(); ++i)
-            m_index.insert(m_keys[i], i);
-    }
+    setMemberOf(key, std::move(value));
+}
+
+void TSuperObject::setMember(QString &&key, TSuperObject value)
+{
+    setMemberOf(std::move(key), std::move(value));
 }
 
 bool TSuperObject::removeMember(const QString &key)
@@ -299,12 +475,14 @@ bool TSuperObject::removeMember(const QString &key)
     const qsizetype index = indexOf(key);
     if (index < 0)
         return false;
-    m_keys.removeAt(index);
-    m_items.erase(m_items.begin() + index);
-    m_index.clear();
-    if (m_keys.size() >= IndexThreshold) {
-        for (qsizetype i = 0; i < m_keys.size(); ++i)
-            m_index.insert(m_keys[i], i);
+    Container &object = m_container;
+    object.items.erase(object.items.begin() + index);
+    object.keys.removeAt(index);
+    if (object.index && object.keys.size() < IndexThreshold) {
+        delete object.index;
+        object.index = nullptr;
+    } else if (object.index) {
+        object.index->remove(index);
     }
     return true;
 }
@@ -371,17 +549,18 @@ void TSuperObject::writeJson(QString &out, int indent, int depth) const
     case Kind::Object: {
         const bool object = m_kind == Kind::Object;
         out += object ? u'{' : u'[';
-        for (size_t i = 0; i < m_items.size(); ++i) {
+        const std::vector<TSuperObject> &members = m_container.items;
+        for (size_t i = 0; i < members.size(); ++i) {
             if (i > 0)
                 out += u',';
             newLine(out, indent, depth + 1);
             if (object) {
-                writeQuoted(out, m_keys[qsizetype(i)]);
+                writeQuoted(out, keys()[qsizetype(i)]);
                 out += indent > 0 ? QStringLiteral(": ") : QStringLiteral(":");
             }
-            m_items[i].writeJson(out, indent, depth + 1);
+            members[i].writeJson(out, indent, depth + 1);
         }
-        if (!m_items.empty())
+        if (!members.empty())
             newLine(out, indent, depth);
         out += object ? u'}' : u']';
         return;
@@ -409,16 +588,18 @@ bool operator==(const TSuperObject &a, const TSuperObject &b)
     case TSuperObject::Kind::String:
         return a.m_string == b.m_string;
     case TSuperObject::Kind::Array:
-        return a.m_items == b.m_items;
-    case TSuperObject::Kind::Object:
-        if (a.m_items.size() != b.m_items.size())
+        return a.m_container.items == b.m_container.items;
+    case TSuperObject::Kind::Object: {
+        if (a.m_container.items.size() != b.m_container.items.size())
             return false;
-        for (qsizetype i = 0; i < a.m_keys.size(); ++i) {
-            const TSuperObject *other = b.member(a.m_keys[i]);
-            if (!other || !(*other == a.m_items[size_t(i)]))
+        const QStringList &keys = a.keys();
+        for (qsizetype i = 0; i < keys.size(); ++i) {
+            const TSuperObject *other = b.member(keys[i]);
+            if (!other || !(*other == a.m_container.items[size_t(i)]))
                 return false;
         }
         return true;
+    }
     }
     return false;
 }

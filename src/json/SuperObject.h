@@ -26,7 +26,42 @@ public:
         Object
     };
 
-    TSuperObject() = default;
+    TSuperObject() noexcept {}
+    TSuperObject(const TSuperObject &other)
+        : m_kind(other.m_kind), m_reference(other.m_reference),
+          m_sourceOffset(other.m_sourceOffset), m_keyOffset(other.m_keyOffset)
+    {
+        copyPayload(other);
+    }
+    // Scalars, most of a tree, are moved and ended here without a call.
+    TSuperObject(TSuperObject &&other) noexcept
+        : m_kind(other.m_kind), m_reference(other.m_reference),
+          m_sourceOffset(other.m_sourceOffset), m_keyOffset(other.m_keyOffset)
+    {
+        if (hasPayload())
+            movePayload(other);
+        else
+            m_integer = other.m_integer;
+    }
+    TSuperObject &operator=(const TSuperObject &other);
+    TSuperObject &operator=(TSuperObject &&other) noexcept
+    {
+        if (hasPayload() || other.hasPayload()) {
+            moveAssign(other);
+        } else {
+            m_kind = other.m_kind;
+            m_reference = other.m_reference;
+            m_sourceOffset = other.m_sourceOffset;
+            m_keyOffset = other.m_keyOffset;
+            m_integer = other.m_integer;
+        }
+        return *this;
+    }
+    ~TSuperObject()
+    {
+        if (hasPayload())
+            destroyPayload();
+    }
 
     [[nodiscard]] static TSuperObject fromBoolean(bool value);
     [[nodiscard]] static TSuperObject fromInteger(qint64 value);
@@ -55,17 +90,24 @@ public:
     [[nodiscard]] QString asString() const;
 
     // Elements of an array, or member values of an object in the order they were first set.
-    [[nodiscard]] qsizetype count() const { return qsizetype(m_items.size()); }
-    [[nodiscard]] const TSuperObject &at(qsizetype index) const { return m_items[size_t(index)]; }
-    [[nodiscard]] TSuperObject &at(qsizetype index) { return m_items[size_t(index)]; }
-    [[nodiscard]] const std::vector<TSuperObject> &items() const { return m_items; }
+    [[nodiscard]] qsizetype count() const
+    {
+        return isContainer() ? qsizetype(m_container.items.size()) : 0;
+    }
+    [[nodiscard]] const TSuperObject &at(qsizetype index) const
+    {
+        return m_container.items[size_t(index)];
+    }
+    [[nodiscard]] TSuperObject &at(qsizetype index) { return m_container.items[size_t(index)]; }
+    [[nodiscard]] const std::vector<TSuperObject> &items() const;
     void append(TSuperObject value); // arrays only
 
     // Objects: the member names, parallel to items().
-    [[nodiscard]] const QStringList &keys() const { return m_keys; }
+    [[nodiscard]] const QStringList &keys() const;
     [[nodiscard]] const TSuperObject *member(const QString &key) const;
     [[nodiscard]] TSuperObject *member(const QString &key);
     void setMember(const QString &key, TSuperObject value); // objects only
+    void setMember(QString &&key, TSuperObject value);
     bool removeMember(const QString &key);
 
     // The value at a dotted path, or nullptr when some step is missing. An empty path is the
@@ -96,9 +138,34 @@ public:
     friend bool operator==(const TSuperObject &a, const TSuperObject &b);
 
 private:
+    // Finds the members of larger objects by their names.
+    struct KeyIndex;
+    // What arrays and objects hold: an object's keys are parallel to its items, and it has an
+    // index from a dozen members on.
+    struct Container
+    {
+        std::vector<TSuperObject> items;
+        QStringList keys;
+        KeyIndex *index = nullptr;
+    };
+
+    // Strings and containers own memory; the other kinds are their bits.
+    [[nodiscard]] bool hasPayload() const { return m_kind >= Kind::String; }
+    [[nodiscard]] bool isContainer() const
+    {
+        return m_kind == Kind::Array || m_kind == Kind::Object;
+    }
     void writeJson(QString &out, int indent, int depth) const;
     [[nodiscard]] qsizetype indexOf(const QString &key) const;
+    template <typename Key> void setMemberOf(Key &&key, TSuperObject &&value);
+    // The payload of the current kind: made from another value's, or ended.
+    void copyPayload(const TSuperObject &other);
+    void movePayload(TSuperObject &other) noexcept;
+    void moveAssign(TSuperObject &other) noexcept;
+    void destroyPayload() noexcept;
 
+    // A value is built for every member of a file, so only what its kind needs is kept: the
+    // text of a string or the items of a container share the space of the scalars.
     Kind m_kind = Kind::Null;
     bool m_reference = false;
     // 32 bits: the texts read are far below 2 GB, and the tree of a large file stays small.
@@ -108,9 +175,7 @@ private:
         bool m_boolean;
         qint64 m_integer; // integer and currency
         double m_double = 0.0;
+        QString m_string;
+        Container m_container; // arrays and objects
     };
-    QString m_string;
-    std::vector<TSuperObject> m_items;
-    QStringList m_keys;
-    QHash<QString, qsizetype> m_index; // filled for larger objects only
 };

@@ -154,19 +154,23 @@ ThLoadResult TThesaurus::Load(int language)
 
 void TThesaurus::addToAllWords(const RStringsItem &item)
 {
-    const QString key = QString::number(item.ItemKind) + u':' + item.Text.toLower();
-    if (m_allWordKeys.contains(key))
+    TTextKey key{QString::number(item.ItemKind) + u':' + item.Text.toLower()};
+    // one look-up: the set grows unless the entry was there
+    const qsizetype before = m_allWordKeys.size();
+    m_allWordKeys.insert(std::move(key));
+    if (m_allWordKeys.size() == before)
         return;
-    m_allWordKeys.insert(key);
     m_allWords.Items.push_back(item);
 }
 
 void TThesaurus::addToAllCodes(const RStringsItem &item)
 {
-    const QString key = item.Key.toLower() + QChar(0) + item.Text.toLower();
-    if (m_allCodeKeys.contains(key))
+    TTextKey key{item.Key.toLower() + QChar(0) + item.Text.toLower()};
+    // one look-up: the set grows unless the entry was there
+    const qsizetype before = m_allCodeKeys.size();
+    m_allCodeKeys.insert(std::move(key));
+    if (m_allCodeKeys.size() == before)
         return;
-    m_allCodeKeys.insert(key);
     m_allCodes.Items.push_back(item);
 }
 

@@ -4,6 +4,7 @@
 #include "system/Result.h"
 #include "thesaurus/ThesaurusItems.h"
 #include "json/JsonReader.h"
+#include "json/TextHash.h"
 
 #include <QByteArray>
 #include <QSet>
@@ -103,8 +104,8 @@ private:
     AICFilesItems m_insertWordBlocks;
     TSFilesItem m_allWords;
     TSFilesItem m_allCodes;
-    QSet<QString> m_allWordKeys;
-    QSet<QString> m_allCodeKeys;
+    QSet<TTextKey> m_allWordKeys;
+    QSet<TTextKey> m_allCodeKeys;
     QString m_cursorSymbol = QStringLiteral("|");
     bool m_tooLarge = false; // a section's includes would exceed MaxResolvedEntries
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "json/TextHash.h"
+
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -29,7 +31,7 @@ template <typename Block, typename Member>
 [[nodiscard]] bool resolveBlockLinks(std::vector<Block> &blocks,
                                      const std::vector<QStringList> &includes, Member entries,
                                      std::size_t limit = MaxResolvedEntries,
-                                     const QHash<QString, std::size_t> *knownIndex = nullptr)
+                                     const QHash<TTextKey, std::size_t> *knownIndex = nullptr)
 {
     const std::size_t count = blocks.size();
     std::size_t total = 0;
@@ -40,13 +42,13 @@ template <typename Block, typename Member>
     if (count < 2)
         return true;
 
-    QHash<QString, std::size_t> built;
+    QHash<TTextKey, std::size_t> built;
     if (!knownIndex) {
         built.reserve(qsizetype(count));
         for (std::size_t i = 0; i < count; ++i)
-            built.insert(blocks[i].Name.toCaseFolded(), i);
+            built.insert({blocks[i].Name.toCaseFolded()}, i);
     }
-    const QHash<QString, std::size_t> &indexOf = knownIndex ? *knownIndex : built;
+    const QHash<TTextKey, std::size_t> &indexOf = knownIndex ? *knownIndex : built;
 
     // pending[i]: distinct names block i still waits for; a name that no other block has is
     // never satisfied and keeps the block waiting for good.
@@ -66,7 +68,7 @@ template <typename Block, typename Member>
             names.removeDuplicates();
         for (const QString &name : std::as_const(names)) {
             ++pending[i];
-            const auto found = indexOf.constFind(name);
+            const auto found = indexOf.constFind({name});
             if (found != indexOf.cend() && *found != i)
                 dependents[*found].push_back(i);
         }

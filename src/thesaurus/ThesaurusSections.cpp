@@ -115,7 +115,7 @@ bool readSectionBlocks(const TSuperObject &files, std::vector<Block> &blocks, Me
     includes.reserve(size_t(files.count()));
     blocks.reserve(blocks.size() + size_t(files.count()));
     // The case-folded name of each block read, to its index; also what the includes name.
-    QHash<QString, std::size_t> seen;
+    QHash<TTextKey, std::size_t> seen;
     seen.reserve(files.count());
     for (const TSuperObject &element : files.items()) {
         BlockHeader header;
@@ -123,7 +123,7 @@ bool readSectionBlocks(const TSuperObject &files, std::vector<Block> &blocks, Me
             return false;
         // one look-up: the table grows unless the name was there
         const qsizetype before = seen.size();
-        std::size_t &index = seen[header.name.toCaseFolded()];
+        std::size_t &index = seen[{header.name.toCaseFolded()}];
         if (seen.size() == before)
             break;
         index = blocks.size();

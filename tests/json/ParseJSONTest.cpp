@@ -252,3 +252,36 @@ TEST(ParseJSON, ReferencesInTheTree)
     EXPECT_FALSE(root.member(u"f"_qs)->isReference());
     EXPECT_EQ(root.keys(), (QStringList{u"a"_qs, u"b"_qs, u"c"_qs, u"d"_qs, u"f"_qs}));
 }
+
+TEST(ParseJSON, KeysOfManyObjectsReadBackAsWritten)
+{
+    // Objects of one shape share their key texts; keys that only look alike, long keys and keys
+    // with escapes must still come back as written, whatever was read before them.
+    QString text = u"["_qs;
+    std::vector<QStringList> written;
+    for (int i = 0; i < 700; ++i) {
+        const QStringList keys = {
+            u"x"_qs,
+            QStringLiteral("k%1").arg(i),
+            QStringLiteral("j%1").arg(i % 7),
+            QStringLiteral("%1long").arg(i).leftJustified(60, u'-'),
+            QStringLiteral("e\\u00%1").arg(40 + i % 50),
+        };
+        text += i == 0 ? u"{"_qs : u",{"_qs;
+        for (qsizetype k = 0; k < keys.size(); ++k)
+            text += QStringLiteral("%1\"%2\":%3").arg(k == 0 ? u""_qs : u","_qs, keys[k]).arg(k);
+        text += u'}';
+        written.push_back(keys);
+    }
+    text += u']';
+    const TSuperObject value = parsed(text);
+    ASSERT_EQ(value.count(), qsizetype(written.size()));
+    for (qsizetype i = 0; i < value.count(); ++i) {
+        SCOPED_TRACE(i);
+        QStringList expected = written[size_t(i)];
+        expected.last() = parsed(u"\""_qs + expected.last() + u'"').asString();
+        EXPECT_EQ(value.at(i).keys(), expected);
+        for (qsizetype k = 0; k < expected.size(); ++k)
+            EXPECT_EQ(value.at(i).member(expected[k])->asInteger(), k);
+    }
+}
