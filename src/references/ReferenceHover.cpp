@@ -2,6 +2,7 @@
 
 #include "config/ConfigInformation.h"
 #include "references/ReferenceMessage.h"
+#include "references/ValueText.h"
 #include "settings/Language.h"
 
 #include <QStringList>
@@ -12,35 +13,6 @@ namespace {
 constexpr int maxValueLines = 4;
 constexpr qsizetype maxLineLength = 80;
 const QChar ellipsis(0x2026);
-
-// The offset after the comment that starts at `at`, or `at` when none starts there.
-qsizetype skipComment(QStringView text, qsizetype at)
-{
-    if (at + 1 >= text.size() || text[at] != u'/')
-        return at;
-    if (text[at + 1] == u'/') {
-        const qsizetype end = text.indexOf(u'\n', at);
-        return end < 0 ? text.size() : end;
-    }
-    if (text[at + 1] == u'*') {
-        const qsizetype end = text.indexOf(u"*/", at + 2);
-        return end < 0 ? text.size() : end + 2;
-    }
-    return at;
-}
-
-// The offset after the quoted string that starts at `at`.
-qsizetype skipString(QStringView text, qsizetype at)
-{
-    const QChar quote = text[at];
-    for (++at; at < text.size(); ++at) {
-        if (text[at] == u'\\')
-            ++at;
-        else if (text[at] == quote)
-            return at + 1;
-    }
-    return text.size();
-}
 
 QString nameOf(const TReferenceFiles &files, int file)
 {
@@ -86,36 +58,7 @@ QStringView valueSourceText(QStringView text, qsizetype offset)
 {
     if (offset < 0 || offset >= text.size())
         return {};
-    const QChar first = text[offset];
-    if (first == u'"' || first == u'\'')
-        return text.mid(offset, skipString(text, offset) - offset);
-    if (first == u'{' || first == u'[') {
-        int depth = 0;
-        for (qsizetype at = offset; at < text.size();) {
-            const QChar c = text[at];
-            if (c == u'"' || c == u'\'') {
-                at = skipString(text, at);
-                continue;
-            }
-            if (const qsizetype after = skipComment(text, at); after != at) {
-                at = after;
-                continue;
-            }
-            if (c == u'{' || c == u'[')
-                ++depth;
-            else if ((c == u'}' || c == u']') && --depth == 0)
-                return text.mid(offset, at + 1 - offset);
-            ++at;
-        }
-        return text.mid(offset);
-    }
-    qsizetype end = offset;
-    while (end < text.size() && text[end] != u',' && text[end] != u'}' && text[end] != u']' &&
-           text[end] != u'\r' && text[end] != u'\n' && skipComment(text, end) == end)
-        ++end;
-    while (end > offset && text[end - 1].isSpace())
-        --end;
-    return text.mid(offset, end - offset);
+    return text.mid(offset, valueEnd(text, offset) - offset);
 }
 
 QString referenceHoverText(TReferenceFiles &files, int from, const RReference &reference,
