@@ -14,7 +14,7 @@
 TReferenceLiveCheck::TReferenceLiveCheck(const TXCConfig &config, TEditors *editors,
                                          QObject *parent)
     : QObject(parent), m_config(config), m_editors(editors),
-      m_live(TReferenceFiles::fromConfig(config))
+      m_live(TReferenceFiles::fromConfig(config, TreeLimit))
 {
     m_timer.setSingleShot(true);
     m_timer.setInterval(RecheckDelay);
@@ -69,7 +69,7 @@ void TReferenceLiveCheck::rebuild()
 {
     m_timer.stop();
     m_changed.clear();
-    m_live.reset(TReferenceFiles::fromConfig(m_config));
+    m_live.reset(TReferenceFiles::fromConfig(m_config, TreeLimit));
 }
 
 void TReferenceLiveCheck::findingsChanged(const QList<int> &files)
@@ -99,8 +99,9 @@ void TReferenceLiveCheck::underline(int file)
         return;
     std::vector<RReferenceUnderline> underlines;
     for (const RReferenceFinding &finding : m_live.findings(file))
-        underlines.push_back({finding.reference.offset, finding.reference.length,
-                              finding.result.status == ReferenceStatus::NearMiss});
+        if (finding.result.status != ReferenceStatus::FileTooLarge)
+            underlines.push_back({finding.reference.offset, finding.reference.length,
+                                  finding.result.status == ReferenceStatus::NearMiss});
     ReferenceUnderlines::show(editor->Edit(), underlines);
 }
 

@@ -22,6 +22,9 @@ class TReferenceLiveCheck : public QObject
 public:
     // How long after the last change the references are checked again.
     static constexpr int RecheckDelay = 150;
+    // Files longer than this (UTF-16 units) are not followed: their value trees would take
+    // many times their text in memory. The largest file of a real configuration is about 80 K.
+    static constexpr qsizetype TreeLimit = 4 * 1024 * 1024;
 
     TReferenceLiveCheck(const TXCConfig &config, TEditors *editors, QObject *parent = nullptr);
 

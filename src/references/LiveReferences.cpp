@@ -144,7 +144,8 @@ int TLiveReferences::brokenCount() const
     int count = 0;
     for (const FileState &state : m_state)
         for (const RReferenceFinding &finding : state.findings)
-            count += finding.result.status != ReferenceStatus::NearMiss;
+            count += finding.result.status != ReferenceStatus::NearMiss &&
+                     finding.result.status != ReferenceStatus::FileTooLarge;
     return count;
 }
 

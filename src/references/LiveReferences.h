@@ -36,6 +36,8 @@ public:
     // The failures and near misses of the references written in a file, in the order written.
     [[nodiscard]] const std::vector<RReferenceFinding> &findings(int file) const;
     // Over all files: the references that lead nowhere, and those found only by a near miss.
+    // A reference into a file over the tree limit is neither: whether it leads somewhere is
+    // not known.
     [[nodiscard]] int brokenCount() const;
     [[nodiscard]] int nearMissCount() const;
 

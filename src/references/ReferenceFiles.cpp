@@ -26,9 +26,10 @@ QString folderOf(const QString &fileName)
 
 TReferenceFiles::TReferenceFiles(const QString &bootFolder) : m_bootFolder(bootFolder) {}
 
-TReferenceFiles TReferenceFiles::fromConfig(const TXCConfig &config)
+TReferenceFiles TReferenceFiles::fromConfig(const TXCConfig &config, qsizetype treeLimit)
 {
     TReferenceFiles files(config.Information()->bootFolder());
+    files.setTreeLimit(treeLimit);
     for (int i = 0; i < config.count(); ++i) {
         const QString &fileName = config.entryAt(i)->FileName;
         if (missingIn(config, i))
@@ -101,7 +102,7 @@ const RSOResult &TReferenceFiles::parseResult(int index)
 
 const TSuperObject *TReferenceFiles::parsed(int index)
 {
-    if (file(index).missing)
+    if (file(index).missing || overTreeLimit(index))
         return nullptr;
     const RSOResult &result = parseResult(index);
     return result.Value ? &*result.Value : nullptr;

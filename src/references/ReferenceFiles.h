@@ -31,8 +31,10 @@ public:
     // `bootFolder` ends with "/": the base of references written with a leading "./".
     explicit TReferenceFiles(const QString &bootFolder);
 
-    // The files of a loaded configuration with the texts its documents hold now.
-    [[nodiscard]] static TReferenceFiles fromConfig(const TXCConfig &config);
+    // The files of a loaded configuration with the texts its documents hold now; `treeLimit`
+    // as in setTreeLimit().
+    [[nodiscard]] static TReferenceFiles fromConfig(const TXCConfig &config,
+                                                    qsizetype treeLimit = -1);
     // Whether file `index` of a loaded configuration has no text to refer to: its document
     // found no file, or could not read it, and nobody has typed into it since.
     [[nodiscard]] static bool missingIn(const TXCConfig &config, int index);
@@ -54,7 +56,15 @@ public:
     // or to the boot folder after "./". -1 when the set has none.
     [[nodiscard]] int resolveFile(int from, const QString &written) const;
 
-    // The value tree of a file that exists and parses, else nullptr.
+    // Files longer than `units` UTF-16 units get no value tree: a tree takes many times the
+    // memory of its text, too much to keep for a hostile file. -1: no limit.
+    void setTreeLimit(qsizetype units) { m_treeLimit = units; }
+    [[nodiscard]] bool overTreeLimit(int index) const
+    {
+        return m_treeLimit >= 0 && file(index).text.size() > m_treeLimit;
+    }
+
+    // The value tree of a file that exists, parses and is within the tree limit, else nullptr.
     [[nodiscard]] const TSuperObject *parsed(int index);
     // The parse result (for its error) of a file that exists.
     [[nodiscard]] const RSOResult &parseResult(int index);
@@ -69,6 +79,7 @@ public:
 
 private:
     QString m_bootFolder;
+    qsizetype m_treeLimit = -1;
     // Pointers keep a file where it is while others are added.
     std::vector<std::unique_ptr<File>> m_files;
     QHash<QString, int> m_indexByName; // case-folded clean name -> index

@@ -30,6 +30,10 @@ QString problemText(TReferenceFiles &files, const RReferenceResult &result, int 
         return localized(TextId::MsgRefFileUnparsable, language)
             .arg(nameOf(files, result.file),
                  ErrorToText(result.parseError, QStringLiteral("<%Str> (%Line:%Column)")));
+    case ReferenceStatus::FileTooLarge:
+        return localized(TextId::MsgRefFileTooLarge, language)
+            .arg(nameOf(files, result.file))
+            .arg(files.file(result.file).text.size());
     case ReferenceStatus::KeyNotFound:
         return localized(TextId::MsgRefKeyNotFound, language)
             .arg(result.key, nameOf(files, result.file));
@@ -59,6 +63,8 @@ QString referenceStatusName(ReferenceStatus status)
         return QStringLiteral("file-missing");
     case ReferenceStatus::FileUnparsable:
         return QStringLiteral("file-unparsable");
+    case ReferenceStatus::FileTooLarge:
+        return QStringLiteral("file-too-large");
     case ReferenceStatus::KeyNotFound:
         return QStringLiteral("key-not-found");
     case ReferenceStatus::NotAnObject:

@@ -53,6 +53,10 @@ bool TReferenceResolver::resolveInto(int from, const RReference &reference,
         return fail(ReferenceStatus::FileMissing);
     }
     const TSuperObject *root = m_files.parsed(target);
+    if (!root && m_files.overTreeLimit(target)) {
+        result.file = target;
+        return fail(ReferenceStatus::FileTooLarge);
+    }
     if (!root) {
         result.file = target;
         result.parseError = m_files.parseResult(target).Error;

@@ -15,6 +15,7 @@ enum class ReferenceStatus : quint8
     NearMiss,       // a key matched only after trimming spaces or ignoring letter case
     FileMissing,    // the named file is not in the configuration or does not exist
     FileUnparsable, // the named file does not parse
+    FileTooLarge,   // the named file is longer than the set builds value trees for
     KeyNotFound,
     NotAnObject, // a segment of the path stands on a value without members
     Cycle,       // following references leads back to one being followed

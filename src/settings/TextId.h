@@ -358,6 +358,7 @@ enum class TextId : int
     MsgReference,
     MsgRefFileMissing,
     MsgRefFileUnparsable,
+    MsgRefFileTooLarge,
     MsgRefKeyNotFound,
     MsgRefNearMiss,
     MsgRefNotObject,

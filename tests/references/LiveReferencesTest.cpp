@@ -230,6 +230,35 @@ TEST(LiveReferences, CountsBrokenReferencesApartFromNearMisses)
     EXPECT_EQ(joined(liveFindings(live)), joined(freshFindings(live)));
 }
 
+// A file over the tree limit is never parsed, so a hostile file cannot make the check keep a
+// tree many times its size; references into it are named as such and counted as neither broken
+// nor near misses, and one within the limit again resolves as usual.
+TEST(LiveReferences, FilesOverTheTreeLimitAreNotFollowed)
+{
+    TReferenceFiles files = makeFiles({
+        {u"@xvm.xc", uR"({"a": ${"big.xc":"x"}, "b": ${"t.xc":"q"}})"},
+        {u"big.xc", uR"({"x": 1, "pad": "................................"})"},
+        {u"t.xc", uR"({"x": 1})"},
+    });
+    files.setTreeLimit(48);
+    TLiveReferences live(std::move(files));
+    EXPECT_FALSE(live.files().file(1).parseTried);
+    EXPECT_EQ(live.files().parsed(1), nullptr);
+    ASSERT_EQ(live.findings(0).size(), 2U);
+    EXPECT_EQ(live.findings(0)[0].result.status, ReferenceStatus::FileTooLarge);
+    EXPECT_EQ(
+        describe(live.files(), {live.findings(0)[0]}),
+        QStringList(
+            uR"(@xvm.xc:1:7 reference ${"big.xc":"x"}: file big.xc is too large (51 characters) to follow references into)"_qs));
+    EXPECT_EQ(live.brokenCount(), 1); // the missing key "q" only
+    EXPECT_EQ(live.nearMissCount(), 0);
+
+    live.setText(1, uR"({"x": 1})"_qs);
+    live.recheck();
+    ASSERT_EQ(live.findings(0).size(), 1U);
+    EXPECT_EQ(live.findings(0)[0].result.status, ReferenceStatus::KeyNotFound);
+}
+
 // The reference under a position: from its first character up to and with its last.
 TEST(LiveReferences, FindsTheReferenceWrittenAtAnOffset)
 {
