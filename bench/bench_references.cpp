@@ -16,17 +16,25 @@
 
 namespace {
 
-void checkRealConfiguration(benchmark::State &state)
+// Loads the real default configuration; false, with the benchmark failed, when it did not load.
+bool loadRealConfiguration(TXCConfig &config, benchmark::State &state)
 {
-    // The files are read once, outside the measurement, as the editor holds them.
-    TXCConfig config;
     ConfigLoadOptions load;
     load.read.defaultEncoding = xeUTF8;
     config.LoadConfig(realConfigurationFolder() + QStringLiteral("/@xvm.xc"), 0, true, load);
     if (config.count() < 2) {
         state.SkipWithError("the real configuration did not load");
-        return;
+        return false;
     }
+    return true;
+}
+
+void checkRealConfiguration(benchmark::State &state)
+{
+    // The files are read once, outside the measurement, as the editor holds them.
+    TXCConfig config;
+    if (!loadRealConfiguration(config, state))
+        return;
     size_t references = 0;
     size_t findings = 0;
     for (auto _ : state) {
@@ -181,13 +189,8 @@ BENCHMARK(recheckAfterOneCharacterEdit)->Arg(40)->Unit(benchmark::kMillisecond);
 void recheckRealConfigurationAfterOneCharacterEdit(benchmark::State &state)
 {
     TXCConfig config;
-    ConfigLoadOptions load;
-    load.read.defaultEncoding = xeUTF8;
-    config.LoadConfig(realConfigurationFolder() + QStringLiteral("/@xvm.xc"), 0, true, load);
-    if (config.count() < 2) {
-        state.SkipWithError("the real configuration did not load");
+    if (!loadRealConfiguration(config, state))
         return;
-    }
     TLiveReferences live(TReferenceFiles::fromConfig(config));
     TReferenceFiles &files = live.files();
     std::vector<QSet<int>> referrers(size_t(files.count()));
