@@ -1,6 +1,8 @@
 #include "app/CliCommand.h"
 #include "config/ConfigCheck.h"
+#include "config/ConfigInformation.h"
 #include "config/XCConfig.h"
+#include "document/FileDocument.h"
 #include "platform/RegularFile.h"
 #include "references/ReferenceCheck.h"
 #include "references/ReferenceMessage.h"
@@ -201,13 +203,13 @@ int checkReferencesOf(const TXCConfig &config, const Options &options)
 }
 
 // 2 after saying why when the boot file could not be read, else 0.
-int bootUnreadable(const QString &file, const TXCConfigInformation &information,
+int bootUnreadable(const QString &file, bool unreadable, const Failure &reason,
                    const Options &options)
 {
-    if (!information.BootFileUnreadable)
+    if (!unreadable)
         return 0;
     std::fprintf(stderr, "tolvane check: %s: cannot read: %s\n", qPrintable(file),
-                 qPrintable(failureText(information.Items.front().ReadError, options.language)));
+                 qPrintable(failureText(reason, options.language)));
     return 2;
 }
 
@@ -229,7 +231,10 @@ int checkConfiguration(const QString &file, const Options &options)
     if (options.references) {
         TXCConfig config;
         config.LoadConfig(info.absoluteFilePath(), 0, options.follow, {read, validation});
-        if (const int status = bootUnreadable(file, *config.Information(), options))
+        const FileDocument *boot = config.bootDocument();
+        if (const int status =
+                bootUnreadable(file, boot->state() == FileDocument::State::Unreadable,
+                               boot->readFailure(), options))
             return status;
         return checkReferencesOf(config, options);
     }
@@ -237,7 +242,8 @@ int checkConfiguration(const QString &file, const Options &options)
     TXCConfigInformation information(info.absoluteFilePath(), options.follow);
     const std::vector<RValidInfo> checks =
         checkConfigurationFiles(information, read, validation, 0);
-    if (const int status = bootUnreadable(file, information, options))
+    if (const int status = bootUnreadable(file, information.BootFileUnreadable,
+                                          information.Items.front().ReadError, options))
         return status;
     int status = 0;
     QString lines;

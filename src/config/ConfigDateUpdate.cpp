@@ -6,32 +6,39 @@
 #include <QDate>
 #include <QFileInfo>
 
-void TXCConfig::UpdateDateInConfig(int Index, bool WithBackup, bool Skip)
+FileDocument *TXCConfig::modBootDocument() const
 {
-    if (!m_dateUpdate || Skip || !m_information)
+    QStringList fileNames;
+    fileNames.reserve(count());
+    for (const FileDocument *document : m_documents)
+        fileNames.append(document->fileName());
+    return documentAt(findModBootFile(fileNames));
+}
+
+void TXCConfig::UpdateDateInConfig(const FileDocument *saved, bool WithBackup, bool Skip)
+{
+    if (!m_dateUpdate || Skip)
         return;
-    const int boot = findModBootFile(*m_information);
-    FileDocument *document = documentAt(boot);
+    FileDocument *document = modBootDocument();
     // A file that is not on disk and was never typed into has nothing to carry a date.
     if (!document || document->state() == FileDocument::State::Unreadable ||
-        (m_information->Items[size_t(boot)].Missing && !document->isModified()))
+        document->isMissingAndUntouched())
         return;
     // The text is put back as it stands, its last line break included.
     QString text = document->text();
     if (!setDateInText(text, shortDateText(QDate::currentDate())))
         return;
     document->replaceAll(text);
-    if (boot == Index)
+    if (document == saved)
         return;
-    const QString fileName = m_information->Items[size_t(boot)].FileName;
-    const bool backup = backupDue(boot, WithBackup) && QFileInfo(fileName).isFile();
-    const Result<void> written = backup ? saveWithBackup(boot) : document->save(fileName, false);
+    const QString fileName = document->fileName();
+    const bool backup = backupDue(document, WithBackup) && QFileInfo(fileName).isFile();
+    const Result<void> written =
+        backup ? saveWithBackup(document) : document->save(fileName, false);
     if (written && backup)
-        noteBackedUp(boot);
-    if (written)
-        m_information->Items[size_t(boot)].Missing = false;
-    else
-        m_dateFailures.push_back({boot, fileName, written.failure()});
+        noteBackedUp(document);
+    if (!written)
+        m_dateFailures.push_back({document, fileName, written.failure()});
 }
 
 std::vector<RSaveFailure> TXCConfig::takeDateFailures()

@@ -243,30 +243,6 @@ int TXCConfigInformation::FindFile(const QString &Part) const
     return -1;
 }
 
-bool TXCConfigInformation::renameFile(int Index, const QString &NewFileName)
-{
-    if (Index < 0 || Index >= Count() || NewFileName.isEmpty())
-        return false;
-    const auto existing = m_indexByName.constFind(NewFileName.toCaseFolded());
-    if (existing != m_indexByName.cend() && *existing != Index)
-        return false;
-    TXCFileInformation &entry = Items[Index];
-    m_indexByName.remove(entry.FileName.toCaseFolded());
-    entry.FileName = NewFileName;
-    entry.ShortName = shortNameOf(NewFileName);
-    entry.Kind = GetFileKind(NewFileName);
-    // The boot file's relative name is its short name wherever it goes; the others stay
-    // relative to the folder the configuration was loaded from.
-    if (Index > 0) {
-        entry.RelativeName = GetRelativeName(bootFolder(), NewFileName);
-    } else {
-        entry.RelativeName = entry.ShortName;
-        BootFileName = NewFileName;
-    }
-    m_indexByName.insert(NewFileName.toCaseFolded(), Index);
-    return true;
-}
-
 void TXCConfigInformation::rebuildIndex()
 {
     m_indexByName.clear();

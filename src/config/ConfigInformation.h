@@ -54,12 +54,8 @@ public:
     // The first entry whose full name contains `Part`, without regard to case; -1 when none.
     [[nodiscard]] int FindFile(const QString &Part) const;
 
-    // The folder of the boot file the list was built from, with its trailing "/"; a later
-    // new name of the boot file does not move it.
+    // The folder of the boot file the list was built from, with its trailing "/".
     [[nodiscard]] QString bootFolder() const;
-    // Gives an entry a new full name, as saving it under another name does. Returns false
-    // when the index is outside the list or another entry already has that name.
-    bool renameFile(int Index, const QString &NewFileName);
 
     QString BootFileName;
     bool FollowReferences;

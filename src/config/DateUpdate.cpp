@@ -1,7 +1,5 @@
 #include "config/DateUpdate.h"
 
-#include "config/ConfigInformation.h"
-
 #include <optional>
 
 namespace {
@@ -82,10 +80,16 @@ QString shortDateText(const QDate &date, const QLocale &locale)
     return locale.toString(date, QLocale::ShortFormat);
 }
 
-int findModBootFile(const TXCConfigInformation &information)
+int findModBootFile(const QStringList &fileNames)
 {
-    const int withAt = information.FindFile(QStringLiteral("@xvm.xc"));
-    return withAt >= 0 ? withAt : information.FindFile(QStringLiteral("xvm.xc"));
+    const auto find = [&fileNames](const QString &part) {
+        for (qsizetype i = 0; i < fileNames.size(); ++i)
+            if (fileNames[i].contains(part, Qt::CaseInsensitive))
+                return int(i);
+        return -1;
+    };
+    const int withAt = find(QStringLiteral("@xvm.xc"));
+    return withAt >= 0 ? withAt : find(QStringLiteral("xvm.xc"));
 }
 
 bool setDateInText(QString &text, const QString &date)

@@ -3,16 +3,15 @@
 #include <QDate>
 #include <QLocale>
 #include <QString>
-
-class TXCConfigInformation;
+#include <QStringList>
 
 // Today's date (or any date) in the system's short date format, without time, as the "date"
 // key of a boot file carries it.
 [[nodiscard]] QString shortDateText(const QDate &date, const QLocale &locale = QLocale::system());
 
-// The entry of the mod's boot file: the first whose full name contains "@xvm.xc", else the
-// first containing "xvm.xc"; -1 when there is none.
-[[nodiscard]] int findModBootFile(const TXCConfigInformation &information);
+// The position of the mod's boot file among full file names: the first that contains
+// "@xvm.xc", else the first containing "xvm.xc", without regard to case; -1 when there is none.
+[[nodiscard]] int findModBootFile(const QStringList &fileNames);
 
 // Writes `date` as the value of the first "date" key outside comments and strings; comments may
 // stand around its colon. False, leaving the text alone, when there is no such key with a

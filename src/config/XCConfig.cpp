@@ -2,13 +2,14 @@
 
 #include "config/BackupFile.h"
 #include "config/BackupSave.h"
+#include "config/ConfigInformation.h"
+#include "config/OutsideFolder.h"
 #include "document/FileDocument.h"
 #include "platform/SameFile.h"
 #include "system/AtomicWrite.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
 
 #include <algorithm>
 
@@ -16,24 +17,20 @@ TXCConfig::TXCConfig(QObject *parent) : QObject(parent) {}
 
 TXCConfig::~TXCConfig() = default;
 
-bool TXCConfig::validIndex(int Index) const
-{
-    return Index >= 0 && Index < count();
-}
-
 FileDocument *TXCConfig::documentAt(int Index) const
 {
-    return validIndex(Index) ? m_documents[size_t(Index)] : nullptr;
+    return Index >= 0 && Index < count() ? m_documents[size_t(Index)] : nullptr;
 }
 
-const TXCFileInformation *TXCConfig::entryAt(int Index) const
+int TXCConfig::indexOf(const FileDocument *document) const
 {
-    return validIndex(Index) ? &m_information->Items[size_t(Index)] : nullptr;
+    const auto found = std::find(m_documents.begin(), m_documents.end(), document);
+    return found == m_documents.end() ? -1 : int(found - m_documents.begin());
 }
 
-bool TXCConfig::singleView() const
+FileDocument *TXCConfig::document(const QString &fileName) const
 {
-    return m_information && m_information->ExistingCount() < 2;
+    return m_byName.value(fileName.toCaseFolded(), nullptr);
 }
 
 bool TXCConfig::anyModified() const
@@ -42,38 +39,31 @@ bool TXCConfig::anyModified() const
                        [](const FileDocument *document) { return document->isModified(); });
 }
 
-QString TXCConfig::treeNodeText(const TXCFileInformation &entry)
-{
-    if (entry.RelativeName.size() <= entry.ShortName.size())
-        return entry.ShortName;
-    return entry.ShortName + QStringLiteral(" [%1]").arg(
-                                 ShortenPath(entry.RelativeName, 50, 3, QStringLiteral("...")));
-}
-
-QString TXCConfig::headerText(const TXCFileInformation &entry)
-{
-    return QString(entry.RelativeName).replace(u'\\', u'/');
-}
-
 void TXCConfig::LoadConfig(const QString &BootFileName, int SortType, bool FollowReferences,
                            const ConfigLoadOptions &options)
 {
     m_validation = options.validation;
     m_maxFileSize = options.read.maxFileSize;
-    m_information = std::make_unique<TXCConfigInformation>(BootFileName, FollowReferences);
-    m_information->setReadOptions(options.read);
+    m_bootFileName = BootFileName;
+    m_followReferences = FollowReferences;
+    TXCConfigInformation walk(BootFileName, FollowReferences);
+    walk.setReadOptions(options.read);
     QHash<QString, DecodedText> texts;
-    m_information->setTextVisitor(
-        [&texts](const TXCFileInformation &entry, const DecodedText &decoded) {
-            texts.insert(entry.FileName, decoded);
-        });
-    m_information->BuildFileList(normalizedSortType(SortType));
-    m_information->setTextVisitor({});
+    walk.setTextVisitor([&texts](const TXCFileInformation &entry, const DecodedText &decoded) {
+        texts.insert(entry.FileName, decoded);
+    });
+    walk.BuildFileList(normalizedSortType(SortType));
+    m_bootFolder = walk.bootFolder();
+    m_singleView = walk.ExistingCount() < 2;
 
-    m_documents.reserve(size_t(m_information->Count()));
-    for (const TXCFileInformation &entry : m_information->Items) {
+    OutsideFolderCache outside(m_bootFolder);
+    m_documents.reserve(size_t(walk.Count()));
+    for (TXCFileInformation &entry : walk.Items) {
         auto *document = new FileDocument(entry.FileName, this);
         m_documents.push_back(document);
+        m_byName.insert(entry.FileName.toCaseFolded(), document);
+        document->setPlace(entry.RelativeName, outside.liesOutside(entry.FileName));
+        document->setReferences(std::move(entry.References));
         document->setCheckKind(m_validation.checkKind(entry.Kind));
         if (entry.Missing) {
             // Finds the file missing, and decides the encoding it would be created in.
@@ -90,15 +80,34 @@ void TXCConfig::LoadConfig(const QString &BootFileName, int SortType, bool Follo
     }
 }
 
-bool TXCConfig::BackupFile(int Index, bool ByCopy)
+bool TXCConfig::rename(FileDocument *document, const QString &newFileName)
 {
-    return validIndex(Index) && ::BackupFile(m_information->Items[size_t(Index)].FileName, ByCopy);
+    const QString folded = newFileName.toCaseFolded();
+    if (FileDocument *holder = m_byName.value(folded, nullptr); holder && holder != document)
+        return false;
+    m_byName.remove(document->fileName().toCaseFolded());
+    m_byName.insert(folded, document);
+    document->setFileName(newFileName);
+    // The boot file's relative name is its short name wherever it goes; the others stay
+    // relative to the folder the configuration was loaded from.
+    if (document == bootDocument()) {
+        m_bootFileName = newFileName;
+        document->setPlace(document->shortName(), liesOutsideFolder(m_bootFolder, newFileName));
+    } else {
+        document->setPlace(GetRelativeName(m_bootFolder, newFileName),
+                           liesOutsideFolder(m_bootFolder, newFileName));
+    }
+    return true;
 }
 
-Result<void> TXCConfig::ReloadFile(int Index, bool FromBackup)
+bool TXCConfig::BackupFile(const FileDocument *document, bool ByCopy)
 {
-    FileDocument *document = documentAt(Index);
-    if (!document)
+    return document && ::BackupFile(document->fileName(), ByCopy);
+}
+
+Result<void> TXCConfig::ReloadFile(FileDocument *document, bool FromBackup)
+{
+    if (indexOf(document) < 0)
         return Failure{TextId::MsgNoSuchEntry, {}};
     const QString backup = backupFileName(document->fileName());
     if (FromBackup && QFileInfo::exists(backup))
@@ -106,10 +115,9 @@ Result<void> TXCConfig::ReloadFile(int Index, bool FromBackup)
     return document->load({document->encoding(), false, m_maxFileSize});
 }
 
-Result<void> TXCConfig::reloadFileAs(int Index, TXCEncoding Encoding)
+Result<void> TXCConfig::reloadFileAs(FileDocument *document, TXCEncoding Encoding)
 {
-    FileDocument *document = documentAt(Index);
-    if (!document)
+    if (indexOf(document) < 0)
         return Failure{TextId::MsgNoSuchEntry, {}};
     const Result<void> loaded = document->load({Encoding, false, m_maxFileSize});
     // The encoding chosen holds even when the file could not be read: it is the one the next
@@ -118,9 +126,8 @@ Result<void> TXCConfig::reloadFileAs(int Index, TXCEncoding Encoding)
     return loaded;
 }
 
-Result<void> TXCConfig::saveWithBackup(int Index)
+Result<void> TXCConfig::saveWithBackup(FileDocument *document)
 {
-    FileDocument *document = m_documents[size_t(Index)];
     const QString fileName = document->fileName();
     const Result<QByteArray> bytes = document->bytesToSave();
     if (!bytes)
@@ -144,65 +151,62 @@ Result<void> TXCConfig::saveWithBackup(int Index)
     return {};
 }
 
-Result<void> TXCConfig::SaveFile(int Index, const QString &NewName, bool AsCopy, bool WithBackup)
+Result<void> TXCConfig::SaveFile(FileDocument *document, const QString &NewName, bool AsCopy,
+                                 bool WithBackup)
 {
-    if (!validIndex(Index))
+    if (indexOf(document) < 0)
         return Failure{TextId::MsgNoSuchEntry, {}};
-    FileDocument *document = m_documents[size_t(Index)];
-    TXCFileInformation &entry = m_information->Items[size_t(Index)];
-    UpdateDateInConfig(Index, WithBackup, AsCopy);
+    UpdateDateInConfig(document, WithBackup, AsCopy);
+    const QString fileName = document->fileName();
     Result<void> written;
-    if (!NewName.isEmpty() && !isSameFile(NewName, entry.FileName)) {
+    if (!NewName.isEmpty() && !isSameFile(NewName, fileName)) {
         // The file itself is not written here, so its backup is a copy and it stays whole.
         if (WithBackup)
-            BackupFile(Index, true);
+            BackupFile(document, true);
         written = document->save(NewName, AsCopy);
-        if (written && !AsCopy && m_information->renameFile(Index, NewName)) {
+        if (written && !AsCopy && rename(document, NewName)) {
             // Checked by its new kind from the next change on; a save itself checks nothing.
-            document->setFileName(NewName);
-            document->setCheckKind(m_validation.checkKind(entry.Kind));
-            emit fileRenamed(Index);
+            document->setCheckKind(m_validation.checkKind(document->kind()));
+            emit documentRenamed(document);
         }
-    } else if (backupDue(Index, WithBackup) && QFileInfo(entry.FileName).isFile()) {
-        written = saveWithBackup(Index);
+    } else if (backupDue(document, WithBackup) && QFileInfo(fileName).isFile()) {
+        written = saveWithBackup(document);
         if (written)
-            noteBackedUp(Index);
+            noteBackedUp(document);
     } else {
-        written = document->save(entry.FileName, AsCopy);
+        written = document->save(fileName, AsCopy);
     }
-    if (written && !AsCopy)
-        entry.Missing = false;
     return written;
 }
 
 std::vector<RSaveFailure> TXCConfig::SaveAllFiles(bool WithBackup)
 {
-    return SaveAllFiles(WithBackup, [](int) { return TSaveAllChoice::Write; });
+    return SaveAllFiles(WithBackup, [](FileDocument *) { return TSaveAllChoice::Write; });
 }
 
 std::vector<RSaveFailure>
-TXCConfig::SaveAllFiles(bool WithBackup, const std::function<TSaveAllChoice(int Index)> &choose)
+TXCConfig::SaveAllFiles(bool WithBackup,
+                        const std::function<TSaveAllChoice(FileDocument *)> &choose)
 {
     std::vector<RSaveFailure> failures;
     m_savingAll = true;
     m_backedUpInRun.clear();
-    for (int i = 0; i < count(); ++i) {
-        const FileDocument *document = m_documents[size_t(i)];
+    for (FileDocument *document : m_documents) {
         // A file nobody asked for stays missing; one that could not be read is never written
         // over.
-        if ((m_information->Items[size_t(i)].Missing && !document->isModified()) ||
+        if (document->isMissingAndUntouched() ||
             document->state() == FileDocument::State::Unreadable)
             continue;
-        const TSaveAllChoice choice = choose(i);
+        const TSaveAllChoice choice = choose(document);
         if (choice == TSaveAllChoice::Stop)
             break;
         if (choice == TSaveAllChoice::Skip)
             continue;
-        const Result<void> written = SaveFile(i, {}, false, WithBackup);
+        const Result<void> written = SaveFile(document, {}, false, WithBackup);
         for (RSaveFailure &failure : takeDateFailures())
             failures.push_back(std::move(failure));
         if (!written)
-            failures.push_back({i, m_information->Items[size_t(i)].FileName, written.failure()});
+            failures.push_back({document, document->fileName(), written.failure()});
     }
     m_savingAll = false;
     m_backedUpInRun.clear();
@@ -211,30 +215,27 @@ TXCConfig::SaveAllFiles(bool WithBackup, const std::function<TSaveAllChoice(int 
 
 bool TXCConfig::BackupAllFiles()
 {
-    for (int i = 0; i < count(); ++i) {
-        if (!m_information->Items[size_t(i)].Missing && !BackupFile(i, true))
+    for (const FileDocument *document : m_documents) {
+        if (document->state() != FileDocument::State::Missing && !BackupFile(document, true))
             return false;
     }
     return true;
 }
 
-void TXCConfig::createMissingFile(int Index)
+void TXCConfig::createMissingFile(FileDocument *document)
 {
-    FileDocument *document = documentAt(Index);
-    if (!document)
+    if (indexOf(document) < 0)
         return;
     document->setModified(true);
-    if (m_validation.optionOf(m_information->Items[size_t(Index)].Kind))
+    if (m_validation.optionOf(document->kind()))
         document->enableCheckOnLoad();
 }
 
 void TXCConfig::switchKind(TXCFileKind Kind, bool On)
 {
-    for (int i = 0; i < count(); ++i) {
-        const TXCFileInformation &entry = m_information->Items[size_t(i)];
-        FileDocument *document = m_documents[size_t(i)];
+    for (FileDocument *document : m_documents) {
         // A missing file nobody has typed into has no text to check yet.
-        if (entry.Kind != Kind || (entry.Missing && !document->isModified()))
+        if (document->kind() != Kind || document->isMissingAndUntouched())
             continue;
         document->setCheckEnabled(On);
     }
@@ -249,22 +250,22 @@ void TXCConfig::setValidationOptions(const RValidationOptions &options)
     }
     if (old.ExtendedJSON == options.ExtendedJSON)
         return;
-    for (int i = 0; i < count(); ++i) {
-        if (m_information->Items[size_t(i)].Kind != fkConfig)
+    for (FileDocument *document : m_documents) {
+        if (document->kind() != fkConfig)
             continue;
-        m_documents[size_t(i)]->setCheckKind(options.checkKind(fkConfig));
-        m_documents[size_t(i)]->recheck();
+        document->setCheckKind(options.checkKind(fkConfig));
+        document->recheck();
     }
 }
 
-bool TXCConfig::backupDue(int Index, bool WithBackup) const
+bool TXCConfig::backupDue(const FileDocument *document, bool WithBackup) const
 {
-    return WithBackup && std::find(m_backedUpInRun.begin(), m_backedUpInRun.end(), Index) ==
+    return WithBackup && std::find(m_backedUpInRun.begin(), m_backedUpInRun.end(), document) ==
                              m_backedUpInRun.end();
 }
 
-void TXCConfig::noteBackedUp(int Index)
+void TXCConfig::noteBackedUp(const FileDocument *document)
 {
     if (m_savingAll)
-        m_backedUpInRun.push_back(Index);
+        m_backedUpInRun.push_back(document);
 }

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "config/ConfigInformation.h"
 #include "document/TextCodec.h"
 #include "system/Result.h"
 #include "validation/Validation.h"
 
+#include <QHash>
 #include <QObject>
 #include <QString>
 
@@ -32,16 +32,18 @@ enum class TSaveAllChoice
 // A file that could not be written, and why.
 struct RSaveFailure
 {
-    int Index = -1;
+    FileDocument *Document = nullptr;
     QString FileName;
     Failure Reason;
 };
 
-// A loaded configuration: the set of files and one document per file, at the same index. The
+// A loaded configuration: one document per file, the boot file first, then every file reached
+// from it through references. Everything known about a file lives on its document; the
 // editor panels that show the documents belong to the window.
 class TXCConfig : public QObject
 {
     Q_OBJECT
+    Q_MOC_INCLUDE("document/FileDocument.h")
 
 public:
     explicit TXCConfig(QObject *parent = nullptr);
@@ -52,30 +54,44 @@ public:
     void LoadConfig(const QString &BootFileName, int SortType, bool FollowReferences,
                     const ConfigLoadOptions &options);
 
-    [[nodiscard]] TXCConfigInformation *Information() const { return m_information.get(); }
+    // The boot file's full name, under its latest name.
+    [[nodiscard]] const QString &bootFileName() const { return m_bootFileName; }
+    // The folder the configuration was loaded from, with its trailing "/"; a later new name of
+    // the boot file does not move it.
+    [[nodiscard]] const QString &bootFolder() const { return m_bootFolder; }
+    [[nodiscard]] bool followsReferences() const { return m_followReferences; }
+
     [[nodiscard]] int count() const { return int(m_documents.size()); }
+    [[nodiscard]] const std::vector<FileDocument *> &documents() const { return m_documents; }
+    // The document at a position of the set (0 is the boot file); null outside it.
     [[nodiscard]] FileDocument *documentAt(int Index) const;
-    [[nodiscard]] const TXCFileInformation *entryAt(int Index) const;
-    // Fewer than two of the files exist: the boot file is shown alone.
-    [[nodiscard]] bool singleView() const;
+    [[nodiscard]] FileDocument *bootDocument() const { return documentAt(0); }
+    // The position of a document in the set; -1 for one of another set.
+    [[nodiscard]] int indexOf(const FileDocument *document) const;
+    // The document whose full name is `fileName` without regard to case; null when none.
+    [[nodiscard]] FileDocument *document(const QString &fileName) const;
+    // Fewer than two of the files existed when the configuration was loaded: the boot file is
+    // shown alone.
+    [[nodiscard]] bool singleView() const { return m_singleView; }
     [[nodiscard]] bool anyModified() const;
 
-    bool BackupFile(int Index, bool ByCopy);
+    bool BackupFile(const FileDocument *document, bool ByCopy);
     // Reads the file again, or its backup when asked and there is one; the backup's text is
     // then modified.
-    Result<void> ReloadFile(int Index, bool FromBackup);
+    Result<void> ReloadFile(FileDocument *document, bool FromBackup);
     // Reads the file again in the given encoding, without detection.
-    Result<void> reloadFileAs(int Index, TXCEncoding Encoding);
-    Result<void> SaveFile(int Index, const QString &NewName, bool AsCopy, bool WithBackup);
+    Result<void> reloadFileAs(FileDocument *document, TXCEncoding Encoding);
+    Result<void> SaveFile(FileDocument *document, const QString &NewName, bool AsCopy,
+                          bool WithBackup);
     // Saves every file that exists or was typed into; the failures, in list order.
     [[nodiscard]] std::vector<RSaveFailure> SaveAllFiles(bool WithBackup);
     // The same, with `choose` asked for each file that would be written.
     [[nodiscard]] std::vector<RSaveFailure>
-    SaveAllFiles(bool WithBackup, const std::function<TSaveAllChoice(int Index)> &choose);
+    SaveAllFiles(bool WithBackup, const std::function<TSaveAllChoice(FileDocument *)> &choose);
     bool BackupAllFiles();
     // Makes a missing file ready to be created by the next save: modified, and checked from
     // its first edit on when its kind's checking is on.
-    void createMissingFile(int Index);
+    void createMissingFile(FileDocument *document);
 
     [[nodiscard]] const RValidationOptions &validationOptions() const { return m_validation; }
     // Switches the checking of each kind whose option changed on or off in every file of that
@@ -86,29 +102,31 @@ public:
     void setDateUpdate(bool on) { m_dateUpdate = on; }
     // Writes today's date into the mod's boot file when the date update is on, and saves the
     // boot file unless it is the file being saved (Skip for a copy).
-    void UpdateDateInConfig(int Index, bool WithBackup, bool Skip);
+    void UpdateDateInConfig(const FileDocument *saved, bool WithBackup, bool Skip);
     // The boot file that the date update could not write since the last call, if any.
     [[nodiscard]] std::vector<RSaveFailure> takeDateFailures();
 
-    // The node text of an entry in the open-files tree.
-    [[nodiscard]] static QString treeNodeText(const TXCFileInformation &entry);
-    // The header of an entry's panel in the stacked view.
-    [[nodiscard]] static QString headerText(const TXCFileInformation &entry);
-
 signals:
-    // An entry took a new name (a save under another name).
-    void fileRenamed(int Index);
+    // A document took a new name (a save under another name).
+    void documentRenamed(FileDocument *document);
 
 private:
-    [[nodiscard]] bool validIndex(int Index) const;
-    Result<void> saveWithBackup(int Index);
+    Result<void> saveWithBackup(FileDocument *document);
     void switchKind(TXCFileKind Kind, bool On);
-    [[nodiscard]] bool backupDue(int Index, bool WithBackup) const;
-    void noteBackedUp(int Index);
+    [[nodiscard]] bool backupDue(const FileDocument *document, bool WithBackup) const;
+    void noteBackedUp(const FileDocument *document);
+    // Gives a document a new full name; false when another document has that name.
+    bool rename(FileDocument *document, const QString &newFileName);
+    // The document the date update writes: the mod's boot file among the files.
+    [[nodiscard]] FileDocument *modBootDocument() const;
 
-    std::unique_ptr<TXCConfigInformation> m_information;
-    // Children of this object, at the index of their entries.
+    QString m_bootFileName;
+    QString m_bootFolder;
+    bool m_followReferences = true;
+    bool m_singleView = false;
+    // Children of this object, in the order of the set.
     std::vector<FileDocument *> m_documents;
+    QHash<QString, FileDocument *> m_byName; // case-folded full name -> document
     RValidationOptions m_validation;
     // Reloads read with the size limit the configuration was loaded with.
     qint64 m_maxFileSize = defaultMaxFileSize;
@@ -117,5 +135,5 @@ private:
     // During a save of all files each file is backed up once: the boot file, written again
     // for every file's date, would otherwise end up with a backup of its own new text.
     bool m_savingAll = false;
-    std::vector<int> m_backedUpInRun;
+    std::vector<const FileDocument *> m_backedUpInRun;
 };

@@ -23,6 +23,17 @@ void FileDocument::setFileName(const QString &fileName)
     m_kind = GetFileKind(fileName);
 }
 
+QString FileDocument::shortName() const
+{
+    return m_fileName.mid(m_fileName.lastIndexOf(u'/') + 1);
+}
+
+void FileDocument::setPlace(const QString &relativeName, bool outsideFolder)
+{
+    m_relativeName = relativeName;
+    m_outsideFolder = outsideFolder;
+}
+
 void FileDocument::setState(State state)
 {
     if (state == m_state)

@@ -8,6 +8,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -33,10 +34,23 @@ public:
     explicit FileDocument(const QString &fileName, QObject *parent = nullptr);
 
     [[nodiscard]] const QString &fileName() const { return m_fileName; }
+    // The name without its folder.
+    [[nodiscard]] QString shortName() const;
     // The kind of the file by its name.
     [[nodiscard]] TXCFileKind kind() const { return m_kind; }
     // The file takes another name (a save under a new name); the text stays.
     void setFileName(const QString &fileName);
+
+    // Where the file stands in its configuration, set by the configuration when the file joins
+    // it and when it takes another name: its name relative to the boot file's folder (the boot
+    // file's short name for the boot file), and whether it lies outside that folder's tree.
+    [[nodiscard]] const QString &relativeName() const { return m_relativeName; }
+    [[nodiscard]] bool isOutsideFolder() const { return m_outsideFolder; }
+    void setPlace(const QString &relativeName, bool outsideFolder);
+    // The full names of the distinct files its text referred to when the configuration was
+    // walked, first reference first.
+    [[nodiscard]] const QStringList &references() const { return m_references; }
+    void setReferences(QStringList references) { m_references = std::move(references); }
 
     [[nodiscard]] State state() const { return m_state; }
     // Why the file could not be read, when it is Unreadable: the text in the current language,
@@ -45,6 +59,12 @@ public:
     [[nodiscard]] const Failure &readFailure() const { return m_readError; }
     // Whether the text may change: not while a file that exists is unread.
     [[nodiscard]] bool isEditable() const { return m_state != State::Unreadable; }
+    // The file is not on disk and nobody has typed into it or asked for it to be created: it
+    // has no text to show, save, check or refer to.
+    [[nodiscard]] bool isMissingAndUntouched() const
+    {
+        return m_state == State::Missing && !m_modified;
+    }
 
     [[nodiscard]] const QString &text() const { return m_text; }
     // The encoding the text is written in by the next save.
@@ -135,6 +155,9 @@ private:
 
     QString m_fileName;
     TXCFileKind m_kind;
+    QString m_relativeName;
+    bool m_outsideFolder = false;
+    QStringList m_references;
     State m_state = State::NotRead;
     Failure m_readError;
     QString m_text;

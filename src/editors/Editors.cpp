@@ -1,6 +1,7 @@
 #include "editors/Editors.h"
 
 #include "config/XCConfig.h"
+#include "document/FileDocument.h"
 #include "editors/Editor.h"
 #include "editors/ThemeColors.h"
 #include "editors/XCSynEditor.h"
@@ -48,20 +49,25 @@ void TEditors::showConfig(const TXCConfig &config)
     if (config.count() == 0)
         return;
     if (config.singleView()) {
-        AddSingleEditor(0, config.documentAt(0), config.entryAt(0)->ShortName);
+        AddSingleEditor(0, config.bootDocument(), config.bootDocument()->shortName());
     } else {
         for (int i = 0; i < config.count(); ++i) {
-            const TXCFileInformation &entry = *config.entryAt(i);
-            AddStackedEditor(i, config.documentAt(i), TXCConfig::headerText(entry), !entry.Missing);
+            FileDocument *document = config.documentAt(i);
+            AddStackedEditor(i, document, headerText(*document),
+                             document->state() != FileDocument::State::Missing);
         }
         if (m_options.alignHeightAsMain)
             SetEditorHeight(Items(0), height());
     }
-    connect(&config, &TXCConfig::fileRenamed, this, [this, &config](int index) {
-        if (TEditor *editor = Items(index))
-            editor->SetHeader(config.singleView() ? config.entryAt(index)->ShortName
-                                                  : TXCConfig::headerText(*config.entryAt(index)));
+    connect(&config, &TXCConfig::documentRenamed, this, [this, &config](FileDocument *document) {
+        if (TEditor *editor = Items(config.indexOf(document)))
+            editor->SetHeader(config.singleView() ? document->shortName() : headerText(*document));
     });
+}
+
+QString TEditors::headerText(const FileDocument &document)
+{
+    return QString(document.relativeName()).replace(u'\\', u'/');
 }
 
 void TEditors::applyOptions(const TOptions &options)

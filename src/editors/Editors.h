@@ -40,6 +40,9 @@ public:
     // One panel per file of the configuration: the boot file alone, filling the view, when
     // fewer than two files exist; otherwise every file stacked, a missing one hidden.
     void showConfig(const TXCConfig &config);
+    // The header of a document's panel in the stacked view: its name relative to the boot
+    // folder.
+    [[nodiscard]] static QString headerText(const FileDocument &document);
 
     [[nodiscard]] int Count() const { return int(m_items.size()); }
     [[nodiscard]] TEditor *Items(int index) const;

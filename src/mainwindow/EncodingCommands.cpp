@@ -121,7 +121,7 @@ void TEncodingCommands::reloadActive(TXCEncoding encoding)
         return;
     if (!QFileInfo::exists(document->fileName()))
         return;
-    if (!configuration->reloadFileAs(index, encoding))
+    if (!configuration->reloadFileAs(configuration->documentAt(index), encoding))
         reportUnreadable(document->fileName());
 }
 
@@ -135,9 +135,9 @@ void TEncodingCommands::reloadAll(TXCEncoding encoding)
             TMessageBoxes::mbYes)
         return;
     QStringList unreadable;
-    for (int i = 0; i < configuration->count(); ++i) {
-        const QString fileName = configuration->documentAt(i)->fileName();
-        if (QFileInfo::exists(fileName) && !configuration->reloadFileAs(i, encoding))
+    for (FileDocument *document : configuration->documents()) {
+        const QString fileName = document->fileName();
+        if (QFileInfo::exists(fileName) && !configuration->reloadFileAs(document, encoding))
             unreadable << fileName;
     }
     if (!unreadable.isEmpty())

@@ -1,7 +1,6 @@
 #include "mainwindow/FileCommands.h"
 
 #include "config/BackupFile.h"
-#include "config/OutsideFolder.h"
 #include "document/FileDocument.h"
 #include "editors/Editors.h"
 #include "mainwindow/FileDialogs.h"
@@ -42,23 +41,24 @@ TXCConfig *TFileCommands::config() const
     return m_window.config();
 }
 
-int TFileCommands::activeIndex() const
+FileDocument *TFileCommands::activeDocument() const
 {
-    return config() && m_window.editors() ? m_window.editors()->ActiveIndex() : -1;
+    return config() && m_window.editors() ? config()->documentAt(m_window.editors()->ActiveIndex())
+                                          : nullptr;
 }
 
 QString TFileCommands::activeFileName() const
 {
-    const TXCFileInformation *entry = config() ? config()->entryAt(activeIndex()) : nullptr;
-    return entry ? entry->FileName : QString();
+    const FileDocument *document = activeDocument();
+    return document ? document->fileName() : QString();
 }
 
 void TFileCommands::registerAll(TMainActions &actions)
 {
     const auto loaded = [this](QAction *) { return config() != nullptr; };
-    const auto active = [this](QAction *) { return activeIndex() >= 0; };
+    const auto active = [this](QAction *) { return activeDocument() != nullptr; };
     const auto activeModified = [this] {
-        const FileDocument *document = config() ? config()->documentAt(activeIndex()) : nullptr;
+        const FileDocument *document = activeDocument();
         return document && document->isModified();
     };
     const auto anyModified = [this](QAction *) { return config() && config()->anyModified(); };
@@ -78,11 +78,11 @@ void TFileCommands::registerAll(TMainActions &actions)
         QStringLiteral("aMakeCopy"), [this] { saveUnderNewName(true); }, active);
     actions.setHandlers(
         QStringLiteral("aReOpen"), [this] { reload(false); },
-        [this](QAction *) { return activeIndex() >= 0 && QFileInfo(activeFileName()).isFile(); });
+        [this](QAction *) { return activeDocument() && QFileInfo(activeFileName()).isFile(); });
     actions.setHandlers(
         QStringLiteral("aRecovery"), [this] { reload(true); },
         [this](QAction *) {
-            return activeIndex() >= 0 && QFileInfo(backupFileName(activeFileName())).isFile();
+            return activeDocument() && QFileInfo(backupFileName(activeFileName())).isFile();
         });
     actions.setHandlers(
         QStringLiteral("aSaveAll"), [this] { saveAll(false); }, anyModified);
@@ -120,10 +120,10 @@ void TFileCommands::reportSaveFailures(const std::vector<RSaveFailure> &failures
         return;
     QStringList lines;
     for (const RSaveFailure &failure : failures) {
-        const FileDocument *document = config() ? config()->documentAt(failure.Index) : nullptr;
         lines << localized(TextId::MsgFileNotSaved)
                      .arg(failure.FileName,
-                          failureReason(failure, document ? document->text() : QString()));
+                          failureReason(failure,
+                                        failure.Document ? failure.Document->text() : QString()));
     }
     messageBoxes().ShowError(&m_window, lines.join(QStringLiteral("\r\n\r\n")));
 }
@@ -140,26 +140,26 @@ void TFileCommands::open()
 void TFileCommands::save(bool withBackup)
 {
     TXCConfig *configuration = config();
-    const int index = activeIndex();
-    if (index < 0)
+    FileDocument *document = activeDocument();
+    if (!document)
         return;
-    const QString fileName = activeFileName();
-    if (!mayWriteOutside(index))
+    const QString fileName = document->fileName();
+    if (!mayWriteOutside(*document))
         return;
-    const Result<void> written = configuration->SaveFile(index, {}, false, withBackup);
+    const Result<void> written = configuration->SaveFile(document, {}, false, withBackup);
     std::vector<RSaveFailure> failures = configuration->takeDateFailures();
     if (!written)
-        failures.push_back({index, fileName, written.failure()});
+        failures.push_back({document, fileName, written.failure()});
     reportSaveFailures(failures);
 }
 
 void TFileCommands::saveUnderNewName(bool asCopy)
 {
     TXCConfig *configuration = config();
-    const int index = activeIndex();
-    if (index < 0)
+    FileDocument *document = activeDocument();
+    if (!document)
         return;
-    const QString current = activeFileName();
+    const QString current = document->fileName();
     const QString chosen =
         fileDialogs().SaveFileName(&m_window, current, SaveDialogFilter,
                                    saveFilterChoice(SaveDialogFilter, QFileInfo(current).suffix()));
@@ -172,15 +172,15 @@ void TFileCommands::saveUnderNewName(bool asCopy)
         return;
     }
     // Another file of the configuration would be overwritten behind its own panel's back.
-    const int holder = configuration->Information()->indexOf(target);
-    if (!ownName && holder >= 0 && holder != index) {
+    const FileDocument *holder = configuration->document(target);
+    if (!ownName && holder && holder != document) {
         messageBoxes().ShowError(&m_window, localized(TextId::MsgNameInConfig).arg(target));
         return;
     }
-    const Result<void> written = configuration->SaveFile(index, target, asCopy, false);
+    const Result<void> written = configuration->SaveFile(document, target, asCopy, false);
     std::vector<RSaveFailure> failures = configuration->takeDateFailures();
     if (!written)
-        failures.push_back({index, target, written.failure()});
+        failures.push_back({document, target, written.failure()});
     else if (!asCopy && !ownName)
         m_window.statusBarPanels()->showMessage(target);
     reportSaveFailures(failures);
@@ -189,16 +189,16 @@ void TFileCommands::saveUnderNewName(bool asCopy)
 void TFileCommands::reload(bool fromBackup)
 {
     TXCConfig *configuration = config();
-    const int index = activeIndex();
-    if (index < 0)
+    FileDocument *document = activeDocument();
+    if (!document)
         return;
-    if (configuration->documentAt(index)->isModified() &&
+    if (document->isModified() &&
         messageBoxes().Ask(&m_window, localized(TextId::MsgChangesWillBeLost), false) !=
             TMessageBoxes::mbYes)
         return;
     const QString fileName = activeFileName();
     const QString shown = QFileInfo(fromBackup ? backupFileName(fileName) : fileName).fileName();
-    if (configuration->ReloadFile(index, fromBackup))
+    if (configuration->ReloadFile(document, fromBackup))
         messageBoxes().ShowInformation(
             &m_window, localized(TextId::MsgTextReloaded).replace(QStringLiteral("%s"), shown));
     else
@@ -218,8 +218,8 @@ TFileCommands::RSaveAllOutcome TFileCommands::saveAllAsking(bool withBackup)
     TXCConfig *configuration = config();
     if (!configuration)
         return outcome;
-    const auto choose = [this, &outcome](int index) {
-        switch (askWriteOutside(index, true)) {
+    const auto choose = [this, &outcome](FileDocument *document) {
+        switch (askWriteOutside(*document, true)) {
         case TMessageBoxes::mbYes:
             return TSaveAllChoice::Write;
         case TMessageBoxes::mbNo:
@@ -234,22 +234,20 @@ TFileCommands::RSaveAllOutcome TFileCommands::saveAllAsking(bool withBackup)
     return outcome;
 }
 
-bool TFileCommands::mayWriteOutside(int index)
+bool TFileCommands::mayWriteOutside(const FileDocument &document)
 {
-    return askWriteOutside(index, false) == TMessageBoxes::mbYes;
+    return askWriteOutside(document, false) == TMessageBoxes::mbYes;
 }
 
-TMessageBoxes::TAnswer TFileCommands::askWriteOutside(int index, bool withCancel)
+TMessageBoxes::TAnswer TFileCommands::askWriteOutside(const FileDocument &document, bool withCancel)
 {
-    const TXCConfigInformation *information = config()->Information();
-    const TXCFileInformation *entry = config()->entryAt(index);
-    if (!entry || !liesOutsideFolder(information->bootFolder(), entry->FileName))
+    if (!document.isOutsideFolder())
         return TMessageBoxes::mbYes;
-    const QString key = entry->FileName.toCaseFolded();
+    const QString key = document.fileName().toCaseFolded();
     if (m_outsideAllowed.contains(key))
         return TMessageBoxes::mbYes;
-    const QString question =
-        localized(TextId::MsgSaveOutsideQuestion).arg(QDir::toNativeSeparators(entry->FileName));
+    const QString question = localized(TextId::MsgSaveOutsideQuestion)
+                                 .arg(QDir::toNativeSeparators(document.fileName()));
     const TMessageBoxes::TAnswer answer = messageBoxes().Ask(&m_window, question, withCancel);
     if (answer == TMessageBoxes::mbYes)
         m_outsideAllowed.insert(key);

@@ -8,6 +8,7 @@
 
 #include <vector>
 
+class FileDocument;
 class TMain;
 class TMainActions;
 
@@ -44,14 +45,15 @@ private:
     void saveAll(bool withBackup);
     void backupAll();
     [[nodiscard]] TXCConfig *config() const;
-    [[nodiscard]] int activeIndex() const;
+    [[nodiscard]] FileDocument *activeDocument() const;
     [[nodiscard]] QString activeFileName() const;
     // Asks before the first write into a file of the configuration that lies outside the boot
     // file's folder; true when it may be written.
-    [[nodiscard]] bool mayWriteOutside(int index);
+    [[nodiscard]] bool mayWriteOutside(const FileDocument &document);
     // The question behind mayWriteOutside, Yes/No/Cancel when `withCancel`; Yes without a
     // question for a file inside the folder or one allowed before.
-    [[nodiscard]] TMessageBoxes::TAnswer askWriteOutside(int index, bool withCancel);
+    [[nodiscard]] TMessageBoxes::TAnswer askWriteOutside(const FileDocument &document,
+                                                         bool withCancel);
 
     TMain &m_window;
     QSet<QString> m_outsideAllowed; // case-folded names the user allowed to be written

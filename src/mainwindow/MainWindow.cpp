@@ -1,6 +1,7 @@
 #include "mainwindow/MainWindow.h"
 
 #include "config/XCConfig.h"
+#include "document/FileDocument.h"
 #include "document/RecoveryStore.h"
 #include "editors/Editor.h"
 #include "editors/Editors.h"
@@ -21,8 +22,8 @@
 #include "mainwindow/PackCommands.h"
 #include "mainwindow/RecognitionCommands.h"
 #include "mainwindow/RecoveryOffer.h"
-#include "mainwindow/ReferenceLiveCheck.h"
 #include "mainwindow/ReferenceCommands.h"
+#include "mainwindow/ReferenceLiveCheck.h"
 #include "mainwindow/SearchCommands.h"
 #include "mainwindow/SettingsCommands.h"
 #include "mainwindow/StackCommands.h"
@@ -186,7 +187,7 @@ void TMain::UpdateCaption()
     if (options().debugMod)
         caption += QStringLiteral(" [") + localized(TextId::aDebugMod) + QLatin1Char(']');
     if (m_config)
-        caption += QStringLiteral(" - ") + m_config->Information()->BootFileName;
+        caption += QStringLiteral(" - ") + m_config->bootFileName();
     setWindowTitle(caption);
 }
 
@@ -410,8 +411,8 @@ void TMain::LoadConfigFile(const QString &FileName, bool FollowReferences)
         config->LoadConfig(FileName, options().filesListSorted, FollowReferences, load);
         config->setDateUpdate(options().updateDateInConfig);
         // The caption names the boot file, also under a new name.
-        connect(config.get(), &TXCConfig::fileRenamed, this, [this](int index) {
-            if (index == 0)
+        connect(config.get(), &TXCConfig::documentRenamed, this, [this](FileDocument *document) {
+            if (document == m_config->bootDocument())
                 UpdateCaption();
         });
         m_config = std::move(config);
@@ -524,13 +525,14 @@ void TMain::closeEvent(QCloseEvent *event)
 // created there), but the user is told at once why the configuration is empty.
 void TMain::reportUnreadBootFile()
 {
-    const TXCFileInformation *boot = m_config ? m_config->entryAt(0) : nullptr;
-    if (!boot || (!boot->Missing && !boot->Unreadable))
+    const FileDocument *boot = m_config ? m_config->bootDocument() : nullptr;
+    const bool missing = boot && boot->state() == FileDocument::State::Missing;
+    if (!boot || (!missing && boot->state() != FileDocument::State::Unreadable))
         return;
-    const QString reason = boot->Missing ? localized(TextId::StatusFileNotFound)
-                                         : failureText(boot->ReadError, languageIndex());
+    const QString reason = missing ? localized(TextId::StatusFileNotFound)
+                                   : failureText(boot->readFailure(), languageIndex());
     messageBoxes().ShowError(this, localized(TextId::MsgBootFileNotRead)
-                                       .arg(QDir::toNativeSeparators(boot->FileName), reason));
+                                       .arg(QDir::toNativeSeparators(boot->fileName()), reason));
 }
 
 // A boot file named on the command line that is no file at all is not loaded; the user is

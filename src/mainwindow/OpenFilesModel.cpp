@@ -1,6 +1,6 @@
 #include "mainwindow/OpenFilesModel.h"
 
-#include "config/OutsideFolder.h"
+#include "config/ConfigInformation.h"
 #include "config/XCConfig.h"
 #include "document/FileDocument.h"
 #include "editors/Editor.h"
@@ -30,7 +30,8 @@ void OpenFilesModel::setConfiguration(const TXCConfig *config, TEditors *editors
             connect(document, &FileDocument::stateChanged, this, changed);
             connect(document, &FileDocument::validationChanged, this, changed);
         }
-        connect(config, &TXCConfig::fileRenamed, this, &OpenFilesModel::fileChanged);
+        connect(config, &TXCConfig::documentRenamed, this,
+                [this](FileDocument *document) { fileChanged(m_config->indexOf(document)); });
     }
     if (editors) {
         connect(editors, &TEditors::shownChanged, this, &OpenFilesModel::fileChanged);
@@ -65,7 +66,7 @@ int OpenFilesModel::fileOf(const QModelIndex &index)
 bool OpenFilesModel::tickAllowed(int file) const
 {
     const FileDocument *document = m_config ? m_config->documentAt(file) : nullptr;
-    return document && !(m_config->entryAt(file)->Missing && !document->isModified());
+    return document && !document->isMissingAndUntouched();
 }
 
 QModelIndex OpenFilesModel::index(int row, int column, const QModelIndex &parent) const
@@ -96,17 +97,25 @@ int OpenFilesModel::columnCount(const QModelIndex &) const
     return 1;
 }
 
+QString OpenFilesModel::nodeText(const FileDocument &document)
+{
+    const QString shortName = document.shortName();
+    if (document.relativeName().size() <= shortName.size())
+        return shortName;
+    return shortName + QStringLiteral(" [%1]").arg(
+                           ShortenPath(document.relativeName(), 50, 3, QStringLiteral("...")));
+}
+
 QVariant OpenFilesModel::data(const QModelIndex &index, int role) const
 {
     const int file = fileOf(index);
-    const TXCFileInformation *entry = m_config ? m_config->entryAt(file) : nullptr;
-    if (!entry)
+    const FileDocument *document = m_config ? m_config->documentAt(file) : nullptr;
+    if (!document)
         return {};
-    const FileDocument *document = m_config->documentAt(file);
     const TEditor *editor = m_editors ? m_editors->Items(file) : nullptr;
     switch (role) {
     case Qt::DisplayRole:
-        return file == 0 ? entry->ShortName : TXCConfig::treeNodeText(*entry);
+        return file == 0 ? document->shortName() : nodeText(*document);
     case Qt::CheckStateRole:
         if (file == 0)
             return {};
@@ -114,7 +123,7 @@ QVariant OpenFilesModel::data(const QModelIndex &index, int role) const
     case FileIndexRole:
         return file;
     case MissingRole:
-        return entry->Missing && !document->isModified();
+        return document->isMissingAndUntouched();
     case ModifiedRole:
         return document->isModified();
     case InvalidRole:
@@ -122,14 +131,14 @@ QVariant OpenFilesModel::data(const QModelIndex &index, int role) const
     case ActiveRole:
         return editor && editor->Active();
     case OutsideRole:
-        return liesOutsideFolder(m_config->Information()->bootFolder(), entry->FileName);
+        return document->isOutsideFolder();
     case Qt::ToolTipRole:
-        if (liesOutsideFolder(m_config->Information()->bootFolder(), entry->FileName))
-            return entry->FileName + QStringLiteral("\n") +
+        if (document->isOutsideFolder())
+            return document->fileName() + QStringLiteral("\n") +
                    localized(TextId::MsgOutsideConfigFolder);
         return {};
     case Qt::FontRole:
-        if (liesOutsideFolder(m_config->Information()->bootFolder(), entry->FileName)) {
+        if (document->isOutsideFolder()) {
             QFont font;
             font.setItalic(true);
             return font;

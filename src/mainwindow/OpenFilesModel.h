@@ -3,6 +3,7 @@
 #include <QAbstractItemModel>
 #include <QPointer>
 
+class FileDocument;
 class TEditors;
 class TXCConfig;
 
@@ -33,6 +34,9 @@ public:
     // The node of a file; invalid when the tree has none for it.
     [[nodiscard]] QModelIndex indexOf(int file) const;
     [[nodiscard]] static int fileOf(const QModelIndex &index);
+    // The node text of a file other than the boot file: its short name, followed by its
+    // shortened relative name when that has folders.
+    [[nodiscard]] static QString nodeText(const FileDocument &document);
     // Whether the tick of a file may change now: not for a missing file nobody typed into.
     [[nodiscard]] bool tickAllowed(int file) const;
 

@@ -1,5 +1,7 @@
 #include "mainwindow/OpenFilesTree.h"
 
+#include "document/FileDocument.h"
+
 #include "config/XCConfig.h"
 #include "editors/Editor.h"
 #include "editors/Editors.h"
@@ -130,12 +132,12 @@ void TOpenFilesTree::setConfiguration(TXCConfig *config)
 
 void TOpenFilesTree::showFacts(int index)
 {
-    TXCConfig *configuration = config();
-    if (!configuration || !configuration->entryAt(index))
+    const FileDocument *document = config() ? config()->documentAt(index) : nullptr;
+    if (!document)
         return;
     TMainStatusBar *bar = m_window.statusBarPanels();
     bar->showFile(index);
-    bar->showMessage(configuration->entryAt(index)->FileName);
+    bar->showMessage(document->fileName());
 }
 
 void TOpenFilesTree::alignHeights(int index)
@@ -171,7 +173,7 @@ void TOpenFilesTree::nodeDoubleClicked(const QModelIndex &node)
     const int index = OpenFilesModel::fileOf(node);
     if (configuration && editors && editors->Items(index) && !m_model->tickAllowed(index)) {
         // Saving then creates the file; its text is checked from its first edit on.
-        configuration->createMissingFile(index);
+        configuration->createMissingFile(configuration->documentAt(index));
         editors->SetShown(editors->Items(index), true);
         alignHeights(index);
         editors->ScrollToEditor(index);

@@ -1,5 +1,7 @@
 #include "mainwindow/OpenFilesTree.h"
 
+#include "document/FileDocument.h"
+
 #include "config/XCConfig.h"
 #include "editors/Editor.h"
 #include "editors/Editors.h"
@@ -83,9 +85,9 @@ void TOpenFilesTree::changeOrder(int order)
         return;
     optionsSet().set(&TOptions::filesListSorted, order);
     TXCConfig *configuration = config();
-    if (!configuration || configuration->Information()->Count() <= 2)
+    if (!configuration || configuration->count() <= 2)
         return;
-    const QString boot = configuration->Information()->BootFileName;
+    const QString boot = configuration->bootFileName();
     if (!m_window.CloseConfig())
         return;
     m_window.LoadConfigFile(boot, options().fileLinks);
@@ -94,21 +96,21 @@ void TOpenFilesTree::changeOrder(int order)
 void TOpenFilesTree::registerCommands(TMainActions &actions)
 {
     const auto hasSelection = [this](QAction *) { return selectedIndex() >= 0; };
-    const auto selectedEntry = [this]() -> const TXCFileInformation * {
-        return config() ? config()->entryAt(selectedIndex()) : nullptr;
+    const auto selectedEntry = [this]() -> const FileDocument * {
+        return config() ? config()->documentAt(selectedIndex()) : nullptr;
     };
     actions.setHandlers(
         QStringLiteral("aGetItemName"),
         [selectedEntry] {
-            if (const TXCFileInformation *entry = selectedEntry())
-                QApplication::clipboard()->setText(entry->ShortName);
+            if (const FileDocument *document = selectedEntry())
+                QApplication::clipboard()->setText(document->shortName());
         },
         hasSelection);
     actions.setHandlers(
         QStringLiteral("aGetFileName"),
         [selectedEntry] {
-            if (const TXCFileInformation *entry = selectedEntry())
-                QApplication::clipboard()->setText(entry->FileName);
+            if (const FileDocument *document = selectedEntry())
+                QApplication::clipboard()->setText(document->fileName());
         },
         hasSelection);
     actions.setHandlers(

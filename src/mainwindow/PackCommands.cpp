@@ -66,15 +66,14 @@ void TPackCommands::packAll()
             break;
         }
     }
-    const TXCConfigInformation &information = *configuration->Information();
-    const QString bootFolder = QDir::cleanPath(information.bootFolder());
+    const QString bootFolder = QDir::cleanPath(configuration->bootFolder());
     const QString chosen = fileDialogs().SaveFileName(
         &m_window, bootFolder + u'/' + QFileInfo(bootFolder).fileName() + QStringLiteral(".zip"),
         archiveFilter, {1, QStringLiteral("zip")});
     if (chosen.isEmpty())
         return;
 
-    const RPackPlan plan = planPacking(information);
+    const RPackPlan plan = planPacking(*configuration);
     switch (plan.Status) {
     case RPackPlan::psFilesMissing:
         messageBoxes().ShowError(&m_window, localized(TextId::MsgPackFilesMissing));

@@ -29,7 +29,7 @@ TReferenceLiveCheck::TReferenceLiveCheck(const TXCConfig &config, TEditors *edit
         connect(document, &FileDocument::stateChanged, this, changed);
     }
     // A file under another name may be what other references name, or no longer.
-    connect(&config, &TXCConfig::fileRenamed, this, &TReferenceLiveCheck::rebuild);
+    connect(&config, &TXCConfig::documentRenamed, this, &TReferenceLiveCheck::rebuild);
     if (m_editors) {
         connect(m_editors, &TEditors::editMade, this, &TReferenceLiveCheck::editMade);
         for (int i = 0; i < m_editors->Count(); ++i)
@@ -60,7 +60,7 @@ void TReferenceLiveCheck::flush()
         return;
     for (const int file : m_changed)
         m_live.setText(file, m_config.documentAt(file)->text(),
-                       TReferenceFiles::missingIn(m_config, file));
+                       TReferenceFiles::missingIn(*m_config.documentAt(file)));
     m_changed.clear();
     m_live.recheck();
 }

@@ -1,6 +1,8 @@
 #include "packing/PackFiles.h"
 
 #include "config/ConfigInformation.h"
+#include "config/XCConfig.h"
+#include "document/FileDocument.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -26,37 +28,56 @@ QString commonFolder(const QString &a, const QString &b)
 
 } // namespace
 
-RPackPlan planPacking(const TXCConfigInformation &information)
+RPackPlan planPacking(const QString &bootFolder, const std::vector<RPackSource> &files)
 {
     RPackPlan plan;
     int rootDepth = 0;
-    std::vector<const TXCFileInformation *> packed;
-    for (const TXCFileInformation &entry : information.Items) {
-        if (entry.Missing)
+    std::vector<const RPackSource *> packed;
+    for (const RPackSource &file : files) {
+        if (file.Missing)
             continue;
-        if (!QFileInfo(entry.FileName).isFile()) {
+        if (!QFileInfo(file.FileName).isFile()) {
             plan.Status = RPackPlan::psFilesMissing;
-            plan.MissingFile = entry.FileName;
+            plan.MissingFile = file.FileName;
             return plan;
         }
-        rootDepth = std::max(rootDepth, upCount(entry.RelativeName));
-        packed.push_back(&entry);
+        rootDepth = std::max(rootDepth, upCount(file.RelativeName));
+        packed.push_back(&file);
     }
     if (packed.empty())
         return plan;
 
-    QString root = QDir::cleanPath(information.bootFolder());
+    QString root = QDir::cleanPath(bootFolder);
     for (int level = 0; level < rootDepth; ++level)
         root = QFileInfo(root).absolutePath();
     // A boot file saved under another folder since loading still lies under the root.
-    for (const TXCFileInformation *entry : packed)
-        root = commonFolder(root, QFileInfo(QDir::cleanPath(entry->FileName)).absolutePath());
+    for (const RPackSource *file : packed)
+        root = commonFolder(root, QFileInfo(QDir::cleanPath(file->FileName)).absolutePath());
 
     const QDir rootFolder(root);
-    for (const TXCFileInformation *entry : packed)
+    for (const RPackSource *file : packed)
         plan.Entries.push_back(
-            {entry->FileName, rootFolder.relativeFilePath(QDir::cleanPath(entry->FileName))});
+            {file->FileName, rootFolder.relativeFilePath(QDir::cleanPath(file->FileName))});
     plan.Root = root;
     plan.Status = RPackPlan::psReady;
     return plan;
+}
+
+RPackPlan planPacking(const TXCConfigInformation &information)
+{
+    std::vector<RPackSource> files;
+    files.reserve(information.Items.size());
+    for (const TXCFileInformation &entry : information.Items)
+        files.push_back({entry.FileName, entry.RelativeName, entry.Missing});
+    return planPacking(information.bootFolder(), files);
+}
+
+RPackPlan planPacking(const TXCConfig &config)
+{
+    std::vector<RPackSource> files;
+    files.reserve(config.documents().size());
+    for (const FileDocument *document : config.documents())
+        files.push_back({document->fileName(), document->relativeName(),
+                         document->state() == FileDocument::State::Missing});
+    return planPacking(config.bootFolder(), files);
 }

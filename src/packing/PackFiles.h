@@ -4,6 +4,7 @@
 
 #include <vector>
 
+class TXCConfig;
 class TXCConfigInformation;
 
 // One file of the configuration and the path it gets inside the archive.
@@ -30,6 +31,19 @@ struct RPackPlan
     QString MissingFile;             // the first file that is gone, for psFilesMissing
 };
 
-// The files of a configuration with their paths inside the archive. Entries that were missing
+// One file of the configuration as packing sees it.
+struct RPackSource
+{
+    QString FileName;
+    QString RelativeName; // relative to the boot folder
+    bool Missing = false; // missing when the configuration was loaded (and not created since)
+};
+
+// The files of a configuration with their paths inside the archive. Files that were missing
 // at loading are left out without notice; one that has disappeared since stops the packing.
+// `bootFolder` ends with "/".
+[[nodiscard]] RPackPlan planPacking(const QString &bootFolder,
+                                    const std::vector<RPackSource> &files);
+// The same for a walked list of files, and for a loaded configuration.
 [[nodiscard]] RPackPlan planPacking(const TXCConfigInformation &information);
+[[nodiscard]] RPackPlan planPacking(const TXCConfig &config);

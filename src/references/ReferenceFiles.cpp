@@ -28,24 +28,21 @@ TReferenceFiles::TReferenceFiles(const QString &bootFolder) : m_bootFolder(bootF
 
 TReferenceFiles TReferenceFiles::fromConfig(const TXCConfig &config, qsizetype treeLimit)
 {
-    TReferenceFiles files(config.Information()->bootFolder());
+    TReferenceFiles files(config.bootFolder());
     files.setTreeLimit(treeLimit);
-    for (int i = 0; i < config.count(); ++i) {
-        const QString &fileName = config.entryAt(i)->FileName;
-        if (missingIn(config, i))
-            files.addMissingFile(fileName);
+    for (const FileDocument *document : config.documents()) {
+        if (missingIn(*document))
+            files.addMissingFile(document->fileName());
         else
-            files.addFile(fileName, config.documentAt(i)->text());
+            files.addFile(document->fileName(), document->text());
     }
     return files;
 }
 
-bool TReferenceFiles::missingIn(const TXCConfig &config, int index)
+bool TReferenceFiles::missingIn(const FileDocument &document)
 {
-    const FileDocument &document = *config.documentAt(index);
     return document.state() == FileDocument::State::Missing ||
-           document.state() == FileDocument::State::Unreadable ||
-           (config.entryAt(index)->Missing && !document.isModified());
+           document.state() == FileDocument::State::Unreadable;
 }
 
 int TReferenceFiles::addFile(const QString &fileName, const QString &text)

@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+class FileDocument;
 class TXCConfig;
 
 // The files of a configuration as references see them: full names, texts, and each text's
@@ -35,9 +36,10 @@ public:
     // as in setTreeLimit().
     [[nodiscard]] static TReferenceFiles fromConfig(const TXCConfig &config,
                                                     qsizetype treeLimit = -1);
-    // Whether file `index` of a loaded configuration has no text to refer to: its document
-    // found no file, or could not read it, and nobody has typed into it since.
-    [[nodiscard]] static bool missingIn(const TXCConfig &config, int index);
+    // Whether a document of a loaded configuration has no text to refer to: it found no file
+    // (typed into or not: until it is saved there is no file to refer to), or could not read
+    // it.
+    [[nodiscard]] static bool missingIn(const FileDocument &document);
 
     // Returns the index of the new file.
     int addFile(const QString &fileName, const QString &text);

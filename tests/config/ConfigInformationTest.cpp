@@ -126,20 +126,6 @@ TEST_F(ConfigWalk, NamesAreCleanedBeforeTheyAreCompared)
         EXPECT_EQ(entry.FileName, QDir::cleanPath(entry.FileName));
 }
 
-TEST_F(ConfigWalk, ANewNameOfTheBootFileMovesNoOtherName)
-{
-    write("@xvm.xc", R"({ "a": ${"sub/a.xc":"a"}, "b": ${"b.xc":"b"} })");
-    write("sub/a.xc", "{}");
-    write("b.xc", "{}");
-    TXCConfigInformation information = walk();
-    ASSERT_TRUE(information.renameFile(0, m_folder.filePath("sub/renamed.xc")));
-    EXPECT_EQ(information.Items[0].RelativeName, "renamed.xc");
-    EXPECT_EQ(information.BootFileName, m_folder.filePath("sub/renamed.xc"));
-    ASSERT_TRUE(information.renameFile(2, m_folder.filePath("c.xc")));
-    EXPECT_EQ(relativeNames(information), (QStringList{"renamed.xc", "sub/a.xc", "c.xc"}))
-        << "the others stay relative to the folder the configuration was loaded from";
-}
-
 TEST_F(ConfigWalk, MissingFileKeepsTheFoldersThatExist)
 {
     // Saving the file later must create it in the existing folder, not in a new "SUB".
@@ -292,23 +278,15 @@ TEST_F(ConfigWalk, SortOrdersKeepTheBootFileFirst)
     }
 }
 
-TEST_F(ConfigWalk, LookupsIgnoreCaseAndRenameKeepsTheIndex)
+TEST_F(ConfigWalk, LookupsIgnoreCase)
 {
     write("@xvm.xc", R"({ "a": ${"battle.xc"} })");
     write("battle.xc", "{}");
-    TXCConfigInformation information = walk();
+    const TXCConfigInformation information = walk();
     EXPECT_TRUE(information.HasFile(m_folder.path() + "/BATTLE.XC"));
     EXPECT_EQ(information.FindFile("xvm.xc"), 0);
     EXPECT_EQ(information.FindFile("BATTLE"), 1);
     EXPECT_EQ(information.FindFile("nothing"), -1);
-
-    ASSERT_TRUE(information.renameFile(1, m_folder.path() + "/sub/fight.json"));
-    EXPECT_EQ(information.Items[1].RelativeName, "sub/fight.json");
-    EXPECT_EQ(information.Items[1].ShortName, "fight.json");
-    EXPECT_FALSE(information.HasFile(m_folder.path() + "/battle.xc"));
-    EXPECT_TRUE(information.HasFile(m_folder.path() + "/SUB/fight.json"));
-    EXPECT_FALSE(information.renameFile(1, m_folder.path() + "/@XVM.xc"));
-    EXPECT_FALSE(information.renameFile(5, m_folder.path() + "/x.xc"));
 }
 
 TEST(RealConfiguration, EveryFileOfTheDefaultConfigurationOnce)

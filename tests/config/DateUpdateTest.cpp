@@ -72,22 +72,10 @@ TEST(SetDateInText, ChangesOnlyTheFirstStringValueOutsideComments)
 
 TEST(FindModBootFile, PrefersTheNameWithTheAtSign)
 {
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    const QString other = writeFile(folder.path(), QStringLiteral("xvm.xc"), "{}");
-    TXCConfigInformation withBoth(other, false);
-    withBoth.AddFile(other);
-    withBoth.AddFile(folder.filePath(QStringLiteral("@XVM.xc")));
-    EXPECT_EQ(findModBootFile(withBoth), 1);
-
-    TXCConfigInformation plain(other, false);
-    plain.AddFile(folder.filePath(QStringLiteral("battle.xc")));
-    plain.AddFile(other);
-    EXPECT_EQ(findModBootFile(plain), 1);
-
-    TXCConfigInformation none(other, false);
-    none.AddFile(folder.filePath(QStringLiteral("battle.xc")));
-    EXPECT_EQ(findModBootFile(none), -1);
+    const QString other = QStringLiteral("/cfg/xvm.xc");
+    EXPECT_EQ(findModBootFile({other, QStringLiteral("/cfg/@XVM.xc")}), 1);
+    EXPECT_EQ(findModBootFile({QStringLiteral("/cfg/battle.xc"), other}), 1);
+    EXPECT_EQ(findModBootFile({QStringLiteral("/cfg/battle.xc")}), -1);
 }
 
 } // namespace

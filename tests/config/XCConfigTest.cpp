@@ -1,5 +1,7 @@
 #include "config/XCConfig.h"
 
+#include "config/ConfigInformation.h"
+
 #include "document/FileDocument.h"
 #include "support/TestFolders.h"
 
@@ -44,14 +46,17 @@ TEST_F(XCConfigTest, EveryFileGetsADocumentWithTheTextTheWalkRead)
 {
     ASSERT_TRUE(copyTree(QStringLiteral(TOLVANE_SOURCE_DIR "/examples"), m_folder.path()));
     m_config.LoadConfig(path(u"@xvm.xc"_qs), 2, true, {});
-    const TXCConfigInformation *files = m_config.Information();
-    ASSERT_EQ(m_config.count(), files->Count());
+    TXCConfigInformation walk(path(u"@xvm.xc"_qs), true);
+    walk.BuildFileList(2);
+    ASSERT_EQ(m_config.count(), walk.Count());
     int missing = 0;
-    for (int i = 0; i < files->Count(); ++i) {
-        const TXCFileInformation &entry = files->Items[size_t(i)];
+    for (int i = 0; i < walk.Count(); ++i) {
+        const TXCFileInformation &entry = walk.Items[size_t(i)];
         const FileDocument *document = m_config.documentAt(i);
         SCOPED_TRACE(entry.RelativeName.toStdString());
         EXPECT_EQ(document->fileName(), entry.FileName);
+        EXPECT_EQ(document->relativeName(), entry.RelativeName);
+        EXPECT_EQ(document->references(), entry.References);
         EXPECT_FALSE(document->isModified());
         if (entry.Missing) {
             ++missing;
@@ -95,7 +100,8 @@ TEST_F(XCConfigTest, TheDefaultConfigurationLoadsEveryFile)
     EXPECT_EQ(m_config.documentAt(0)->text().left(3), u"/**"_qs);
     const QString last = m_config.documentAt(m_config.count() - 1)->fileName();
     const QByteArray before = readAll(last);
-    ASSERT_TRUE(m_config.SaveFile(m_config.count() - 1, {}, false, false).ok());
+    ASSERT_TRUE(
+        m_config.SaveFile(m_config.documentAt(m_config.count() - 1), {}, false, false).ok());
     EXPECT_EQ(readAll(last), before);
 }
 
@@ -119,11 +125,11 @@ TEST_F(XCConfigTest, SaveAllReportsEachFileThatCannotBeWritten)
     EXPECT_FALSE(QFile::exists(path(u"missing.xc"_qs)))
         << "a missing file that was not typed into is not created";
 
-    m_config.createMissingFile(3);
+    m_config.createMissingFile(m_config.documentAt(3));
     EXPECT_TRUE(m_config.anyModified());
     (void)m_config.SaveAllFiles(false);
     EXPECT_EQ(readAll(path(u"missing.xc"_qs)), utf8Mark) << "asked for, it is created";
-    EXPECT_FALSE(m_config.Information()->Items[3].Missing);
+    EXPECT_EQ(m_config.documentAt(3)->state(), FileDocument::State::Read);
 }
 
 TEST_F(XCConfigTest, AFileThatCouldNotBeReadIsNeverSaved)
@@ -138,7 +144,7 @@ TEST_F(XCConfigTest, AFileThatCouldNotBeReadIsNeverSaved)
     m_config.documentAt(0)->replace(0, 0, u" ");
     EXPECT_TRUE(m_config.SaveAllFiles(false).empty()) << "skipped, not reported as failed";
     EXPECT_TRUE(QFileInfo(a).isDir());
-    const Result<void> saved = m_config.SaveFile(1, {}, false, false);
+    const Result<void> saved = m_config.SaveFile(m_config.documentAt(1), {}, false, false);
     ASSERT_FALSE(saved.ok());
     EXPECT_EQ(saved.failure().text, TextId::MsgNotRead);
 }
@@ -155,10 +161,10 @@ TEST_F(XCConfigTest, ReloadsKeepTheSizeLimitOfTheLoad)
     ASSERT_EQ(m_config.documentAt(1)->state(), FileDocument::State::Read);
     writeFile(m_folder.path(), u"a.xc"_qs, QByteArray(2000, ' ') + "{ \"a\": 1 }");
 
-    const Result<void> reloaded = m_config.ReloadFile(1, false);
+    const Result<void> reloaded = m_config.ReloadFile(m_config.documentAt(1), false);
     ASSERT_FALSE(reloaded.ok());
     EXPECT_EQ(reloaded.failure().text, TextId::MsgFileTooLarge);
-    const Result<void> reloadedAs = m_config.reloadFileAs(1, xeUTF8);
+    const Result<void> reloadedAs = m_config.reloadFileAs(m_config.documentAt(1), xeUTF8);
     ASSERT_FALSE(reloadedAs.ok());
     EXPECT_EQ(reloadedAs.failure().text, TextId::MsgFileTooLarge);
     EXPECT_EQ(m_config.documentAt(1)->text(), u"{ \"a\": 1 }\r\n") << "the text read before stays";
@@ -169,38 +175,43 @@ TEST_F(XCConfigTest, SaveWithBackupAndRecoveryFromIt)
     load(writeSample());
     FileDocument *a = m_config.documentAt(1);
     a->replaceAll(u"{ \"a\": 2 }\r\n"_qs);
-    ASSERT_TRUE(m_config.SaveFile(1, {}, false, true).ok());
+    ASSERT_TRUE(m_config.SaveFile(m_config.documentAt(1), {}, false, true).ok());
     const QString fileName = path(u"a.xc"_qs);
     EXPECT_EQ(readAll(fileName + u".backup"_qs), "{ \"a\": 1 }\r\n");
     EXPECT_EQ(readAll(fileName), utf8Mark + "{ \"a\": 2 }\r\n");
 
-    ASSERT_TRUE(m_config.ReloadFile(1, true).ok());
+    ASSERT_TRUE(m_config.ReloadFile(m_config.documentAt(1), true).ok());
     EXPECT_EQ(a->text(), u"{ \"a\": 1 }\r\n"_qs);
     EXPECT_TRUE(a->isModified()) << "the backup's text is not yet in the file";
     a->replace(0, 0, u" ");
     a->replace(0, 1, u"");
     EXPECT_TRUE(a->isModified()) << "typing and undoing does not make it the file's text";
-    EXPECT_FALSE(m_config.ReloadFile(7, false).ok());
+    EXPECT_FALSE(m_config.ReloadFile(m_config.documentAt(7), false).ok());
     EXPECT_TRUE(m_config.BackupAllFiles());
 }
 
-TEST_F(XCConfigTest, SaveAsRenamesTheEntryAndTellsSo)
+TEST_F(XCConfigTest, SaveAsRenamesTheDocumentAndTellsSo)
 {
     load(writeSample());
-    QSignalSpy renamed(&m_config, &TXCConfig::fileRenamed);
+    QSignalSpy renamed(&m_config, &TXCConfig::documentRenamed);
+    FileDocument *a = m_config.documentAt(1);
     const QString newName = path(u"other/renamed.xc"_qs);
-    ASSERT_TRUE(m_config.SaveFile(1, newName, false, false).ok());
-    EXPECT_EQ(m_config.entryAt(1)->FileName, newName);
-    EXPECT_EQ(m_config.documentAt(1)->fileName(), newName);
-    EXPECT_EQ(TXCConfig::headerText(*m_config.entryAt(1)), u"other/renamed.xc"_qs);
-    EXPECT_EQ(TXCConfig::treeNodeText(*m_config.entryAt(1)), u"renamed.xc [other/renamed.xc]"_qs);
+    ASSERT_TRUE(m_config.SaveFile(a, newName, false, false).ok());
+    EXPECT_EQ(a->fileName(), newName);
+    EXPECT_EQ(a->relativeName(), u"other/renamed.xc"_qs);
+    EXPECT_EQ(a->shortName(), u"renamed.xc"_qs);
+    EXPECT_EQ(m_config.document(path(u"OTHER/renamed.xc"_qs)), a) << "found by its new name";
+    EXPECT_EQ(m_config.document(path(u"a.xc"_qs)), nullptr) << "and no longer by the old one";
     ASSERT_EQ(renamed.count(), 1);
-    EXPECT_EQ(renamed.at(0).at(0).toInt(), 1);
+    EXPECT_EQ(renamed.at(0).at(0).value<FileDocument *>(), a);
 
-    ASSERT_TRUE(m_config.SaveFile(0, path(u"boot.xc"_qs), false, false).ok());
-    EXPECT_EQ(TXCConfig::headerText(*m_config.entryAt(0)), u"boot.xc"_qs)
-        << "the boot file's header follows its new name";
-    EXPECT_EQ(m_config.entryAt(2)->RelativeName, u"sub/b.xc"_qs);
+    ASSERT_TRUE(
+        m_config.SaveFile(m_config.documentAt(0), path(u"sub/boot.xc"_qs), false, false).ok());
+    EXPECT_EQ(m_config.documentAt(0)->relativeName(), u"boot.xc"_qs)
+        << "the boot file's relative name is its short name wherever it goes";
+    EXPECT_EQ(m_config.bootFileName(), path(u"sub/boot.xc"_qs));
+    EXPECT_EQ(m_config.documentAt(2)->relativeName(), u"sub/b.xc"_qs)
+        << "the others stay relative to the folder the configuration was loaded from";
 }
 
 TEST_F(XCConfigTest, ANameThatDiffersOnlyInCaseIsAnotherFileHere)
@@ -210,11 +221,11 @@ TEST_F(XCConfigTest, ANameThatDiffersOnlyInCaseIsAnotherFileHere)
     if (QFile::exists(upper))
         GTEST_SKIP() << "this file system ignores case";
     m_config.documentAt(1)->replaceAll(u"{ \"a\": 3 }\r\n"_qs);
-    ASSERT_TRUE(m_config.SaveFile(1, upper, true, false).ok());
+    ASSERT_TRUE(m_config.SaveFile(m_config.documentAt(1), upper, true, false).ok());
     EXPECT_EQ(readAll(upper), utf8Mark + "{ \"a\": 3 }\r\n");
     EXPECT_EQ(readAll(path(u"a.xc"_qs)), "{ \"a\": 1 }\r\n") << "the old file is left alone";
-    ASSERT_TRUE(m_config.SaveFile(1, upper, false, false).ok());
-    EXPECT_EQ(m_config.entryAt(1)->FileName, upper);
+    ASSERT_TRUE(m_config.SaveFile(m_config.documentAt(1), upper, false, false).ok());
+    EXPECT_EQ(m_config.documentAt(1)->fileName(), upper);
     EXPECT_EQ(readAll(path(u"a.xc"_qs)), "{ \"a\": 1 }\r\n");
 }
 
@@ -260,7 +271,7 @@ TEST_F(XCConfigTest, SaveAsChecksByTheNewKindFromTheNextEdit)
     FileDocument *document = m_config.documentAt(1);
     document->replaceAll(u"[section]\r\nkey=1\r\n"_qs);
     ASSERT_TRUE(document->validationFailed());
-    ASSERT_TRUE(m_config.SaveFile(1, path(u"a.ini"_qs), false, false).ok());
+    ASSERT_TRUE(m_config.SaveFile(m_config.documentAt(1), path(u"a.ini"_qs), false, false).ok());
     EXPECT_TRUE(document->validationFailed()) << "saving checks nothing";
     document->replace(0, 0, u";\r\n");
     EXPECT_FALSE(document->validationFailed());
@@ -272,10 +283,10 @@ TEST_F(XCConfigTest, EverySaveWritesTodaysDateIntoTheBootFile)
     load(writeSample());
     m_config.documentAt(0)->replaceAll(
         u"{\r\n  \"date\": /* last change */ \"01.01.2020\",\r\n  \"a\": ${\"a.xc\":\"a\"}\r\n}\r\n"_qs);
-    ASSERT_TRUE(m_config.SaveFile(0, {}, false, false).ok());
+    ASSERT_TRUE(m_config.SaveFile(m_config.documentAt(0), {}, false, false).ok());
     m_config.setDateUpdate(true);
     m_config.documentAt(1)->replace(0, 0, u" ");
-    ASSERT_TRUE(m_config.SaveFile(1, {}, false, false).ok());
+    ASSERT_TRUE(m_config.SaveFile(m_config.documentAt(1), {}, false, false).ok());
     EXPECT_TRUE(m_config.takeDateFailures().empty());
     const QString boot = QString::fromUtf8(readAll(path(u"@xvm.xc"_qs)));
     EXPECT_FALSE(boot.contains(u"01.01.2020"_qs)) << boot.toStdString();
@@ -284,9 +295,9 @@ TEST_F(XCConfigTest, EverySaveWritesTodaysDateIntoTheBootFile)
     // A copy never changes the date.
     m_config.setDateUpdate(false);
     m_config.documentAt(0)->replaceAll(u"{ \"date\": \"x\" }"_qs);
-    ASSERT_TRUE(m_config.SaveFile(0, {}, false, false).ok());
+    ASSERT_TRUE(m_config.SaveFile(m_config.documentAt(0), {}, false, false).ok());
     m_config.setDateUpdate(true);
-    ASSERT_TRUE(m_config.SaveFile(1, path(u"copy.xc"_qs), true, false).ok());
+    ASSERT_TRUE(m_config.SaveFile(m_config.documentAt(1), path(u"copy.xc"_qs), true, false).ok());
     EXPECT_EQ(m_config.documentAt(0)->text(), u"{ \"date\": \"x\" }"_qs);
 }
 

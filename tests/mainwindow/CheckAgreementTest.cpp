@@ -56,11 +56,11 @@ TEST_F(WindowTest, TheCommandLineAndTheEditorAgreeOnEveryFile)
     const TXCConfig *config = m_window->config();
     ASSERT_EQ(config->count(), int(std::size(rows)) + 1);
     for (int i = 1; i < config->count(); ++i) {
-        const QString name = config->entryAt(i)->RelativeName;
+        const QString name = config->documentAt(i)->relativeName();
         SCOPED_TRACE(name.toStdString());
         activate(i);
         EXPECT_EQ(editor(i)->Edit()->documentText(), documentAt(i)->text());
-        const Result<DecodedText> read = readTextFile(config->entryAt(i)->FileName, {});
+        const Result<DecodedText> read = readTextFile(config->documentAt(i)->fileName(), {});
         ASSERT_TRUE(read.ok());
         EXPECT_EQ(documentAt(i)->text(), read.value().text);
         ASSERT_TRUE(verdicts.contains(name));

@@ -109,7 +109,7 @@ protected:
 
     [[nodiscard]] QString bootFile() const
     {
-        return m_window->config() ? m_window->config()->Information()->BootFileName : QString();
+        return m_window->config() ? m_window->config()->bootFileName() : QString();
     }
 
     std::unique_ptr<FakeWinePrefix> m_prefix;

@@ -180,10 +180,10 @@ TEST_F(FileCommandsTest, SaveAsRenamesTheEntryHeaderNodeAndMessage)
     EXPECT_EQ(m_dialogs.lastChoice.defaultSuffix, QStringLiteral("xc"));
     EXPECT_TRUE(m_boxes.errors.isEmpty());
 
-    const TXCFileInformation &entry = m_window->config()->Information()->Items[1];
-    EXPECT_EQ(entry.FileName, path("sub/deeper/renamed.xml"));
-    EXPECT_EQ(entry.ShortName, QStringLiteral("renamed.xml"));
-    EXPECT_EQ(entry.Kind, fkXML);
+    const FileDocument &entry = *documentAt(1);
+    EXPECT_EQ(entry.fileName(), path("sub/deeper/renamed.xml"));
+    EXPECT_EQ(entry.shortName(), QStringLiteral("renamed.xml"));
+    EXPECT_EQ(entry.kind(), fkXML);
     EXPECT_EQ(headerName(editor(1)), QStringLiteral("sub/deeper/renamed.xml"));
     EXPECT_EQ(m_window->openFiles()->nodeOf(1).data().toString(),
               QStringLiteral("renamed.xml [sub/deeper/renamed.xml]"));
@@ -240,7 +240,7 @@ TEST_F(FileCommandsTest, MakeACopyRefusesTheOwnNameAndLeavesThePanelAsItWas)
     ASSERT_TRUE(trigger("aMakeCopy"));
     EXPECT_TRUE(readAll(path("copy.xc")).contains("// typed"));
     EXPECT_TRUE(documentAt(1)->isModified());
-    EXPECT_EQ(m_window->config()->Information()->Items[1].FileName, path("a.xc"));
+    EXPECT_EQ(documentAt(1)->fileName(), path("a.xc"));
     EXPECT_EQ(headerName(editor(1)), QStringLiteral("a.xc"));
 }
 
@@ -296,7 +296,7 @@ TEST_F(FileCommandsTest, AFailedWriteSaysWhichFileAndWhyAndLosesNothing)
         EXPECT_GT(message.size(), message.indexOf(QStringLiteral(": ")) + 3) << "a reason";
         EXPECT_TRUE(documentAt(1)->isModified());
         EXPECT_TRUE(documentAt(1)->text().startsWith(QStringLiteral("// typed")));
-        EXPECT_EQ(m_window->config()->Information()->Items[1].FileName, path("a.xc"));
+        EXPECT_EQ(documentAt(1)->fileName(), path("a.xc"));
         if (QFileInfo(path("a.xc")).isFile()) {
             EXPECT_EQ(readAll(path("a.xc")), "{ \"a\": 1 }\r\n");
         }
@@ -326,7 +326,7 @@ TEST_F(FileCommandsTest, SaveAllCreatesAMissingFileThatWasTypedInto)
     ASSERT_TRUE(trigger("aSaveAll"));
     EXPECT_TRUE(m_boxes.errors.isEmpty());
     EXPECT_TRUE(QFileInfo(path("missing.xc")).isFile());
-    EXPECT_FALSE(m_window->config()->Information()->Items[3].Missing);
+    EXPECT_NE(documentAt(3)->state(), FileDocument::State::Missing);
     EXPECT_FALSE(m_window->config()->anyModified());
     EXPECT_TRUE(readAll(path("a.xc")).contains("// typed"));
 
@@ -370,14 +370,14 @@ TEST_F(FileCommandsTest, OpenClosesFirstAndLoadsTheChosenFile)
     m_boxes.answer = TMessageBoxes::mbCancel;
     m_dialogs.chosen = other;
     ASSERT_TRUE(trigger("aOpen"));
-    EXPECT_EQ(m_window->config()->Information()->BootFileName, m_boot) << "cancelled";
+    EXPECT_EQ(m_window->config()->bootFileName(), m_boot) << "cancelled";
     EXPECT_TRUE(m_dialogs.openFilter.isEmpty()) << "no dialog after Cancel";
 
     m_boxes.answer = TMessageBoxes::mbNo;
     ASSERT_TRUE(trigger("aOpen"));
     EXPECT_EQ(m_dialogs.openFilter, OpenDialogFilter);
     ASSERT_NE(m_window->config(), nullptr);
-    EXPECT_EQ(m_window->config()->Information()->BootFileName, other);
+    EXPECT_EQ(m_window->config()->bootFileName(), other);
 
     ASSERT_TRUE(trigger("aCloseAll"));
     EXPECT_EQ(m_window->config(), nullptr);

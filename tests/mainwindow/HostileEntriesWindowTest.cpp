@@ -23,7 +23,8 @@ TEST_F(WindowTest, HostileEntriesShowTheirReasonAndTheFilesAfterThemLoad)
             HostileConfiguration::noteSkipped(row);
             continue;
         }
-        const int index = config.Information()->indexOf(m_folder.path() + u'/' + row.relativeName);
+        const int index =
+            config.indexOf(config.document(m_folder.path() + u'/' + row.relativeName));
         ASSERT_GE(index, 0);
         const QString reason = failureText(Failure{row.reason, row.detail});
         const auto *banner =
@@ -33,7 +34,7 @@ TEST_F(WindowTest, HostileEntriesShowTheirReasonAndTheFilesAfterThemLoad)
         EXPECT_EQ(banner->text(), localized(TextId::MsgNotRead).arg(reason));
         EXPECT_FALSE(documentAt(index)->isEditable());
         // Reading it again, as the reopen command does, meets the same refusal at once.
-        const Result<void> again = m_window->config()->ReloadFile(index, false);
+        const Result<void> again = m_window->config()->ReloadFile(documentAt(index), false);
         ASSERT_FALSE(again.ok());
         EXPECT_EQ(failureText(again.failure()), reason);
         EXPECT_EQ(documentAt(index)->state(), FileDocument::State::Unreadable);
@@ -41,7 +42,7 @@ TEST_F(WindowTest, HostileEntriesShowTheirReasonAndTheFilesAfterThemLoad)
     for (const char *name : {"after.xc", "behind.xc"}) {
         SCOPED_TRACE(name);
         const int index =
-            config.Information()->indexOf(m_folder.path() + u'/' + QLatin1String(name));
+            config.indexOf(config.document(m_folder.path() + u'/' + QLatin1String(name)));
         ASSERT_GE(index, 0);
         EXPECT_EQ(documentAt(index)->state(), FileDocument::State::Read);
         EXPECT_FALSE(documentAt(index)->text().isEmpty());

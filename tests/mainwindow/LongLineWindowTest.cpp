@@ -47,9 +47,9 @@ protected:
         writeFile(m_folder.path(), "long/short.xc", "{ \"b\": 1 }\r\n");
         start(m_folder.path() + "/long/@xvm.xc");
         optionsSet().set(&TOptions::language, liEnglish);
-        const TXCConfigInformation *information = m_window->config()->Information();
-        m_long = information->indexOf(m_folder.path() + "/long/long.xc");
-        m_short = information->indexOf(m_folder.path() + "/long/short.xc");
+        const TXCConfig *config = m_window->config();
+        m_long = config->indexOf(config->document(m_folder.path() + "/long/long.xc"));
+        m_short = config->indexOf(config->document(m_folder.path() + "/long/short.xc"));
         ASSERT_GE(m_long, 0);
         ASSERT_GE(m_short, 0);
     }
@@ -153,7 +153,7 @@ TEST_F(LongLineTest, SavingWritesTheDocumentAsItIs)
         SCOPED_TRACE(command);
         startWithLongLine();
         reach(m_long);
-        const QString file = m_window->config()->entryAt(m_long)->FileName;
+        const QString file = documentAt(m_long)->fileName();
         const QString changed = QStringLiteral("// changed\r\n") + documentAt(m_long)->text();
         documentAt(m_long)->replaceAll(changed);
         ASSERT_TRUE(documentAt(m_long)->isModified());

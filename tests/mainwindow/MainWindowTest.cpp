@@ -242,18 +242,17 @@ TEST_F(MainWindowTest, ADroppedFileReplacesTheConfiguration)
     typeInto(1);
     m_boxes.answer = TMessageBoxes::mbCancel;
     drop({m_other});
-    EXPECT_EQ(m_window->config()->Information()->BootFileName, m_boot)
-        << "Cancel keeps the open configuration";
+    EXPECT_EQ(m_window->config()->bootFileName(), m_boot) << "Cancel keeps the open configuration";
 
     EXPECT_EQ(m_boxes.questions.size(), 1);
     m_boxes.answer = TMessageBoxes::mbNo;
     drop({m_other, m_boot});
     ASSERT_NE(m_window->config(), nullptr);
-    EXPECT_EQ(m_window->config()->Information()->BootFileName, m_other) << "only the first";
+    EXPECT_EQ(m_window->config()->bootFileName(), m_other) << "only the first";
     EXPECT_EQ(m_window->editors()->Count(), 1);
 
     drop({m_folder.filePath(QStringLiteral("nothing.xc"))});
-    EXPECT_EQ(m_window->config()->Information()->BootFileName, m_other);
+    EXPECT_EQ(m_window->config()->bootFileName(), m_other);
 }
 
 TEST_F(MainWindowTest, StackCommandsHideAndShowPanels)

@@ -254,7 +254,7 @@ TEST_F(OpenFilesTreeTest, ChangingTheOrderReloadsAConfigurationOfMoreThanTwoFile
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(m_window->editorArea()->findChildren<TEditors *>().size(), 1);
     EXPECT_TRUE(m_window->findChild<QScrollBar *>(QStringLiteral("VSBMain"))->isVisible());
-    EXPECT_EQ(m_window->config()->Information()->Items[0].ShortName, QStringLiteral("xvm.xc"));
+    EXPECT_EQ(m_window->config()->bootDocument()->shortName(), QStringLiteral("xvm.xc"));
 
     ASSERT_TRUE(trigger("aSortOpenFilesByPathName"));
     EXPECT_EQ(childTexts(), (QStringList{"B.xc", "c.xc", "a.xc [sub/a.xc]"}));

@@ -117,10 +117,13 @@ TEST_F(OutsideFolderTest, SaveAllAsksAboutEachFileOutsideOnItsOwn)
         writeFile(m_folder.path(), "above.xc", "{}");
         writeFile(m_folder.path(), "beyond.xc", "{}");
         start(m_folder.path() + "/config/@xvm.xc");
-        const TXCConfigInformation *information = m_window->config()->Information();
-        const int inside = information->indexOf(m_folder.path() + "/config/inside.xc");
-        const int above = information->indexOf(m_folder.path() + "/above.xc");
-        const int beyond = information->indexOf(m_folder.path() + "/beyond.xc");
+        const TXCConfig *config = m_window->config();
+        const auto indexOf = [config](const QString &fileName) {
+            return config->indexOf(config->document(fileName));
+        };
+        const int inside = indexOf(m_folder.path() + "/config/inside.xc");
+        const int above = indexOf(m_folder.path() + "/above.xc");
+        const int beyond = indexOf(m_folder.path() + "/beyond.xc");
         ASSERT_GE(inside, 0);
         ASSERT_GE(above, 0);
         ASSERT_GE(beyond, 0);
@@ -136,13 +139,13 @@ TEST_F(OutsideFolderTest, SaveAllAsksAboutEachFileOutsideOnItsOwn)
         ASSERT_TRUE(trigger("aSaveAll"));
 
         ASSERT_EQ(m_boxes.questions.size(), c.questions);
-        EXPECT_TRUE(m_boxes.questions[0].contains(
-            QDir::toNativeSeparators(m_window->config()->entryAt(first)->FileName)));
+        EXPECT_TRUE(
+            m_boxes.questions[0].contains(QDir::toNativeSeparators(documentAt(first)->fileName())));
         EXPECT_EQ(m_boxes.offeredCancel, QList<bool>(c.questions, true));
         EXPECT_TRUE(readAll(m_folder.path() + "/config/inside.xc").contains("// typed"))
             << "a file inside the folder is saved whatever the answers";
         const auto written = [&](int index) {
-            return readAll(m_window->config()->entryAt(index)->FileName).contains("// typed");
+            return readAll(documentAt(index)->fileName()).contains("// typed");
         };
         EXPECT_EQ(written(first), c.firstWritten);
         EXPECT_EQ(documentAt(first)->isModified(), !c.firstWritten);
@@ -252,10 +255,10 @@ TEST_F(SizeLimitTest, FilesAboveTheOptionsLimitAreNotRead)
     m_window->LoadConfigFile(m_folder.path() + "/limit/@xvm.xc", true);
     ASSERT_NE(m_window->config(), nullptr);
     ASSERT_EQ(m_window->config()->count(), 3);
-    const TXCFileInformation *big = m_window->config()->entryAt(1);
-    EXPECT_TRUE(big->Unreadable);
-    EXPECT_EQ(big->ReadError.text, TextId::MsgFileTooLarge);
-    EXPECT_FALSE(m_window->config()->entryAt(2)->Unreadable);
+    const FileDocument *big = documentAt(1);
+    EXPECT_EQ(big->state(), FileDocument::State::Unreadable);
+    EXPECT_EQ(big->readFailure().text, TextId::MsgFileTooLarge);
+    EXPECT_NE(documentAt(2)->state(), FileDocument::State::Unreadable);
 }
 
 } // namespace

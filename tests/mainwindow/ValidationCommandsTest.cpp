@@ -192,7 +192,7 @@ TEST_F(ValidationTest, EachKindIsCheckedByItsOwnCheckerOrNotAtAll)
     writeFile(m_folder.path(), QStringLiteral("n.txt"), "{ not json\r\n");
     writeFile(m_folder.path(), QStringLiteral("blank.xc"), "\r\n\r\n   \r\n");
     startEnglish(boot);
-    ASSERT_EQ(m_window->config()->Information()->Count(), 5);
+    ASSERT_EQ(m_window->config()->count(), 5);
 
     struct Row
     {
@@ -232,7 +232,7 @@ TEST_F(ValidationTest, ReloadChecksTheTextFromDisk)
     activate(1);
     editor(1)->Edit()->insertAt(QStringLiteral("}"), 0, 0);
     ASSERT_TRUE(drawnInvalid(1));
-    ASSERT_TRUE(m_window->config()->ReloadFile(1, false).ok());
+    ASSERT_TRUE(m_window->config()->ReloadFile(documentAt(1), false).ok());
     EXPECT_EQ(shown(), QStringLiteral("JSON: Verified"));
     EXPECT_FALSE(drawnInvalid(1));
 }
