@@ -10,6 +10,7 @@
 #include "editors/Editors.h"
 #include "editors/ProposalList.h"
 #include "editors/XCSynEditor.h"
+#include "mainwindow/EditorManager.h"
 #include "mainwindow/MainWindow.h"
 #include "thesaurus/Thesaurus.h"
 
@@ -57,7 +58,7 @@ struct RLargestFile
         stack->setGeometry(0, 0, 1109, 675);
         TEditor *editor = stack->AddSingleEditor(0, &document, QStringLiteral("vehicleNames.xc"));
         stack->ShowStack();
-        edit = editor->Edit();
+        edit = editor->ensureEdit();
         // A fresh line in the middle of the file, where a property would be typed.
         const int middle = edit->lines() / 2;
         edit->insertAt(QStringLiteral("    \n"), middle, 0);
@@ -149,11 +150,11 @@ void BM_ContextMenuBuild(benchmark::State &state)
     QTimer::singleShot(20000, &loop, &QEventLoop::quit);
     window.show();
     loop.exec();
-    if (!window.startupCompleted() || !window.editors() || !window.thesaurus()) {
+    if (!window.manager().stack() || !window.thesaurusLoaded()) {
         state.SkipWithError("the window did not load the configuration");
         return;
     }
-    TEditors *stack = window.editors();
+    TEditors *stack = window.manager().stack();
     std::vector<TEditor *> panels;
     for (const char *name : {"hangar.xc", "battle.xc"}) {
         for (int i = 0; i < stack->Count(); ++i) {
@@ -168,7 +169,7 @@ void BM_ContextMenuBuild(benchmark::State &state)
         return;
     }
     for (TEditor *panel : panels) {
-        TXCSynEditor *edit = panel->Edit();
+        TXCSynEditor *edit = panel->ensureEdit();
         edit->insertAt(QStringLiteral("\"x\": true,\n"), 1, 0);
         edit->setCursorPosition(1, 7);
     }

@@ -24,7 +24,7 @@ void BM_TypeIntoLargestFile(benchmark::State &state)
     TEditors &stack = shown.stack();
     const int largest = shown.largest();
     const FileDocument *document = config.documentAt(largest);
-    TXCSynEditor *edit = stack.Items(largest)->Edit();
+    TXCSynEditor *edit = stack.Items(largest)->ensureEdit();
     const long middle = edit->SendScintilla(QsciScintilla::SCI_GETLENGTH) / 2;
     for (auto _ : state) {
         edit->SendScintilla(QsciScintilla::SCI_INSERTTEXT, static_cast<unsigned long>(middle), " ");
@@ -40,7 +40,7 @@ void BM_RecheckAfterKeystroke(benchmark::State &state)
 {
     TDefaultConfigurationStack shown(true);
     FileDocument *document = shown.config().documentAt(shown.largest());
-    TXCSynEditor *edit = shown.stack().Items(shown.largest())->Edit();
+    TXCSynEditor *edit = shown.stack().Items(shown.largest())->ensureEdit();
     if (!document->validInfo().HasResult) {
         state.SkipWithError("the largest file was not checked on loading");
         return;

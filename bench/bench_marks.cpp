@@ -36,7 +36,7 @@ void BM_CaretMoveAndSelection(benchmark::State &state)
     stack.setGeometry(0, 0, 1109, 675);
     TEditor *editor = stack.AddSingleEditor(0, &document, QStringLiteral("vehicleNames.xc"));
     stack.ShowStack();
-    TXCSynEditor *edit = editor->Edit();
+    TXCSynEditor *edit = editor->ensureEdit();
     TEditorMarks *marks = edit->marks();
     marks->setStyles(marksOn);
     marks->setStyle(0, QStringLiteral("null"));

@@ -66,10 +66,10 @@ void BM_FindInLastOf600(benchmark::State &state)
         state.PauseTiming();
         stack.Items(0)->SetActive(true);
         stack.ScrollToEditor(0);
-        stack.Items(0)->Edit()->SendScintilla(QsciScintilla::SCI_GOTOPOS, 0UL);
+        stack.Items(0)->ensureEdit()->SendScintilla(QsciScintilla::SCI_GOTOPOS, 0UL);
         QCoreApplication::processEvents();
         state.ResumeTiming();
-        TStackSearchPanels panels(window.window, stack);
+        TStackSearchPanels panels(window.window, stack, desktopSearchDialogs());
         const TSearchOutcome outcome = runSearch(panels, request);
         stack.repaint();
         foundIn = outcome.panel;
@@ -88,7 +88,6 @@ void BM_ReplaceAllInDefaultConfiguration(benchmark::State &state)
 {
     RWindow window;
     TYesToAll answers;
-    setSearchDialogs(&answers);
     TSearchRequest request;
     request.searchText = QStringLiteral("true");
     request.replaceText = QStringLiteral("false");
@@ -104,7 +103,7 @@ void BM_ReplaceAllInDefaultConfiguration(benchmark::State &state)
         loaded.stack->Items(0)->SetActive(true);
         QCoreApplication::processEvents();
         state.ResumeTiming();
-        TStackSearchPanels panels(window.window, *loaded.stack);
+        TStackSearchPanels panels(window.window, *loaded.stack, answers);
         replaced = runSearch(panels, request).replaceCount;
         loaded.stack->repaint();
         state.PauseTiming();
@@ -112,7 +111,6 @@ void BM_ReplaceAllInDefaultConfiguration(benchmark::State &state)
         QCoreApplication::processEvents();
         state.ResumeTiming();
     }
-    setSearchDialogs(nullptr);
     if (replaced == 0 || answers.asked != int(state.iterations()))
         state.SkipWithError("nothing was replaced, or the question was not asked once a run");
     state.counters["replaced"] = replaced;

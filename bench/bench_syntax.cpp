@@ -98,7 +98,7 @@ void BM_KeystrokeInLargestFile(benchmark::State &state)
     const FileDocument *document = config.documentAt(largest);
     stack.ScrollToEditor(largest);
     QCoreApplication::processEvents();
-    TXCSynEditor *edit = stack.Items(largest)->Edit();
+    TXCSynEditor *edit = stack.Items(largest)->ensureEdit();
     if (!qobject_cast<TSchemeLexer *>(edit->lexer()) || !edit->isVisible()) {
         state.SkipWithError("the panel is not shown or has no colouring");
         return;

@@ -5,25 +5,23 @@ namespace {
 class TRealClientDialogs final : public TClientDialogs
 {
 public:
+    explicit TRealClientDialogs(TMessageBoxes &boxes) : m_boxes(boxes) {}
+
     QString SelectClient(QWidget *owner, int LangIndex, const QString &CurrentPath,
                          const RWOTSearchOptions &options) override
     {
-        TFWOTSelection dialog(owner, LangIndex, CurrentPath, options);
+        TFWOTSelection dialog(owner, LangIndex, CurrentPath, options, m_boxes);
         return dialog.exec() == QDialog::Accepted ? dialog.SelectedPath() : QString();
     }
-};
 
-TClientDialogs *current = nullptr;
+private:
+    TMessageBoxes &m_boxes;
+};
 
 } // namespace
 
-TClientDialogs &clientDialogs()
+TClientDialogs &desktopClientDialogs(TMessageBoxes &boxes)
 {
-    static TRealClientDialogs dialogs;
-    return current ? *current : dialogs;
-}
-
-void setClientDialogs(TClientDialogs *dialogs)
-{
-    current = dialogs;
+    static TRealClientDialogs dialogs(boxes);
+    return dialogs;
 }

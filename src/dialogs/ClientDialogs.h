@@ -5,6 +5,7 @@
 #include <QString>
 
 class QWidget;
+class TMessageBoxes;
 
 // The client list as the client commands show it, so that widget tests can answer it.
 class TClientDialogs
@@ -16,7 +17,5 @@ public:
                                  const RWOTSearchOptions &options) = 0;
 };
 
-// The dialogs in use; the real ones unless a test put its own in place.
-[[nodiscard]] TClientDialogs &clientDialogs();
-// Puts `dialogs` in place (not owned); nullptr restores the real ones.
-void setClientDialogs(TClientDialogs *dialogs);
+// The real client list, whose questions go through `boxes`.
+[[nodiscard]] TClientDialogs &desktopClientDialogs(TMessageBoxes &boxes);

@@ -21,17 +21,10 @@ public:
     }
 };
 
-TPathQuestion *current = nullptr;
-
 } // namespace
 
-TPathQuestion &pathQuestion()
+TPathQuestion &desktopPathQuestion()
 {
     static TInputPathQuestion question;
-    return current ? *current : question;
-}
-
-void setPathQuestion(TPathQuestion *question)
-{
-    current = question;
+    return question;
 }

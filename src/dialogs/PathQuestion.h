@@ -15,7 +15,5 @@ public:
     virtual std::optional<QString> askPath(QWidget *parent, const QString &previous) = 0;
 };
 
-// The question in use; the real one unless a test put its own in place.
-[[nodiscard]] TPathQuestion &pathQuestion();
-// Puts `question` in place (not owned); nullptr restores the real one.
-void setPathQuestion(TPathQuestion *question);
+// The real question.
+[[nodiscard]] TPathQuestion &desktopPathQuestion();

@@ -36,17 +36,10 @@ public:
     }
 };
 
-TSearchDialogs *current = nullptr;
-
 } // namespace
 
-TSearchDialogs &searchDialogs()
+TSearchDialogs &desktopSearchDialogs()
 {
     static TModalSearchDialogs dialogs;
-    return current ? *current : dialogs;
-}
-
-void setSearchDialogs(TSearchDialogs *dialogs)
-{
-    current = dialogs;
+    return dialogs;
 }

@@ -22,7 +22,5 @@ public:
                                           const QRect &clientArea) = 0;
 };
 
-// The dialogs in use; the real ones unless a test put its own in place.
-[[nodiscard]] TSearchDialogs &searchDialogs();
-// Puts `dialogs` in place (not owned); nullptr restores the real ones.
-void setSearchDialogs(TSearchDialogs *dialogs);
+// The real dialogs.
+[[nodiscard]] TSearchDialogs &desktopSearchDialogs();

@@ -55,11 +55,11 @@ QIcon statusIcon(bool intact)
 } // namespace
 
 TFWOTSelection::TFWOTSelection(QWidget *owner, int LangIndex, const QString &CurrentPath,
-                               const RWOTSearchOptions &options)
+                               const RWOTSearchOptions &options, TMessageBoxes &boxes)
     : QDialog(owner), m_langIndex(LangIndex), m_currentPath(CurrentPath), m_options(options),
       m_intact(statusIcon(true)), m_damaged(statusIcon(false)), m_list(new QTreeWidget(this)),
       m_menu(new QMenu(this)), m_refreshButton(new QPushButton(this)),
-      m_okButton(new QPushButton(this)), m_cancelButton(new QPushButton(this)),
+      m_okButton(new QPushButton(this)), m_cancelButton(new QPushButton(this)), m_boxes(boxes),
       m_refresh(new QAction(this)), m_ok(new QAction(this)), m_cancel(new QAction(this)),
       m_copyPath(new QAction(this)), m_openPath(new QAction(this))
 {
@@ -228,8 +228,7 @@ void TFWOTSelection::done(int result)
         if (!row || !canChoose())
             return;
         if (!row->data(PathColumn, IntactRole).toBool() &&
-            messageBoxes().AskWarning(this, text(TextId::WOTSelectionDamaged)) !=
-                TMessageBoxes::mbYes) {
+            m_boxes.AskWarning(this, text(TextId::WOTSelectionDamaged)) != TMessageBoxes::mbYes) {
             m_list->setFocus();
             return;
         }

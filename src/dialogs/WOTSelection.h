@@ -10,6 +10,7 @@ class QAction;
 class QMenu;
 class QPushButton;
 class QTreeWidget;
+class TMessageBoxes;
 class QTreeWidgetItem;
 
 // The search options a showing of the client list searches with.
@@ -29,8 +30,9 @@ class TFWOTSelection : public QDialog
     Q_OBJECT
 
 public:
+    // The warning about a damaged client goes through `boxes`.
     TFWOTSelection(QWidget *owner, int LangIndex, const QString &CurrentPath,
-                   const RWOTSearchOptions &options);
+                   const RWOTSearchOptions &options, TMessageBoxes &boxes);
 
     // The folder of the chosen row; empty unless the dialog closed with OK.
     [[nodiscard]] QString SelectedPath() const { return m_selectedPath; }
@@ -71,6 +73,7 @@ private:
     QPushButton *m_refreshButton;
     QPushButton *m_okButton;
     QPushButton *m_cancelButton;
+    TMessageBoxes &m_boxes;
     QAction *m_refresh;
     QAction *m_ok;
     QAction *m_cancel;

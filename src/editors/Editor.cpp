@@ -93,20 +93,15 @@ TEditor::TEditor(TEditors *Owner, FileDocument *Document, bool Shown, const QStr
 
 TEditor::~TEditor() = default;
 
-TXCSynEditor *TEditor::Edit()
-{
-    ensureEdit();
-    return m_edit;
-}
-
-void TEditor::ensureEdit()
+TXCSynEditor *TEditor::ensureEdit()
 {
     if (m_edit)
-        return;
+        return m_edit;
     if (withholdsEdit())
         showLongLineNotice();
     else
         createEdit();
+    return m_edit;
 }
 
 qsizetype TEditor::longLineLimit()
@@ -232,6 +227,8 @@ void TEditor::createEdit()
 
     showDocumentText();
     showDocumentState();
+    connect(m_edit, &QsciScintillaBase::SCN_UPDATEUI, this,
+            [this](int) { emit caretMoved(caretFactsOf(*m_edit)); });
     connect(m_edit, &QsciScintillaBase::SCN_MODIFIED, this,
             [this](int position, int type, const char *text, int length, int linesAdded) {
                 controlModified(position, type, text, length, linesAdded);
@@ -244,6 +241,11 @@ void TEditor::createEdit()
     m_edit->setVisible(true);
     if (m_owner)
         m_owner->editCreated(this);
+}
+
+CaretFacts TEditor::caretFacts() const
+{
+    return m_edit ? caretFactsOf(*m_edit) : CaretFacts{};
 }
 
 void TEditor::applyOptions(const TOptions &options)

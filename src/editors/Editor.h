@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/FileDocument.h"
+#include "editors/CaretFacts.h"
 #include "settings/Options.h"
 #include "settings/SettingsTarget.h"
 
@@ -40,12 +41,12 @@ public:
     [[nodiscard]] int Index() const { return m_index; }
     [[nodiscard]] QLabel *Header() const { return m_header; }
     [[nodiscard]] QToolButton *CollapseButton() const { return m_collapseButton; }
-    // The edit control, made on first use; none while the panel withholds it (see
+    // The edit control; none before it is made or while the panel withholds it (see
     // withholdsEdit), so every caller that may meet such a panel checks for null.
-    [[nodiscard]] TXCSynEditor *Edit();
+    [[nodiscard]] TXCSynEditor *edit() const { return m_edit; }
     [[nodiscard]] bool hasEdit() const { return m_edit != nullptr; }
-    // Makes the control, or shows the long-line notice in its place.
-    void ensureEdit();
+    // Makes the control, or shows the long-line notice in its place; returns the control.
+    TXCSynEditor *ensureEdit();
 
     // The control lays out a whole line at once, at about a second of CPU and several bytes
     // per character for every million characters; a panel whose document has a longer line
@@ -85,12 +86,18 @@ public:
     [[nodiscard]] QFont textFont() const;
     [[nodiscard]] QFont gutterFont() const;
     [[nodiscard]] TCaretColumnLine *caretColumnLine() const { return m_caretColumnLine; }
+    // Where the caret of the control stands now; nothing before the control is made.
+    [[nodiscard]] CaretFacts caretFacts() const;
 
     // Stack bookkeeping; the stack alone calls these.
     void setShownFlag(bool value) { m_shown = value; }
     void setCollapsedFlag(bool value);
     void setSavedHeight(int value) { m_savedHeight = value; }
     void setActiveFlag(bool value) { m_active = value; }
+
+signals:
+    // The control's caret, selection or edit mode may have changed; where they stand now.
+    void caretMoved(const CaretFacts &facts);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

@@ -154,7 +154,7 @@ void TEditors::ShowStack()
 
 void TEditors::editCreated(TEditor *Editor)
 {
-    Editor->Edit()->viewport()->installEventFilter(this);
+    Editor->ensureEdit()->viewport()->installEventFilter(this);
     emit editMade(Editor);
 }
 

@@ -80,10 +80,11 @@ bool TEditors::editorWheel(TEditor *Editor, QWheelEvent *event)
     const int boxHeight = height();
     const int top = Editor->y();
     const int bottom = top + Editor->height();
-    const int amount = std::max(1, std::abs(delta) * Editor->Edit()->wheelStep() / WheelNotch);
-    if (delta < 0 && Editor->Edit()->showsLastLine() && bottom > boxHeight && bottom > 0)
+    const int amount =
+        std::max(1, std::abs(delta) * Editor->ensureEdit()->wheelStep() / WheelNotch);
+    if (delta < 0 && Editor->ensureEdit()->showsLastLine() && bottom > boxHeight && bottom > 0)
         scrollStackBy(std::min(amount, std::max(0, ScrollRange() - m_position)));
-    else if (delta > 0 && Editor->Edit()->showsFirstLine() && top < 0)
+    else if (delta > 0 && Editor->ensureEdit()->showsFirstLine() && top < 0)
         scrollStackBy(-amount);
     return false;
 }

@@ -1,7 +1,6 @@
 #include "mainwindow/AssociationCommands.h"
 
 #include "mainwindow/MainActions.h"
-#include "mainwindow/MainWindow.h"
 #include "mainwindow/MessageBoxes.h"
 #include "mainwindow/OptionCommands.h"
 #include "settings/Language.h"
@@ -12,7 +11,9 @@
 
 // On this system registering needs no administrator rights and every system version is
 // usable, so the checks that guard the commands always pass and their messages never show.
-TAssociationCommands::TAssociationCommands(TMain &window, TMainActions &actions) : m_window(window)
+TAssociationCommands::TAssociationCommands(TMainActions &actions, TMessageBoxes &boxes,
+                                           QWidget *window)
+    : m_boxes(boxes), m_window(window)
 {
     actions.setHandlers(QStringLiteral("aAddToRegistry"), [this] { addToRegistry(); });
     actions.setHandlers(QStringLiteral("aDelFromRegistry"), [this] { removeFromRegistry(); });
@@ -28,28 +29,28 @@ TDesktopRegistration TAssociationCommands::registration() const
 bool TAssociationCommands::report(const RRegistrationReport &report)
 {
     if (!report.MissingTools.isEmpty())
-        messageBoxes().ShowWarning(
-            &m_window,
+        m_boxes.ShowWarning(
+            m_window,
             localized(TextId::MsgDesktopToolsMissing).arg(report.MissingTools.join(u", ")));
     return report.FilesDone;
 }
 
 void TAssociationCommands::addToRegistry()
 {
-    if (messageBoxes().Ask(&m_window, localized(TextId::MsgRegisterQuestion), false) !=
+    if (m_boxes.Ask(m_window, localized(TextId::MsgRegisterQuestion), false) !=
         TMessageBoxes::mbYes)
         return;
     if (report(registration().Register()))
-        messageBoxes().ShowInformation(&m_window, localized(TextId::MsgRegistryChanged));
+        m_boxes.ShowInformation(m_window, localized(TextId::MsgRegistryChanged));
 }
 
 void TAssociationCommands::removeFromRegistry()
 {
-    if (messageBoxes().Ask(&m_window, localized(TextId::MsgUnregisterQuestion), false) !=
+    if (m_boxes.Ask(m_window, localized(TextId::MsgUnregisterQuestion), false) !=
         TMessageBoxes::mbYes)
         return;
     if (report(registration().Unregister()))
-        messageBoxes().ShowInformation(&m_window, localized(TextId::MsgRegistryChanged));
+        m_boxes.ShowInformation(m_window, localized(TextId::MsgRegistryChanged));
 }
 
 void TAssociationCommands::startupStep()
@@ -57,13 +58,13 @@ void TAssociationCommands::startupStep()
     const bool firstStart = options().possRegisterShowMessage;
     if (firstStart)
         optionsSet().set(&TOptions::autoCheckRegistry,
-                         messageBoxes().Ask(&m_window, localized(TextId::MsgAskRegister), false) ==
+                         m_boxes.Ask(m_window, localized(TextId::MsgAskRegister), false) ==
                              TMessageBoxes::mbYes);
     if (options().autoCheckRegistry) {
         const RRegistrationReport result = registration().Register();
         // Renewal at later starts is silent; a failure ends it without a message.
         if (firstStart && report(result))
-            messageBoxes().ShowInformation(&m_window, localized(TextId::MsgRegistryChanged));
+            m_boxes.ShowInformation(m_window, localized(TextId::MsgRegistryChanged));
     }
     optionsSet().set(&TOptions::possRegisterShowMessage, false);
 }

@@ -10,17 +10,10 @@ public:
     void openUrl(const QUrl &url) override { QDesktopServices::openUrl(url); }
 };
 
-TBrowser *Current = nullptr;
-
 } // namespace
 
-TBrowser &browser()
+TBrowser &systemBrowser()
 {
     static TSystemBrowser system;
-    return Current ? *Current : system;
-}
-
-void setBrowser(TBrowser *replacement)
-{
-    Current = replacement;
+    return system;
 }

@@ -2,7 +2,7 @@
 
 #include <QUrl>
 
-// Opens web pages in the user's browser; tests put their own in place so that no browser starts.
+// Opens web pages in the user's browser; tests pass their own so that no browser starts.
 class TBrowser
 {
 public:
@@ -10,7 +10,5 @@ public:
     virtual void openUrl(const QUrl &url) = 0;
 };
 
-// The browser in use: the system's unless a test put its own in place.
-[[nodiscard]] TBrowser &browser();
-// Puts `replacement` in place (not owned); nullptr restores the system's.
-void setBrowser(TBrowser *replacement);
+// The system's browser.
+[[nodiscard]] TBrowser &systemBrowser();

@@ -2,9 +2,9 @@
 
 #include "dialogs/ClientDialogs.h"
 #include "gameclients/CurrentClient.h"
+#include "mainwindow/FileCommands.h"
 #include "mainwindow/FileDialogs.h"
 #include "mainwindow/MainActions.h"
-#include "mainwindow/MainWindow.h"
 #include "mainwindow/MessageBoxes.h"
 #include "mainwindow/OptionCommands.h"
 #include "platform/ExecutableFolder.h"
@@ -21,8 +21,11 @@ const QString executableFilter = QStringLiteral("WorldOfTanks.exe|WorldOfTanks.e
 
 } // namespace
 
-TClientCommands::TClientCommands(TMain &window, TMainActions &actions)
-    : QObject(&window), m_window(window)
+TClientCommands::TClientCommands(TMainActions &actions, TFileCommands &files, TMessageBoxes &boxes,
+                                 TFileDialogs &fileDialogs, TClientDialogs &clientDialogs,
+                                 QWidget *window)
+    : QObject(window), m_files(files), m_boxes(boxes), m_fileDialogs(fileDialogs),
+      m_clientDialogs(clientDialogs), m_window(window)
 {
     connect(&m_startup, &TStartupClientChoice::chosen, this, [this](const RClientChoice &choice) {
         makeCurrent(choice.client, choice.userWOTPath);
@@ -74,7 +77,7 @@ void TClientCommands::makeCurrent(const RWOTInfo &client, const QString &userWOT
 TRenameQuestion TClientCommands::renameQuestion() const
 {
     return [this] {
-        switch (messageBoxes().Ask(&m_window, localized(TextId::MsgRenameBootSample), true)) {
+        switch (m_boxes.Ask(m_window, localized(TextId::MsgRenameBootSample), true)) {
         case TMessageBoxes::mbYes:
             return TRenameAnswer::Yes;
         case TMessageBoxes::mbNo:
@@ -88,27 +91,27 @@ TRenameQuestion TClientCommands::renameQuestion() const
 
 void TClientCommands::loadActiveConfig()
 {
-    if (!m_window.CloseConfig())
+    if (!m_files.closeConfig())
         return;
     const QString boot = activeConfigFile(CurrentClient(), renameQuestion());
     if (!boot.isEmpty())
-        m_window.LoadConfigFile(boot, options().fileLinks);
+        m_files.loadConfig(boot, options().fileLinks);
 }
 
 void TClientCommands::openBootConfigsFile()
 {
-    if (!m_window.CloseConfig())
+    if (!m_files.closeConfig())
         return;
     const QString boot = bootConfigFile(CurrentClient(), renameQuestion());
     if (!boot.isEmpty())
-        m_window.LoadConfigFile(boot, false);
+        m_files.loadConfig(boot, false);
 }
 
 void TClientCommands::selectWOTPath()
 {
     const TOptions &o = options();
-    const QString selected = clientDialogs().SelectClient(
-        &m_window, o.language, o.userWOTPath,
+    const QString selected = m_clientDialogs.SelectClient(
+        m_window, o.language, o.userWOTPath,
         {o.wotSearchLocal, o.wotSearchGameCenter, o.wotSearchRegistry, o.wotSearchCommonTest});
     if (selected.isEmpty())
         return;
@@ -122,7 +125,7 @@ void TClientCommands::setWOTPath()
     const QString saved = options().userWOTPath;
     const QString folder =
         !saved.isEmpty() && QFileInfo(saved).isDir() ? QDir::cleanPath(saved) : executableFolder();
-    const QString chosen = fileDialogs().OpenFileNameIn(&m_window, executableFilter, folder);
+    const QString chosen = m_fileDialogs.OpenFileNameIn(m_window, executableFilter, folder);
     if (chosen.isEmpty())
         return;
     const RWOTInfo client = clientOfPath(chosen, gameClientEnvironmentFactory()());

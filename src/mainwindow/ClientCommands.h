@@ -5,8 +5,12 @@
 
 #include <QObject>
 
-class TMain;
+class QWidget;
+class TClientDialogs;
+class TFileCommands;
+class TFileDialogs;
 class TMainActions;
+class TMessageBoxes;
 
 // The game-client commands of the File menu: loading the active configuration of the current
 // client or its boot file, choosing the current client from the list or by its executable, and
@@ -16,7 +20,10 @@ class TClientCommands : public QObject
     Q_OBJECT
 
 public:
-    TClientCommands(TMain &window, TMainActions &actions);
+    // A client's configuration is loaded through `files`; questions and dialogs are shown over
+    // `window`.
+    TClientCommands(TMainActions &actions, TFileCommands &files, TMessageBoxes &boxes,
+                    TFileDialogs &fileDialogs, TClientDialogs &clientDialogs, QWidget *window);
 
     // The start-up step: the saved client, else the first one found. Discovery runs on a worker
     // thread; a client the user chooses meanwhile wins.
@@ -35,6 +42,10 @@ private:
     void setWOTPath();
     [[nodiscard]] TRenameQuestion renameQuestion() const;
 
-    TMain &m_window;
+    TFileCommands &m_files;
+    TMessageBoxes &m_boxes;
+    TFileDialogs &m_fileDialogs;
+    TClientDialogs &m_clientDialogs;
+    QWidget *m_window;
     TStartupClientChoice m_startup;
 };

@@ -3,8 +3,8 @@
 #include "editors/Editor.h"
 #include "editors/Editors.h"
 #include "editors/XCSynEditor.h"
+#include "mainwindow/EditorManager.h"
 #include "mainwindow/MainActions.h"
-#include "mainwindow/MainWindow.h"
 #include "settings/Language.h"
 
 namespace {
@@ -17,8 +17,8 @@ bool isCodeCharacter(int c)
 
 } // namespace
 
-TColorCommands::TColorCommands(TMain &window, TMainActions &actions)
-    : QObject(&window), m_window(window)
+TColorCommands::TColorCommands(TMainActions &actions, EditorManager &editors)
+    : QObject(&editors), m_editors(editors)
 {
     const auto enabled = [this](QAction *) { return activeEdit() != nullptr; };
     actions.setHandlers(
@@ -29,9 +29,8 @@ TColorCommands::TColorCommands(TMain &window, TMainActions &actions)
 
 TXCSynEditor *TColorCommands::activeEdit() const
 {
-    TEditors *editors = m_window.editors();
-    TEditor *editor = editors ? editors->activeEditor() : nullptr;
-    return editor && editor->Shown() ? editor->Edit() : nullptr;
+    TEditor *editor = m_editors.activePanel();
+    return editor && editor->Shown() ? editor->ensureEdit() : nullptr;
 }
 
 std::pair<long, long> TColorCommands::colorCodeRangeAtCaret(TXCSynEditor &edit)

@@ -6,7 +6,7 @@
 
 #include <QObject>
 
-class TMain;
+class EditorManager;
 class TMainActions;
 class TXCSynEditor;
 
@@ -17,7 +17,7 @@ class TColorCommands : public QObject
     Q_OBJECT
 
 public:
-    TColorCommands(TMain &window, TMainActions &actions);
+    TColorCommands(TMainActions &actions, EditorManager &editors);
 
     // Replaces how the dialog is shown; tests answer in place of the user.
     void setDialogRun(TColorPickDialog::TRun run) { m_run = std::move(run); }
@@ -37,6 +37,6 @@ public:
 private:
     [[nodiscard]] TXCSynEditor *activeEdit() const;
 
-    TMain &m_window;
+    EditorManager &m_editors;
     TColorPickDialog::TRun m_run;
 };

@@ -3,8 +3,8 @@
 #include "editors/Editor.h"
 #include "editors/Editors.h"
 #include "editors/XCSynEditor.h"
+#include "mainwindow/EditorManager.h"
 #include "mainwindow/MainActions.h"
-#include "mainwindow/MainWindow.h"
 #include "settings/Options.h"
 
 #include <QAction>
@@ -67,7 +67,7 @@ void indent(QsciScintilla &edit, bool increase)
 
 } // namespace
 
-EditCommands::EditCommands(TMain &window, TMainActions &actions) : m_window(window)
+EditCommands::EditCommands(TMainActions &actions, EditorManager &editors) : m_editors(editors)
 {
     registerAll(actions);
 }
@@ -85,9 +85,8 @@ void EditCommands::registerAll(TMainActions &actions)
     };
     // The active panel's control; a panel that never had one has nothing to work on.
     const auto activeEdit = [this]() -> TXCSynEditor * {
-        TEditors *editors = m_window.editors();
-        TEditor *editor = editors ? editors->activeEditor() : nullptr;
-        return editor && editor->Shown() && editor->hasEdit() ? editor->Edit() : nullptr;
+        const TEditor *editor = m_editors.activePanel();
+        return editor && editor->Shown() ? editor->edit() : nullptr;
     };
     for (const REditCommand &command : commands) {
         const QString id = QString::fromLatin1(command.id);

@@ -1,6 +1,6 @@
 #pragma once
 
-class TMain;
+class EditorManager;
 class TMainActions;
 
 // The Edit menu's commands on the active panel's edit control: undo and redo, the clipboard
@@ -9,10 +9,10 @@ class TMainActions;
 class EditCommands
 {
 public:
-    EditCommands(TMain &window, TMainActions &actions);
+    EditCommands(TMainActions &actions, EditorManager &editors);
 
 private:
     void registerAll(TMainActions &actions);
 
-    TMain &m_window;
+    EditorManager &m_editors;
 };

@@ -4,6 +4,7 @@
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/MessageBoxes.h"
 #include "mainwindow/TolvaneApplication.h"
+#include "mainwindow/WindowDialogs.h"
 #include "platform/DataFolder.h"
 #include "settings/Language.h"
 #include "system/ErrorHandler.h"
@@ -42,11 +43,8 @@ int tolvaneRunEditor(int argc, char **argv)
 {
     // Made first and destroyed last: it outlives the window, whose destruction it reports on.
     TErrorHandler handler(dataFilePath(QStringLiteral("tolvane_debug.log")));
-    TWindowErrorQuestions errorQuestions;
-    handler.setQuestions(&errorQuestions);
     handler.setLanguage(systemLanguageIndex());
     TolvaneApplication application(argc, argv);
-    handler.Activate(true);
     QStringList arguments = QCoreApplication::arguments();
     arguments.removeFirst();
     QString screenshot;
@@ -54,12 +52,17 @@ int tolvaneRunEditor(int argc, char **argv)
         screenshot = arguments.at(1);
         arguments.remove(0, 2);
     }
+    // A picture is taken without anyone at the screen: a message box would wait for ever.
     UnattendedMessageBoxes unattended;
-    if (!screenshot.isEmpty())
-        setMessageBoxes(&unattended);
+    const WindowDialogs desktop = desktopDialogs();
+    TMessageBoxes &boxes = screenshot.isEmpty() ? desktop.boxes : unattended;
+    TWindowErrorQuestions errorQuestions(boxes);
+    handler.setQuestions(&errorQuestions);
+    handler.Activate(true);
     int status = 0;
     {
-        TMain window(arguments.value(0));
+        TMain window(arguments.value(0), {boxes, desktop.files, desktop.search, desktop.clients,
+                                          desktop.path, desktop.browser});
         if (!screenshot.isEmpty()) {
             QObject::connect(&window, &TMain::startupFinished, &window, [&window, screenshot] {
                 // One more turn of the loop, so that the loaded panels are laid out and painted.

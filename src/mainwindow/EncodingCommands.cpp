@@ -2,10 +2,9 @@
 
 #include "config/XCConfig.h"
 #include "document/FileDocument.h"
-#include "editors/Editors.h"
+#include "mainwindow/EditorManager.h"
 #include "mainwindow/MainActions.h"
 #include "mainwindow/MainStatusBar.h"
-#include "mainwindow/MainWindow.h"
 #include "mainwindow/MessageBoxes.h"
 #include "settings/Language.h"
 #include "settings/Options.h"
@@ -13,7 +12,6 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QFileInfo>
-#include <QLabel>
 #include <QMenu>
 
 namespace {
@@ -39,19 +37,30 @@ constexpr REncodingIds encodingIds[] = {
 
 } // namespace
 
-TEncodingCommands::TEncodingCommands(TMain &window, TMainActions &actions) : m_window(window)
+TEncodingCommands::TEncodingCommands(TMainActions &actions, EditorManager &editors,
+                                     TMainStatusBar &statusBar, TMessageBoxes &boxes,
+                                     QWidget *window)
+    : m_editors(editors), m_boxes(boxes), m_window(window)
 {
     registerAll(actions);
+    m_statusMenu = new QMenu(window);
+    m_statusMenu->setObjectName(QStringLiteral("pmSBar"));
+    actions.buildMenu(m_statusMenu, QStringLiteral("pmSBar"));
+    QObject::connect(&statusBar, &TMainStatusBar::panelMenuRequested, m_statusMenu,
+                     [this](int panel, const QPoint &at) {
+                         if (panel == TMainStatusBar::EncodingPanel && m_editors.activeDocument())
+                             m_statusMenu->popup(at);
+                     });
 }
 
 TXCConfig *TEncodingCommands::config() const
 {
-    return m_window.config();
+    return m_editors.config();
 }
 
 void TEncodingCommands::registerAll(TMainActions &actions)
 {
-    const auto activePanel = [this](QAction *) { return activeIndex() >= 0; };
+    const auto activePanel = [this](QAction *) { return m_editors.activeDocument() != nullptr; };
     const auto loaded = [this](QAction *) { return config() != nullptr; };
     auto *defaults = new QActionGroup(actions.action(QStringLiteral("aCodePageDefault")));
     for (const REncodingIds &ids : encodingIds) {
@@ -83,45 +92,25 @@ void TEncodingCommands::registerAll(TMainActions &actions)
             action->setChecked(options().autoDetectCodePage);
             return true;
         });
-
-    m_statusMenu = new QMenu(&m_window);
-    m_statusMenu->setObjectName(QStringLiteral("pmSBar"));
-    actions.buildMenu(m_statusMenu, QStringLiteral("pmSBar"));
-    QLabel *panel = m_window.statusBarPanels()->panel(TMainStatusBar::EncodingPanel);
-    panel->setContextMenuPolicy(Qt::CustomContextMenu);
-    QObject::connect(panel, &QWidget::customContextMenuRequested, m_statusMenu,
-                     [this, panel](const QPoint &at) {
-                         if (activeIndex() < 0)
-                             return;
-                         m_statusMenu->popup(panel->mapToGlobal(at));
-                     });
-}
-
-int TEncodingCommands::activeIndex() const
-{
-    return config() && m_window.editors() ? m_window.editors()->ActiveIndex() : -1;
 }
 
 void TEncodingCommands::reportUnreadable(const QString &fileName)
 {
-    m_window.statusBarPanels()->showMessage(
+    m_editors.showMessage(
         localized(TextId::MsgTextReloadFailed).replace(QStringLiteral("%s"), fileName));
 }
 
 void TEncodingCommands::reloadActive(TXCEncoding encoding)
 {
-    TXCConfig *configuration = config();
-    const int index = activeIndex();
-    if (index < 0)
+    FileDocument *document = m_editors.activeDocument();
+    if (!document)
         return;
-    const FileDocument *document = configuration->documentAt(index);
-    if (document->isModified() &&
-        messageBoxes().Ask(&m_window, localized(TextId::MsgChangesWillBeLost), false) !=
-            TMessageBoxes::mbYes)
+    if (document->isModified() && m_boxes.Ask(m_window, localized(TextId::MsgChangesWillBeLost),
+                                              false) != TMessageBoxes::mbYes)
         return;
     if (!QFileInfo::exists(document->fileName()))
         return;
-    if (!configuration->reloadFileAs(configuration->documentAt(index), encoding))
+    if (!config()->reloadFileAs(document, encoding))
         reportUnreadable(document->fileName());
 }
 
@@ -131,7 +120,7 @@ void TEncodingCommands::reloadAll(TXCEncoding encoding)
     if (!configuration)
         return;
     if (configuration->anyModified() &&
-        messageBoxes().Ask(&m_window, localized(TextId::MsgChangesWillBeLost), false) !=
+        m_boxes.Ask(m_window, localized(TextId::MsgChangesWillBeLost), false) !=
             TMessageBoxes::mbYes)
         return;
     QStringList unreadable;
@@ -146,6 +135,6 @@ void TEncodingCommands::reloadAll(TXCEncoding encoding)
 
 void TEncodingCommands::switchActive(TXCEncoding encoding)
 {
-    if (FileDocument *document = config() ? config()->documentAt(activeIndex()) : nullptr)
+    if (FileDocument *document = m_editors.activeDocument())
         document->setEncoding(encoding);
 }

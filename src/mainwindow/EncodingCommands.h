@@ -2,9 +2,12 @@
 
 #include "config/TextEncoding.h"
 
+class EditorManager;
 class QMenu;
-class TMain;
+class QWidget;
 class TMainActions;
+class TMainStatusBar;
+class TMessageBoxes;
 class TXCConfig;
 
 // The Encoding menu: reloading the active file or every file in a chosen encoding, the
@@ -13,7 +16,9 @@ class TXCConfig;
 class TEncodingCommands
 {
 public:
-    TEncodingCommands(TMain &window, TMainActions &actions);
+    // Questions are asked over `window`; the encoding's menu opens from `statusBar`.
+    TEncodingCommands(TMainActions &actions, EditorManager &editors, TMainStatusBar &statusBar,
+                      TMessageBoxes &boxes, QWidget *window);
 
 private:
     void registerAll(TMainActions &actions);
@@ -22,8 +27,9 @@ private:
     void switchActive(TXCEncoding encoding);
     void reportUnreadable(const QString &fileName);
     [[nodiscard]] TXCConfig *config() const;
-    [[nodiscard]] int activeIndex() const;
 
-    TMain &m_window;
+    EditorManager &m_editors;
+    TMessageBoxes &m_boxes;
+    QWidget *m_window;
     QMenu *m_statusMenu = nullptr;
 };

@@ -22,7 +22,7 @@ QWidget *mainWindow()
 bool TWindowErrorQuestions::askCloseAfterError(const QString &text)
 {
     const bool close =
-        messageBoxes().AskAfterError(QApplication::activeWindow(), text) == TMessageBoxes::mbYes;
+        m_boxes.AskAfterError(QApplication::activeWindow(), text) == TMessageBoxes::mbYes;
     if (QWidget *window = mainWindow()) {
         window->raise();
         window->activateWindow();
@@ -32,5 +32,5 @@ bool TWindowErrorQuestions::askCloseAfterError(const QString &text)
 
 void TWindowErrorQuestions::showLogNotSaved(const QString &text)
 {
-    messageBoxes().ShowError(nullptr, text);
+    m_boxes.ShowError(nullptr, text);
 }

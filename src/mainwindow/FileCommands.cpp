@@ -2,22 +2,24 @@
 
 #include "config/BackupFile.h"
 #include "document/FileDocument.h"
-#include "editors/Editors.h"
+#include "editors/Editor.h"
+#include "editors/XCSynEditor.h"
+#include "mainwindow/EditorManager.h"
 #include "mainwindow/FileDialogs.h"
 #include "mainwindow/MainActions.h"
-#include "mainwindow/MainStatusBar.h"
-#include "mainwindow/MainWindow.h"
 #include "mainwindow/MessageBoxes.h"
+#include "mainwindow/TolvaneApplication.h"
 #include "mainwindow/UiTexts.h"
+#include "platform/SameFile.h"
 #include "settings/FailureText.h"
 #include "settings/Language.h"
 #include "settings/Options.h"
 
-#include "platform/SameFile.h"
-
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
+
+#include <exception>
 
 namespace {
 
@@ -31,20 +33,79 @@ int lineOfPosition(const QString &text, qint64 position)
 
 } // namespace
 
-TFileCommands::TFileCommands(TMainActions &actions, TMain &window) : m_window(window)
+TFileCommands::TFileCommands(TMainActions &actions, EditorManager &editors, TMessageBoxes &boxes,
+                             TFileDialogs &dialogs, QWidget *window)
+    : m_editors(editors), m_boxes(boxes), m_dialogs(dialogs), m_window(window)
 {
     registerAll(actions);
 }
 
 TXCConfig *TFileCommands::config() const
 {
-    return m_window.config();
+    return m_editors.config();
 }
 
 FileDocument *TFileCommands::activeDocument() const
 {
-    return config() && m_window.editors() ? config()->documentAt(m_window.editors()->ActiveIndex())
-                                          : nullptr;
+    return m_editors.activeDocument();
+}
+
+void TFileCommands::loadConfig(const QString &bootFileName, bool followReferences)
+{
+    m_editors.showProgress(localized(TextId::StatusConfigLoading));
+    try {
+        m_editors.open(bootFileName, followReferences);
+    } catch (const std::exception &error) {
+        m_editors.close();
+        reportUnhandledException(QString::fromLocal8Bit(error.what()));
+    }
+    m_editors.showMessage(localized(TextId::StatusLoadingCompleted));
+    reportUnreadBootFile();
+    if (TEditor *first = m_editors.activePanel())
+        if (TXCSynEditor *edit = first->ensureEdit())
+            edit->setFocus();
+}
+
+// A boot file that is missing or cannot be read still gets its panel (a missing one can be
+// created there), but the user is told at once why the configuration is empty.
+void TFileCommands::reportUnreadBootFile()
+{
+    const FileDocument *boot = config() ? config()->bootDocument() : nullptr;
+    const bool missing = boot && boot->state() == FileDocument::State::Missing;
+    if (!boot || (!missing && boot->state() != FileDocument::State::Unreadable))
+        return;
+    const QString reason = missing ? localized(TextId::StatusFileNotFound)
+                                   : failureText(boot->readFailure(), languageIndex());
+    m_boxes.ShowError(m_window, localized(TextId::MsgBootFileNotRead)
+                                    .arg(QDir::toNativeSeparators(boot->fileName()), reason));
+}
+
+bool TFileCommands::closeConfig()
+{
+    const TXCConfig *configuration = config();
+    if (!configuration)
+        return true;
+    if (configuration->anyModified()) {
+        switch (m_boxes.Ask(m_window, localized(TextId::MsgSaveConfigChanges), true)) {
+        case TMessageBoxes::mbCancel:
+            return false;
+        case TMessageBoxes::mbYes: {
+            // Cancelled at a file outside the boot folder: the configuration stays open.
+            const RSaveAllOutcome saved = saveAllAsking(false);
+            if (saved.cancelled)
+                return false;
+            if (!saved.failures.empty()) {
+                m_boxes.ShowError(m_window, saveFailuresMessage(saved.failures));
+                return false;
+            }
+            break;
+        }
+        case TMessageBoxes::mbNo:
+            break;
+        }
+    }
+    m_editors.close();
+    return true;
 }
 
 QString TFileCommands::activeFileName() const
@@ -89,10 +150,9 @@ void TFileCommands::registerAll(TMainActions &actions)
     actions.setHandlers(
         QStringLiteral("aSaveAllWithRecovery"), [this] { saveAll(true); }, anyModified);
     actions.setHandlers(
-        QStringLiteral("aCloseAll"), [this] { m_window.CloseConfig(); }, loaded);
+        QStringLiteral("aCloseAll"), [this] { closeConfig(); }, loaded);
     actions.setHandlers(
         QStringLiteral("aBackupAll"), [this] { backupAll(); }, loaded);
-    actions.setHandlers(QStringLiteral("aExit"), [this] { m_window.close(); });
 
     actions.action(QStringLiteral("aUpdateDateInConfig"))->setCheckable(true);
     actions.setHandlers(
@@ -125,16 +185,16 @@ void TFileCommands::reportSaveFailures(const std::vector<RSaveFailure> &failures
                           failureReason(failure,
                                         failure.Document ? failure.Document->text() : QString()));
     }
-    messageBoxes().ShowError(&m_window, lines.join(QStringLiteral("\r\n\r\n")));
+    m_boxes.ShowError(m_window, lines.join(QStringLiteral("\r\n\r\n")));
 }
 
 void TFileCommands::open()
 {
-    if (!m_window.CloseConfig())
+    if (!closeConfig())
         return;
-    const QString fileName = fileDialogs().OpenFileName(&m_window, OpenDialogFilter);
+    const QString fileName = m_dialogs.OpenFileName(m_window, OpenDialogFilter);
     if (!fileName.isEmpty())
-        m_window.LoadConfigFile(QFileInfo(fileName).absoluteFilePath(), options().fileLinks);
+        loadConfig(QFileInfo(fileName).absoluteFilePath(), options().fileLinks);
 }
 
 void TFileCommands::save(bool withBackup)
@@ -161,20 +221,20 @@ void TFileCommands::saveUnderNewName(bool asCopy)
         return;
     const QString current = document->fileName();
     const QString chosen =
-        fileDialogs().SaveFileName(&m_window, current, SaveDialogFilter,
-                                   saveFilterChoice(SaveDialogFilter, QFileInfo(current).suffix()));
+        m_dialogs.SaveFileName(m_window, current, SaveDialogFilter,
+                               saveFilterChoice(SaveDialogFilter, QFileInfo(current).suffix()));
     if (chosen.isEmpty())
         return;
     const QString target = QDir::cleanPath(QFileInfo(chosen).absoluteFilePath());
     const bool ownName = isSameFile(target, current);
     if (asCopy && ownName) {
-        messageBoxes().ShowWarning(&m_window, localized(TextId::MsgCopyUnderOriginalName));
+        m_boxes.ShowWarning(m_window, localized(TextId::MsgCopyUnderOriginalName));
         return;
     }
     // Another file of the configuration would be overwritten behind its own panel's back.
     const FileDocument *holder = configuration->document(target);
     if (!ownName && holder && holder != document) {
-        messageBoxes().ShowError(&m_window, localized(TextId::MsgNameInConfig).arg(target));
+        m_boxes.ShowError(m_window, localized(TextId::MsgNameInConfig).arg(target));
         return;
     }
     const Result<void> written = configuration->SaveFile(document, target, asCopy, false);
@@ -182,7 +242,7 @@ void TFileCommands::saveUnderNewName(bool asCopy)
     if (!written)
         failures.push_back({document, target, written.failure()});
     else if (!asCopy && !ownName)
-        m_window.statusBarPanels()->showMessage(target);
+        m_editors.showMessage(target);
     reportSaveFailures(failures);
 }
 
@@ -192,18 +252,17 @@ void TFileCommands::reload(bool fromBackup)
     FileDocument *document = activeDocument();
     if (!document)
         return;
-    if (document->isModified() &&
-        messageBoxes().Ask(&m_window, localized(TextId::MsgChangesWillBeLost), false) !=
-            TMessageBoxes::mbYes)
+    if (document->isModified() && m_boxes.Ask(m_window, localized(TextId::MsgChangesWillBeLost),
+                                              false) != TMessageBoxes::mbYes)
         return;
     const QString fileName = activeFileName();
     const QString shown = QFileInfo(fromBackup ? backupFileName(fileName) : fileName).fileName();
     if (configuration->ReloadFile(document, fromBackup))
-        messageBoxes().ShowInformation(
-            &m_window, localized(TextId::MsgTextReloaded).replace(QStringLiteral("%s"), shown));
+        m_boxes.ShowInformation(
+            m_window, localized(TextId::MsgTextReloaded).replace(QStringLiteral("%s"), shown));
     else
-        messageBoxes().ShowError(
-            &m_window, localized(TextId::MsgTextReloadFailed).replace(QStringLiteral("%s"), shown));
+        m_boxes.ShowError(
+            m_window, localized(TextId::MsgTextReloadFailed).replace(QStringLiteral("%s"), shown));
 }
 
 void TFileCommands::saveAll(bool withBackup)
@@ -248,7 +307,7 @@ TMessageBoxes::TAnswer TFileCommands::askWriteOutside(const FileDocument &docume
         return TMessageBoxes::mbYes;
     const QString question = localized(TextId::MsgSaveOutsideQuestion)
                                  .arg(QDir::toNativeSeparators(document.fileName()));
-    const TMessageBoxes::TAnswer answer = messageBoxes().Ask(&m_window, question, withCancel);
+    const TMessageBoxes::TAnswer answer = m_boxes.Ask(m_window, question, withCancel);
     if (answer == TMessageBoxes::mbYes)
         m_outsideAllowed.insert(key);
     return answer;
@@ -257,11 +316,11 @@ TMessageBoxes::TAnswer TFileCommands::askWriteOutside(const FileDocument &docume
 void TFileCommands::backupAll()
 {
     TXCConfig *configuration = config();
-    if (!configuration || messageBoxes().Ask(&m_window, localized(TextId::MsgBackupAllQuestion),
-                                             false) != TMessageBoxes::mbYes)
+    if (!configuration || m_boxes.Ask(m_window, localized(TextId::MsgBackupAllQuestion), false) !=
+                              TMessageBoxes::mbYes)
         return;
     if (configuration->BackupAllFiles())
-        messageBoxes().ShowInformation(&m_window, localized(TextId::MsgBackupAllDone));
+        m_boxes.ShowInformation(m_window, localized(TextId::MsgBackupAllDone));
     else
-        messageBoxes().ShowError(&m_window, localized(TextId::MsgBackupAllFailed));
+        m_boxes.ShowError(m_window, localized(TextId::MsgBackupAllFailed));
 }

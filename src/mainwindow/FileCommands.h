@@ -8,16 +8,27 @@
 
 #include <vector>
 
+class EditorManager;
 class FileDocument;
-class TMain;
+class QWidget;
+class TFileDialogs;
 class TMainActions;
 
-// The File menu: open, the ways of saving, reopen and recovery, backups, close and exit; and
-// the Scripts menu's switch of the date update that saving performs.
+// The File menu: open, the ways of saving, reopen and recovery, backups and closing; and the
+// Scripts menu's switch of the date update that saving performs. Loading and closing a
+// configuration with its questions go through here for every command that does either.
 class TFileCommands
 {
 public:
-    TFileCommands(TMainActions &actions, TMain &window);
+    // Questions and dialogs are shown over `window`.
+    TFileCommands(TMainActions &actions, EditorManager &editors, TMessageBoxes &boxes,
+                  TFileDialogs &dialogs, QWidget *window);
+
+    // Loads a configuration; the user is told when its boot file is missing or unreadable.
+    void loadConfig(const QString &bootFileName, bool followReferences);
+    // Closes the loaded configuration after asking to save its changes. False when the user
+    // cancels, or when a file could not be saved.
+    bool closeConfig();
 
     // The text that tells the user why a file could not be written.
     [[nodiscard]] static QString failureReason(const RSaveFailure &failure,
@@ -55,6 +66,11 @@ private:
     [[nodiscard]] TMessageBoxes::TAnswer askWriteOutside(const FileDocument &document,
                                                          bool withCancel);
 
-    TMain &m_window;
+    void reportUnreadBootFile();
+
+    EditorManager &m_editors;
+    TMessageBoxes &m_boxes;
+    TFileDialogs &m_dialogs;
+    QWidget *m_window;
     QSet<QString> m_outsideAllowed; // case-folded names the user allowed to be written
 };

@@ -83,17 +83,10 @@ public:
     }
 };
 
-TFileDialogs *current = nullptr;
-
 } // namespace
 
-TFileDialogs &fileDialogs()
+TFileDialogs &desktopFileDialogs()
 {
     static TQtFileDialogs dialogs;
-    return current ? *current : dialogs;
-}
-
-void setFileDialogs(TFileDialogs *dialogs)
-{
-    current = dialogs;
+    return dialogs;
 }

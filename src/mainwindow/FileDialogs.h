@@ -41,6 +41,5 @@ public:
                                  const RSaveFilterChoice &choice) = 0;
 };
 
-[[nodiscard]] TFileDialogs &fileDialogs();
-// Puts `dialogs` in place (not owned); nullptr restores the real ones.
-void setFileDialogs(TFileDialogs *dialogs);
+// The desktop's file dialogs.
+[[nodiscard]] TFileDialogs &desktopFileDialogs();

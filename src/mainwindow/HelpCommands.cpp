@@ -29,7 +29,8 @@ constexpr RPage pages[] = {
 
 } // namespace
 
-THelpCommands::THelpCommands(QWidget &window, TMainActions &actions) : m_window(window)
+THelpCommands::THelpCommands(QWidget &window, TMainActions &actions, TMessageBoxes &boxes)
+    : m_window(window), m_boxes(boxes)
 {
     for (const RPage &page : pages) {
         const QString id = QString::fromLatin1(page.id);
@@ -37,7 +38,7 @@ THelpCommands::THelpCommands(QWidget &window, TMainActions &actions) : m_window(
                             [id] { QDesktopServices::openUrl(pageOf(id, options().language)); });
     }
     actions.setHandlers(QStringLiteral("aAbout"),
-                        [this] { messageBoxes().ShowInformation(&m_window, aboutText()); });
+                        [this] { m_boxes.ShowInformation(&m_window, aboutText()); });
 }
 
 QUrl THelpCommands::pageOf(const QString &id, int language)

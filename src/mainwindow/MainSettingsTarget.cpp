@@ -7,8 +7,8 @@
 
 #include <cstdio>
 
-TMainSettingsTarget::TMainSettingsTarget(TTreeWidth setTreeWidth)
-    : m_setTreeWidth(std::move(setTreeWidth))
+TMainSettingsTarget::TMainSettingsTarget(TTreeWidth setTreeWidth, TMessageBoxes &boxes)
+    : m_setTreeWidth(std::move(setTreeWidth)), m_boxes(boxes)
 {
 }
 
@@ -30,7 +30,7 @@ void TMainSettingsTarget::setFilesTreeWidth(int width)
 
 void TMainSettingsTarget::showError(const QString &text)
 {
-    messageBoxes().ShowError(nullptr, text);
+    m_boxes.ShowError(nullptr, text);
 }
 
 void TMainSettingsTarget::writeLog(const QString &line)

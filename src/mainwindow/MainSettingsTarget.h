@@ -4,6 +4,8 @@
 
 #include <functional>
 
+class TMessageBoxes;
+
 // Applies a settings document to the running window. The commands write their options into
 // the values being applied, as a click on them does; the window applies the options once the
 // options set takes them.
@@ -12,7 +14,8 @@ class TMainSettingsTarget final : public TSettingsTarget
 public:
     using TTreeWidth = std::function<void(int)>;
 
-    explicit TMainSettingsTarget(TTreeWidth setTreeWidth);
+    // Errors in the file are shown through `boxes`.
+    TMainSettingsTarget(TTreeWidth setTreeWidth, TMessageBoxes &boxes);
 
     void runCommand(TSettingsCommand command, TOptions &options) override;
     void valueSet(QStringView path) override;
@@ -23,4 +26,5 @@ public:
 
 private:
     TTreeWidth m_setTreeWidth;
+    TMessageBoxes &m_boxes;
 };

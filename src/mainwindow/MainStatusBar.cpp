@@ -1,15 +1,14 @@
 #include "mainwindow/MainStatusBar.h"
 
-#include "config/XCConfig.h"
 #include "document/FileDocument.h"
 #include "editors/Editor.h"
-#include "editors/Editors.h"
-#include "editors/XCSynEditor.h"
+#include "mainwindow/EditorManager.h"
 #include "settings/Language.h"
 #include "settings/ValidationText.h"
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QMouseEvent>
 
 namespace {
 
@@ -42,6 +41,12 @@ TMainStatusBar::TMainStatusBar(QWidget *parent) : QStatusBar(parent)
         m_panels[size_t(i)]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         m_panels[size_t(i)]->setAlignment(alignments[i] | Qt::AlignVCenter);
         addWidget(m_panels[size_t(i)], i == MessagePanel ? 1 : 0);
+        m_panels[size_t(i)]->installEventFilter(this);
+        m_panels[size_t(i)]->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(m_panels[size_t(i)], &QWidget::customContextMenuRequested, this,
+                [this, i](const QPoint &at) {
+                    emit panelMenuRequested(i, m_panels[size_t(i)]->mapToGlobal(at));
+                });
     }
     // A configuration-wide count has no place among the panels of one file, and the message
     // panel's text is overwritten by every command.
@@ -89,87 +94,62 @@ void TMainStatusBar::setPanelText(int index, const QString &text)
         label->setText(text);
 }
 
-void TMainStatusBar::setConfiguration(const TXCConfig *config, const TEditors *editors)
+void TMainStatusBar::follow(EditorManager &editors)
 {
-    disconnect(m_activeConnection);
-    m_config = config;
-    clearPanels();
-    if (!config || !editors)
-        return;
-    const auto follow = [this, editors](int index) {
-        if (index < 0)
-            return;
-        showFile(index);
-        TEditor *editor = editors->Items(index);
-        followEdit(editor ? editor->Edit() : nullptr);
-    };
-    m_activeConnection = connect(editors, &TEditors::activeChanged, this, follow);
-    follow(editors->ActiveIndex());
+    connect(&editors, &EditorManager::activeChanged, this,
+            [this, &editors](FileDocument *document) {
+                if (!document)
+                    return;
+                showDocument(document);
+                followPanel(editors.panel(document));
+            });
+    connect(&editors, &EditorManager::closed, this, &TMainStatusBar::clearPanels);
 }
 
-void TMainStatusBar::followEdit(TXCSynEditor *edit)
+bool TMainStatusBar::eventFilter(QObject *watched, QEvent *event)
 {
-    disconnect(m_editConnection);
-    m_edit = edit;
-    if (edit)
-        m_editConnection =
-            connect(edit, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int) { showCaret(); });
-    showCaret();
+    if (event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        for (int i = 0; i < PanelCount; ++i) {
+            if (watched == m_panels[size_t(i)]) {
+                emit panelClicked(i);
+                break;
+            }
+        }
+    }
+    return QStatusBar::eventFilter(watched, event);
 }
 
-// Line and column count from 1, in characters; the selection counts the lines it touches.
-void TMainStatusBar::showCaret()
+void TMainStatusBar::followPanel(TEditor *panel)
 {
-    if (!m_edit) {
+    disconnect(m_panelConnection);
+    m_panel = panel;
+    if (panel)
+        m_panelConnection = connect(panel, &TEditor::caretMoved, this, &TMainStatusBar::showCaret);
+    showCaret(panel ? panel->caretFacts() : CaretFacts{});
+}
+
+void TMainStatusBar::showCaret(const CaretFacts &facts)
+{
+    if (!m_panel || !m_panel->hasEdit()) {
         for (int i = CaretPanel; i <= EditModePanel; ++i)
             setPanelText(i, QString());
         return;
     }
-    using Sci = QsciScintillaBase;
-    const auto send = [this](unsigned int message, unsigned long wParam = 0, long lParam = 0) {
-        return long(m_edit->SendScintilla(message, wParam, lParam));
-    };
-    const long caret = send(Sci::SCI_GETCURRENTPOS);
-    const long line = send(Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(caret));
-    const long lineStart = send(Sci::SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
-    const long column =
-        send(Sci::SCI_COUNTCHARACTERS, static_cast<unsigned long>(lineStart), caret);
-    setPanelText(CaretPanel, QStringLiteral("%1:%2").arg(line + 1, 3).arg(column + 1, 3));
-
-    QString character;
-    const long lineEnd = send(Sci::SCI_GETLINEENDPOSITION, static_cast<unsigned long>(line));
-    if (caret < lineEnd) {
-        const long next = send(Sci::SCI_POSITIONAFTER, static_cast<unsigned long>(caret));
-        QByteArray bytes(qsizetype(next - caret), '\0');
-        for (long i = caret; i < next; ++i)
-            bytes[qsizetype(i - caret)] =
-                char(send(Sci::SCI_GETCHARAT, static_cast<unsigned long>(i)));
-        const QList<uint> code = QString::fromUtf8(bytes).toUcs4();
-        if (!code.isEmpty())
-            character = QStringLiteral("\\x") +
-                        QString::number(code.first(), 16).toUpper().rightJustified(2, u'0');
-    }
-    setPanelText(CharacterPanel, character);
-
-    const long start = send(Sci::SCI_GETSELECTIONSTART);
-    const long end = send(Sci::SCI_GETSELECTIONEND);
-    long lines = 0;
-    if (end > start)
-        lines = send(Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(end)) -
-                send(Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(start)) + 1;
-    const long characters = send(Sci::SCI_COUNTCHARACTERS, static_cast<unsigned long>(start), end);
-    setPanelText(SelectionPanel, QStringLiteral("%1:%2").arg(lines, 3).arg(characters, 3));
-    setPanelText(EditModePanel, localized(send(Sci::SCI_GETOVERTYPE) ? TextId::EditModeOverwrite
-                                                                     : TextId::EditModeInsert));
+    setPanelText(CaretPanel, QStringLiteral("%1:%2").arg(facts.line, 3).arg(facts.column, 3));
+    setPanelText(CharacterPanel, facts.character);
+    setPanelText(
+        SelectionPanel,
+        QStringLiteral("%1:%2").arg(facts.selectedLines, 3).arg(facts.selectedCharacters, 3));
+    setPanelText(EditModePanel,
+                 localized(facts.overwrite ? TextId::EditModeOverwrite : TextId::EditModeInsert));
 }
 
-void TMainStatusBar::showFile(int index)
+void TMainStatusBar::showDocument(FileDocument *document)
 {
-
     for (QMetaObject::Connection &connection : m_documentConnections)
         disconnect(connection);
-    m_document = m_config ? m_config->documentAt(index) : nullptr;
-    m_shownFile = m_document ? index : -1;
+    m_document = document;
     if (m_document) {
         m_documentConnections = {
             connect(m_document, &FileDocument::modifiedChanged, this,
@@ -183,6 +163,11 @@ void TMainStatusBar::showFile(int index)
     showFileState();
     showEncoding();
     showCheck();
+}
+
+FileDocument *TMainStatusBar::checkShown() const
+{
+    return m_checkShown ? m_document.data() : nullptr;
 }
 
 void TMainStatusBar::showFileState()
@@ -203,13 +188,8 @@ void TMainStatusBar::showEncoding()
 void TMainStatusBar::showCheck()
 {
     const RValidInfo *check = m_document ? &m_document->validInfo() : nullptr;
-    if (check && check->Enabled && check->HasResult) {
-        setPanelText(ValidationPanel, ValidationText(check->Result));
-        m_shownCheck = m_shownFile;
-    } else {
-        setPanelText(ValidationPanel, QString());
-        m_shownCheck = -1;
-    }
+    m_checkShown = check && check->Enabled && check->HasResult;
+    setPanelText(ValidationPanel, m_checkShown ? ValidationText(check->Result) : QString());
 }
 
 void TMainStatusBar::showMessage(const QString &text)
@@ -225,7 +205,7 @@ void TMainStatusBar::showProgress(const QString &text)
 
 void TMainStatusBar::retranslate()
 {
-    showCaret();
+    showCaret(m_panel ? m_panel->caretFacts() : CaretFacts{});
     showFileState();
     showCheck();
     showReferenceCounts(m_brokenReferences, m_nearMissReferences);
@@ -237,10 +217,9 @@ void TMainStatusBar::clearPanels()
     for (QMetaObject::Connection &connection : m_documentConnections)
         disconnect(connection);
     m_document = nullptr;
-    m_shownFile = -1;
-    m_shownCheck = -1;
-    disconnect(m_editConnection);
-    m_edit = nullptr;
+    m_checkShown = false;
+    disconnect(m_panelConnection);
+    m_panel = nullptr;
     for (QLabel *label : m_panels)
         label->clear();
 }

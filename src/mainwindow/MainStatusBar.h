@@ -5,16 +5,17 @@
 
 #include <array>
 
+class EditorManager;
 class FileDocument;
 class QLabel;
-class TEditors;
-class TXCSynEditor;
-class TXCConfig;
+class TEditor;
+struct CaretFacts;
 
 // The status bar's eight panels with their fixed roles. It alone writes them: panels 0 to 3
-// follow the active panel's edit control (caret, character, selection, edit mode); panels 4 to 6
-// follow the file it shows (the active panel's, or the one picked in the tree) through that
-// document's signals; panel 7 holds the messages of the commands.
+// show the caret facts the active panel announces (caret, character, selection, edit mode);
+// panels 4 to 6 follow the file it shows (the active panel's, or the one picked in the tree)
+// through that document's signals; panel 7 holds the messages of the commands. A click on a
+// panel is announced; what it does belongs to the commands.
 class TMainStatusBar : public QStatusBar
 {
     Q_OBJECT
@@ -32,12 +33,12 @@ public:
 
     explicit TMainStatusBar(QWidget *parent);
 
-    // Follows the active panel of the stack; null for no configuration, which empties the bar.
-    void setConfiguration(const TXCConfig *config, const TEditors *editors);
+    // Follows the active panel of the editors' configuration from now on.
+    void follow(EditorManager &editors);
     // Shows the facts of one file, and follows them until another file is shown.
-    void showFile(int index);
-    // The index of the file whose check result the validation panel shows, or -1.
-    [[nodiscard]] int shownFile() const { return m_shownCheck; }
+    void showDocument(FileDocument *document);
+    // The file whose check result the validation panel shows, or null.
+    [[nodiscard]] FileDocument *checkShown() const;
 
     void showMessage(const QString &text);
     // The broken references and near misses of the loaded configuration, beside the eight
@@ -55,24 +56,30 @@ public:
     [[nodiscard]] QString panelText(int index) const;
     [[nodiscard]] QLabel *panel(int index) const;
 
+signals:
+    // A panel was clicked with the left button.
+    void panelClicked(int index);
+    // A panel's context menu was asked for, at a point of the screen.
+    void panelMenuRequested(int index, const QPoint &globalPosition);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void setPanelText(int index, const QString &text);
     void showFileState();
     void showCheck();
     void showEncoding();
-    void followEdit(TXCSynEditor *edit);
-    void showCaret();
+    void followPanel(TEditor *panel);
+    void showCaret(const CaretFacts &facts);
 
     std::array<QLabel *, PanelCount> m_panels{};
     QLabel *m_references = nullptr;
     int m_brokenReferences = 0;
     int m_nearMissReferences = 0;
-    QPointer<const TXCConfig> m_config;
     QPointer<FileDocument> m_document;
-    int m_shownFile = -1;
-    int m_shownCheck = -1;
-    QMetaObject::Connection m_activeConnection;
-    QPointer<TXCSynEditor> m_edit;
-    QMetaObject::Connection m_editConnection;
+    bool m_checkShown = false;
+    QPointer<TEditor> m_panel;
+    QMetaObject::Connection m_panelConnection;
     std::array<QMetaObject::Connection, 4> m_documentConnections;
 };

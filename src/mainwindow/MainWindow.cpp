@@ -1,16 +1,13 @@
 #include "mainwindow/MainWindow.h"
 
 #include "config/XCConfig.h"
-#include "document/FileDocument.h"
 #include "document/RecoveryStore.h"
-#include "editors/Editor.h"
-#include "editors/Editors.h"
 #include "editors/ThemeColors.h"
-#include "editors/XCSynEditor.h"
 #include "mainwindow/AssociationCommands.h"
 #include "mainwindow/ClientCommands.h"
 #include "mainwindow/ColorCommands.h"
 #include "mainwindow/EditCommands.h"
+#include "mainwindow/EditorManager.h"
 #include "mainwindow/EncodingCommands.h"
 #include "mainwindow/FileCommands.h"
 #include "mainwindow/HelpCommands.h"
@@ -23,13 +20,12 @@
 #include "mainwindow/RecognitionCommands.h"
 #include "mainwindow/RecoveryOffer.h"
 #include "mainwindow/ReferenceCommands.h"
-#include "mainwindow/ReferenceLiveCheck.h"
 #include "mainwindow/SearchCommands.h"
 #include "mainwindow/SettingsCommands.h"
 #include "mainwindow/StackCommands.h"
 #include "mainwindow/SyntaxCommands.h"
 #include "mainwindow/ThesaurusCommands.h"
-#include "mainwindow/TolvaneApplication.h"
+#include "mainwindow/ThesaurusStore.h"
 #include "mainwindow/UiTexts.h"
 #include "mainwindow/UpdateCommands.h"
 #include "mainwindow/ValidationCommands.h"
@@ -82,8 +78,9 @@ QString programVersion()
 
 } // namespace
 
-TMain::TMain(const QString &commandLineFile, QWidget *parent)
-    : QMainWindow(parent), m_commandLineFile(commandLineFile)
+TMain::TMain(const QString &commandLineFile, const WindowDialogs &dialogs, QWidget *parent)
+    : QMainWindow(parent), m_dialogs(dialogs), m_thesaurus(std::make_unique<ThesaurusStore>()),
+      m_commandLineFile(commandLineFile)
 {
     // The error handler was made before the window, by the program's entry.
     m_recovery = std::make_unique<TRecoveryStore>(dataFilePath(QStringLiteral("recovery")));
@@ -92,6 +89,23 @@ TMain::TMain(const QString &commandLineFile, QWidget *parent)
     setMinimumSize(800, 300);
     setAcceptDrops(true);
     buildLayout();
+    m_manager = std::make_unique<EditorManager>(m_editorArea, m_mainScroll, m_editorsMenu,
+                                                *m_recovery, this);
+    m_manager->setObjectName(QStringLiteral("EditorManager"));
+    connect(m_manager.get(), &EditorManager::message, m_statusBar, &TMainStatusBar::showMessage);
+    connect(m_manager.get(), &EditorManager::progress, m_statusBar, &TMainStatusBar::showProgress);
+    connect(m_manager.get(), &EditorManager::referenceCountsChanged, m_statusBar,
+            &TMainStatusBar::showReferenceCounts);
+    connect(m_manager.get(), &EditorManager::bootFileRenamed, this, &TMain::UpdateCaption);
+    connect(m_manager.get(), &EditorManager::opened, this, [this] {
+        m_helpLabel->hide();
+        UpdateCaption();
+    });
+    connect(m_manager.get(), &EditorManager::closed, this, [this] {
+        m_helpLabel->show();
+        UpdateCaption();
+    });
+    m_statusBar->follow(*m_manager);
     m_actions = new TMainActions(this);
     m_actions->buildMenuBar(menuBar());
     registerCommands();
@@ -111,9 +125,9 @@ TMain::~TMain()
     QCoreApplication::removeTranslator(&m_qtTexts);
 }
 
-TEditors *TMain::editors() const
+bool TMain::thesaurusLoaded() const
 {
-    return m_editors.data();
+    return m_thesaurus->loaded();
 }
 
 void TMain::buildLayout()
@@ -156,29 +170,41 @@ void TMain::buildLayout()
 
 void TMain::registerCommands()
 {
-    m_fileCommands = std::make_unique<TFileCommands>(*m_actions, *this);
-    m_associationCommands = std::make_unique<TAssociationCommands>(*this, *m_actions);
-    m_packCommands = std::make_unique<TPackCommands>(*this, *m_actions, *m_fileCommands);
-    m_editCommands = std::make_unique<EditCommands>(*this, *m_actions);
-    m_encodingCommands = std::make_unique<TEncodingCommands>(*this, *m_actions);
-    m_settingsCommands = std::make_unique<SettingsCommands>(*this, *m_actions);
+    EditorManager &editors = *m_manager;
+    TMessageBoxes &boxes = m_dialogs.boxes;
+    m_fileCommands =
+        std::make_unique<TFileCommands>(*m_actions, editors, boxes, m_dialogs.files, this);
+    m_actions->setHandlers(QStringLiteral("aExit"), [this] { close(); });
+    m_associationCommands = std::make_unique<TAssociationCommands>(*m_actions, boxes, this);
+    m_packCommands = std::make_unique<TPackCommands>(*m_actions, editors, *m_fileCommands, boxes,
+                                                     m_dialogs.files, *m_statusBar, this);
+    m_editCommands = std::make_unique<EditCommands>(*m_actions, editors);
+    m_encodingCommands =
+        std::make_unique<TEncodingCommands>(*m_actions, editors, *m_statusBar, boxes, this);
+    m_settingsCommands = std::make_unique<SettingsCommands>(
+        *m_actions, boxes, this, [this] { return m_startupCompleted; },
+        [this] { restoreDefaultSettings(); });
     m_windowCommands = std::make_unique<TWindowCommands>(*this, *m_actions);
-    m_helpCommands = std::make_unique<THelpCommands>(*this, *m_actions);
-    m_updateCommands = std::make_unique<TUpdateCommands>(*this, *m_actions);
-    m_viewCommands = std::make_unique<TViewCommands>(*this, *m_actions);
-    m_openFiles = new TOpenFilesTree(*this, *m_actions, m_tree, m_splitter);
-    new TValidationCommands(*this, *m_actions);
-    new TRecognitionCommands(*this, *m_actions);
-    new TColorCommands(*this, *m_actions);
-    auto *search = new TSearchCommands(*this, *m_actions);
-    new TReferenceCommands(*this, *m_actions, *search->results());
-    m_clientCommands = new TClientCommands(*this, *m_actions);
+    m_helpCommands = std::make_unique<THelpCommands>(*this, *m_actions, boxes);
+    m_updateCommands =
+        std::make_unique<TUpdateCommands>(*m_actions, *m_statusBar, boxes, m_dialogs.browser, this);
+    m_viewCommands = std::make_unique<TViewCommands>(*m_actions, editors, m_tree, this);
+    m_openFiles =
+        new TOpenFilesTree(*m_actions, editors, *m_fileCommands, *m_statusBar, m_tree, m_splitter);
+    editors.setFilesTree(m_openFiles);
+    new TValidationCommands(*m_actions, editors, *m_statusBar);
+    new TRecognitionCommands(*m_actions, editors, m_editorsMenu);
+    new TColorCommands(*m_actions, editors);
+    auto *search = new TSearchCommands(*m_actions, editors, m_dialogs.search, this);
+    new TReferenceCommands(*m_actions, editors, *search->results(), m_dialogs.path,
+                           m_dialogs.search, this);
+    m_clientCommands = new TClientCommands(*m_actions, *m_fileCommands, boxes, m_dialogs.files,
+                                           m_dialogs.clients, this);
     registerSyntaxCommands(*m_actions);
-    m_stackCommands = std::make_unique<TStackCommands>(
-        *m_actions, [this] { return config(); }, [this] { return editors(); },
-        [this] { return m_editorArea->height(); });
+    m_stackCommands = std::make_unique<TStackCommands>(*m_actions, editors);
     m_actions->buildMenu(m_editorsMenu, QStringLiteral("pmEditors"));
-    m_thesaurusCommands = new TThesaurusCommands(*this, *m_actions, m_editorsMenu);
+    m_thesaurusCommands =
+        new TThesaurusCommands(*m_actions, editors, *m_thesaurus, m_editorsMenu, this);
 }
 
 void TMain::UpdateCaption()
@@ -186,8 +212,8 @@ void TMain::UpdateCaption()
     QString caption = applicationTitle() + QLatin1Char(' ') + programVersion();
     if (options().debugMod)
         caption += QStringLiteral(" [") + localized(TextId::aDebugMod) + QLatin1Char(']');
-    if (m_config)
-        caption += QStringLiteral(" - ") + m_config->bootFileName();
+    if (const TXCConfig *config = m_manager->config())
+        caption += QStringLiteral(" - ") + config->bootFileName();
     setWindowTitle(caption);
 }
 
@@ -214,7 +240,7 @@ void TMain::FormShow()
     else
         optionsSet().set(&TOptions::language, systemLanguageIndex());
     m_settings = std::make_unique<TSettings>();
-    TMainSettingsTarget target([this](int width) { setTreeWidth(width); });
+    TMainSettingsTarget target([this](int width) { setTreeWidth(width); }, m_dialogs.boxes);
     m_settings->Load(target);
     applyThemeColors();
     loadThesaurus();
@@ -225,12 +251,12 @@ void TMain::restoreDefaultSettings()
 {
     if (!m_settings)
         return;
-    TMainSettingsTarget target([this](int width) { setTreeWidth(width); });
+    TMainSettingsTarget target([this](int width) { setTreeWidth(width); }, m_dialogs.boxes);
     m_settings->RestoreDefaults(target);
 }
 
-// The one place where a change of the options reaches the window and the open panels; what is
-// made later reads the options as they are then.
+// The window's own part of a change of the options; the editor manager applies the rest to the
+// panels, the tree and the stack's scroll bar.
 void TMain::applyOptions(OptionGroups groups)
 {
     if (groups & OptionGroup::Language)
@@ -242,19 +268,10 @@ void TMain::applyOptions(OptionGroups groups)
         if (handler->DebugMode() != options().debugMod)
             handler->SetDebugMode(options().debugMod);
     }
-    if (m_editors && (groups & (OptionGroup::Editors | OptionGroup::MainScroll |
-                                OptionGroup::Theme | OptionGroup::Language)))
-        m_editors->applyOptions(options());
     if (groups & OptionGroup::Theme)
         applyThemeColors();
     if (groups & (OptionGroup::Editors | OptionGroup::Language | OptionGroup::Other))
         m_thesaurusCommands->applyOptions();
-    if (groups & OptionGroup::FilesTree)
-        m_openFiles->applyLayout();
-    if (m_config && (groups & OptionGroup::Validation))
-        m_config->setValidationOptions(validationOptionsFrom(options()));
-    if (m_config && (groups & OptionGroup::Scripts))
-        m_config->setDateUpdate(options().updateDateInConfig);
 }
 
 void TMain::applyLanguage()
@@ -311,29 +328,30 @@ namespace {
 class TThesaurusUpdateQuestion final : public TThesaurusQuestions
 {
 public:
-    explicit TThesaurusUpdateQuestion(QWidget *parent) : m_parent(parent) {}
+    TThesaurusUpdateQuestion(QWidget *parent, TMessageBoxes &boxes)
+        : m_parent(parent), m_boxes(boxes)
+    {
+    }
 
     bool confirmThesaurusUpdate() override
     {
-        return messageBoxes().Ask(m_parent, localized(TextId::MsgThesaurusNewer), false) ==
+        return m_boxes.Ask(m_parent, localized(TextId::MsgThesaurusNewer), false) ==
                TMessageBoxes::mbYes;
     }
 
 private:
     QWidget *m_parent;
+    TMessageBoxes &m_boxes;
 };
 
 } // namespace
 
 void TMain::loadThesaurus()
 {
-    TThesaurusUpdateQuestion question(this);
-    m_thesaurus = std::make_unique<TThesaurus>(dataFilePath(QStringLiteral("thesaurus.tolvane")),
-                                               m_settings->NewSettings(), &question);
-    const ThLoadResult result = m_thesaurus->Load();
-    m_thesaurusLoaded = result.Complete;
-    if (!m_thesaurusLoaded && options().thesaurusEnable)
-        messageBoxes().ShowError(this, thesaurusLoadMessage(result));
+    TThesaurusUpdateQuestion question(this, m_dialogs.boxes);
+    const ThLoadResult result = m_thesaurus->load(m_settings->NewSettings(), &question);
+    if (!result.Complete && options().thesaurusEnable)
+        m_dialogs.boxes.ShowError(this, thesaurusLoadMessage(result));
 }
 
 void TMain::tmLoadingCompleteTimer()
@@ -344,16 +362,17 @@ void TMain::tmLoadingCompleteTimer()
     else
         showNormal();
     layoutEditorArea();
+    m_openFiles->startupFinished();
     m_associationCommands->startupStep();
     m_statusBar->showMessage(localized(TextId::StatusLoadingCompleted));
-    if (!m_commandLineFile.isEmpty() && !m_config) {
+    if (!m_commandLineFile.isEmpty() && !m_manager->config()) {
         const QString boot = QFileInfo(m_commandLineFile).absoluteFilePath();
         if (QFileInfo(boot).isFile())
             LoadConfigFile(boot, options().fileLinks);
         else
             reportBootFileNotRead(boot);
     }
-    offerRecoveredTexts(*this, m_recovery->folder());
+    offerRecoveredTexts(*m_manager, *m_fileCommands, m_dialogs.boxes, this, m_recovery->folder());
     m_updateCommands->startupStep();
     m_clientCommands->chooseAtStartup(m_settings->NewSettings());
     m_startupCompleted = true;
@@ -366,8 +385,7 @@ void TMain::layoutEditorArea()
     m_helpLabel->adjustSize();
     m_helpLabel->move(qRound(area.width() / 2.0 - m_helpLabel->width() / 2.0),
                       qRound(area.height() / 2.0 - m_helpLabel->height() / 2.0));
-    if (m_editors)
-        m_editors->setGeometry(0, 0, area.width(), area.height());
+    m_manager->fitToArea();
 }
 
 bool TMain::eventFilter(QObject *watched, QEvent *event)
@@ -377,106 +395,14 @@ bool TMain::eventFilter(QObject *watched, QEvent *event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-// The panels may be in the middle of handling the event that closes them (a menu command
-// from their context menu), so they go once control is back in the event loop; until then
-// they are hidden and tied to nothing.
-void TMain::closeStack()
-{
-    m_openFiles->setConfiguration(nullptr);
-    m_statusBar->setConfiguration(nullptr, nullptr);
-    m_referenceCheck.reset();
-    m_statusBar->showReferenceCounts(0, 0);
-    if (TEditors *stack = m_editors.data()) {
-        m_editors.clear();
-        // The scroll bar is the window's and serves the next configuration.
-        m_mainScroll->disconnect(stack);
-        m_mainScroll->hide();
-        stack->hide();
-        stack->deleteLater();
-    }
-}
-
 void TMain::LoadConfigFile(const QString &FileName, bool FollowReferences)
 {
-    m_statusBar->showProgress(localized(TextId::StatusConfigLoading));
-    // Callers close first; a configuration still loaded here would leave its panels behind.
-    closeStack();
-    m_config.reset();
-    try {
-        auto config = std::make_unique<TXCConfig>();
-        ConfigLoadOptions load;
-        load.read = {TXCEncoding(options().codePageDefault), options().autoDetectCodePage,
-                     qint64(options().maxFileSizeMB) * 1024 * 1024};
-        load.validation = validationOptionsFrom(options());
-        config->LoadConfig(FileName, options().filesListSorted, FollowReferences, load);
-        config->setDateUpdate(options().updateDateInConfig);
-        // The caption names the boot file, also under a new name.
-        connect(config.get(), &TXCConfig::documentRenamed, this, [this](FileDocument *document) {
-            if (document == m_config->bootDocument())
-                UpdateCaption();
-        });
-        m_config = std::move(config);
-        for (int i = 0; i < m_config->count(); ++i)
-            m_recovery->watch(m_config->documentAt(i), FileName);
-        m_editors = new TEditors(m_editorsMenu, m_mainScroll, options(), m_editorArea);
-        layoutEditorArea();
-        m_editors->showConfig(*m_config);
-        connect(m_editors, &TEditors::message, m_statusBar, &TMainStatusBar::showMessage);
-        m_openFiles->setConfiguration(m_config.get());
-        m_statusBar->setConfiguration(m_config.get(), m_editors);
-        m_referenceCheck = std::make_unique<TReferenceLiveCheck>(*m_config, m_editors);
-        connect(m_referenceCheck.get(), &TReferenceLiveCheck::countsChanged, m_statusBar,
-                &TMainStatusBar::showReferenceCounts);
-        m_statusBar->showReferenceCounts(m_referenceCheck->references().brokenCount(),
-                                         m_referenceCheck->references().nearMissCount());
-        m_editors->ShowStack();
-        m_helpLabel->hide();
-        UpdateCaption();
-    } catch (const std::exception &error) {
-        closeStack();
-        m_config.reset();
-        reportUnhandledException(QString::fromLocal8Bit(error.what()));
-    }
-    m_statusBar->showMessage(localized(TextId::StatusLoadingCompleted));
-    reportUnreadBootFile();
-    if (m_editors && m_editors->Count() > 0) {
-        TEditor *first = m_editors->Items(0);
-        first->SetActive(true);
-        if (TXCSynEditor *edit = first->Edit())
-            edit->setFocus();
-    }
-    emit configLoaded();
+    m_fileCommands->loadConfig(FileName, FollowReferences);
 }
 
 bool TMain::CloseConfig()
 {
-    if (!m_config)
-        return true;
-    if (m_config->anyModified()) {
-        switch (messageBoxes().Ask(this, localized(TextId::MsgSaveConfigChanges), true)) {
-        case TMessageBoxes::mbCancel:
-            return false;
-        case TMessageBoxes::mbYes: {
-            // Cancelled at a file outside the boot folder: the configuration stays open.
-            const TFileCommands::RSaveAllOutcome saved = m_fileCommands->saveAllAsking(false);
-            if (saved.cancelled)
-                return false;
-            if (!saved.failures.empty()) {
-                messageBoxes().ShowError(this, saveFailuresMessage(saved.failures));
-                return false;
-            }
-            break;
-        }
-        case TMessageBoxes::mbNo:
-            break;
-        }
-    }
-    m_recovery->forgetAll();
-    closeStack();
-    m_config.reset();
-    m_helpLabel->show();
-    UpdateCaption();
-    return true;
+    return m_fileCommands->closeConfig();
 }
 
 void TMain::DropFiles(const QStringList &fileNames)
@@ -516,23 +442,9 @@ void TMain::closeEvent(QCloseEvent *event)
     }
     if (m_settings) {
         if (const Result<void> saved = m_settings->Save(); !saved)
-            messageBoxes().ShowError(this, failureText(saved.failure()));
+            m_dialogs.boxes.ShowError(this, failureText(saved.failure()));
     }
     event->accept();
-}
-
-// A boot file that is missing or cannot be read still gets its panel (a missing one can be
-// created there), but the user is told at once why the configuration is empty.
-void TMain::reportUnreadBootFile()
-{
-    const FileDocument *boot = m_config ? m_config->bootDocument() : nullptr;
-    const bool missing = boot && boot->state() == FileDocument::State::Missing;
-    if (!boot || (!missing && boot->state() != FileDocument::State::Unreadable))
-        return;
-    const QString reason = missing ? localized(TextId::StatusFileNotFound)
-                                   : failureText(boot->readFailure(), languageIndex());
-    messageBoxes().ShowError(this, localized(TextId::MsgBootFileNotRead)
-                                       .arg(QDir::toNativeSeparators(boot->fileName()), reason));
 }
 
 // A boot file named on the command line that is no file at all is not loaded; the user is
@@ -546,7 +458,7 @@ void TMain::reportBootFileNotRead(const QString &fileName)
         if (!opened)
             reason = failureText(opened.failure(), languageIndex());
     }
-    messageBoxes().ShowError(
+    m_dialogs.boxes.ShowError(
         this,
         localized(TextId::MsgBootFileNotRead).arg(QDir::toNativeSeparators(fileName), reason));
 }

@@ -36,8 +36,6 @@ public:
     }
 };
 
-TMessageBoxes *current = nullptr;
-
 } // namespace
 
 void TMessageBoxes::ShowWarning(QWidget *parent, const QString &text)
@@ -61,13 +59,8 @@ TMessageBoxes::TAnswer TMessageBoxes::AskAfterError(QWidget *parent, const QStri
                : mbNo;
 }
 
-TMessageBoxes &messageBoxes()
+TMessageBoxes &desktopMessageBoxes()
 {
     static TDialogMessageBoxes dialogs;
-    return current ? *current : dialogs;
-}
-
-void setMessageBoxes(TMessageBoxes *boxes)
-{
-    current = boxes;
+    return dialogs;
 }

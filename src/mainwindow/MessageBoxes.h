@@ -29,7 +29,5 @@ public:
     virtual TAnswer AskAfterError(QWidget *parent, const QString &text);
 };
 
-// The boxes in use; real message boxes unless a test put its own in place.
-[[nodiscard]] TMessageBoxes &messageBoxes();
-// Puts `boxes` in place (not owned); nullptr restores the real ones.
-void setMessageBoxes(TMessageBoxes *boxes);
+// The desktop's message boxes.
+[[nodiscard]] TMessageBoxes &desktopMessageBoxes();

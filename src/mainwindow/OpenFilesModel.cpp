@@ -5,50 +5,50 @@
 #include "document/FileDocument.h"
 #include "editors/Editor.h"
 #include "editors/Editors.h"
+#include "mainwindow/EditorManager.h"
 #include "settings/Language.h"
 
-OpenFilesModel::OpenFilesModel(QObject *parent) : QAbstractItemModel(parent) {}
+OpenFilesModel::OpenFilesModel(EditorManager &editors, QObject *parent)
+    : QAbstractItemModel(parent), m_editors(editors)
+{
+    connect(&editors, &EditorManager::opened, this, &OpenFilesModel::reset);
+    connect(&editors, &EditorManager::closed, this, &OpenFilesModel::reset);
+    connect(&editors, &EditorManager::shownChanged, this, &OpenFilesModel::documentChanged);
+    connect(&editors, &EditorManager::activeChanged, this, [this](FileDocument *document) {
+        documentChanged(std::exchange(m_active, document));
+        documentChanged(document);
+    });
+}
 
-void OpenFilesModel::setConfiguration(const TXCConfig *config, TEditors *editors)
+void OpenFilesModel::reset()
 {
     beginResetModel();
-    if (m_config) {
-        m_config->disconnect(this);
-        for (int file = 0; file < m_config->count(); ++file)
-            m_config->documentAt(file)->disconnect(this);
-    }
-    if (m_editors)
-        m_editors->disconnect(this);
-    m_config = config;
-    m_editors = editors;
-    m_activeFile = editors ? editors->ActiveIndex() : -1;
+    const TXCConfig *config = m_editors.config();
+    m_active = m_editors.activeDocument();
     if (config) {
-        for (int file = 0; file < config->count(); ++file) {
-            const FileDocument *document = config->documentAt(file);
-            const auto changed = [this, file] { fileChanged(file); };
+        for (const FileDocument *document : config->documents()) {
+            const auto changed = [this, document] { documentChanged(document); };
             connect(document, &FileDocument::modifiedChanged, this, changed);
             connect(document, &FileDocument::stateChanged, this, changed);
             connect(document, &FileDocument::validationChanged, this, changed);
         }
-        connect(config, &TXCConfig::documentRenamed, this,
-                [this](FileDocument *document) { fileChanged(m_config->indexOf(document)); });
-    }
-    if (editors) {
-        connect(editors, &TEditors::shownChanged, this, &OpenFilesModel::fileChanged);
-        connect(editors, &TEditors::activeChanged, this, [this](int file) {
-            const int previous = std::exchange(m_activeFile, file);
-            fileChanged(previous);
-            fileChanged(file);
-        });
+        connect(config, &TXCConfig::documentRenamed, this, &OpenFilesModel::documentChanged);
     }
     endResetModel();
 }
 
+void OpenFilesModel::documentChanged(const FileDocument *document)
+{
+    if (const TXCConfig *config = m_editors.config())
+        fileChanged(config->indexOf(document));
+}
+
 int OpenFilesModel::nodeCount() const
 {
-    if (!m_config || m_config->count() == 0)
+    const TXCConfig *config = m_editors.config();
+    if (!config || config->count() == 0)
         return 0;
-    return m_config->singleView() ? 1 : m_config->count();
+    return config->singleView() ? 1 : config->count();
 }
 
 QModelIndex OpenFilesModel::indexOf(int file) const
@@ -65,7 +65,8 @@ int OpenFilesModel::fileOf(const QModelIndex &index)
 
 bool OpenFilesModel::tickAllowed(int file) const
 {
-    const FileDocument *document = m_config ? m_config->documentAt(file) : nullptr;
+    const FileDocument *document =
+        m_editors.config() ? m_editors.config()->documentAt(file) : nullptr;
     return document && !document->isMissingAndUntouched();
 }
 
@@ -109,17 +110,17 @@ QString OpenFilesModel::nodeText(const FileDocument &document)
 QVariant OpenFilesModel::data(const QModelIndex &index, int role) const
 {
     const int file = fileOf(index);
-    const FileDocument *document = m_config ? m_config->documentAt(file) : nullptr;
+    const FileDocument *document =
+        m_editors.config() ? m_editors.config()->documentAt(file) : nullptr;
     if (!document)
         return {};
-    const TEditor *editor = m_editors ? m_editors->Items(file) : nullptr;
     switch (role) {
     case Qt::DisplayRole:
         return file == 0 ? document->shortName() : nodeText(*document);
     case Qt::CheckStateRole:
         if (file == 0)
             return {};
-        return editor && editor->Shown() ? Qt::Checked : Qt::Unchecked;
+        return m_editors.isShown(document) ? Qt::Checked : Qt::Unchecked;
     case FileIndexRole:
         return file;
     case MissingRole:
@@ -129,7 +130,7 @@ QVariant OpenFilesModel::data(const QModelIndex &index, int role) const
     case InvalidRole:
         return document->validationFailed();
     case ActiveRole:
-        return editor && editor->Active();
+        return document == m_editors.activeDocument();
     case OutsideRole:
         return document->isOutsideFolder();
     case Qt::ToolTipRole:
@@ -152,12 +153,13 @@ QVariant OpenFilesModel::data(const QModelIndex &index, int role) const
 bool OpenFilesModel::setData(const QModelIndex &index, const QVariant &value, int role)
 {
     const int file = fileOf(index);
-    TEditor *editor = m_editors ? m_editors->Items(file) : nullptr;
+    const TXCConfig *config = m_editors.config();
+    TEditor *editor = config ? m_editors.panel(config->documentAt(file)) : nullptr;
     if (role != Qt::CheckStateRole || file <= 0 || !editor || !tickAllowed(file))
         return false;
     const bool ticked = value.toInt() == Qt::Checked;
     if (editor->Shown() != ticked)
-        m_editors->SetShown(editor, ticked);
+        m_editors.stack()->SetShown(editor, ticked);
     // The stack may refuse (the last shown panel stays); the box shows what it did.
     fileChanged(file);
     emit fileTicked(file);

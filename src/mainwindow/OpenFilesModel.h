@@ -3,14 +3,13 @@
 #include <QAbstractItemModel>
 #include <QPointer>
 
+class EditorManager;
 class FileDocument;
-class TEditors;
-class TXCConfig;
 
 // The files of the loaded configuration as the open-files tree shows them: the boot file as
 // the root, every other file as its child, in the order of the set. A child's check box shows
 // whether its panel is shown; ticking it shows or hides the panel. The nodes follow the
-// documents and the stack through their signals.
+// documents and the editor manager through their signals.
 class OpenFilesModel : public QAbstractItemModel
 {
     Q_OBJECT
@@ -26,10 +25,8 @@ public:
         OutsideRole, // bool: it lies outside the boot file's folder tree (shown in italics)
     };
 
-    explicit OpenFilesModel(QObject *parent = nullptr);
-
-    // Null for no configuration.
-    void setConfiguration(const TXCConfig *config, TEditors *editors);
+    // Shows the configuration `editors` holds, whenever one is loaded.
+    explicit OpenFilesModel(EditorManager &editors, QObject *parent = nullptr);
 
     // The node of a file; invalid when the tree has none for it.
     [[nodiscard]] QModelIndex indexOf(int file) const;
@@ -54,10 +51,11 @@ signals:
     void fileTicked(int file);
 
 private:
+    void reset();
     void fileChanged(int file);
+    void documentChanged(const FileDocument *document);
     [[nodiscard]] int nodeCount() const;
 
-    QPointer<const TXCConfig> m_config;
-    QPointer<TEditors> m_editors;
-    int m_activeFile = -1;
+    EditorManager &m_editors;
+    const FileDocument *m_active = nullptr;
 };

@@ -1,14 +1,13 @@
 #include "mainwindow/OpenFilesTree.h"
 
-#include "document/FileDocument.h"
-
 #include "config/XCConfig.h"
+#include "document/FileDocument.h"
 #include "editors/Editor.h"
 #include "editors/Editors.h"
 #include "editors/ThemeColors.h"
+#include "mainwindow/EditorManager.h"
 #include "mainwindow/MainActions.h"
 #include "mainwindow/MainStatusBar.h"
-#include "mainwindow/MainWindow.h"
 #include "mainwindow/OpenFilesModel.h"
 #include "mainwindow/OpenFilesNodeDelegate.h"
 #include "settings/Options.h"
@@ -33,10 +32,10 @@ QColor themeColor(QStringView key, const QWidget *)
 
 } // namespace
 
-TOpenFilesTree::TOpenFilesTree(TMain &window, TMainActions &actions, QTreeView *tree,
-                               QSplitter *splitter)
-    : QObject(tree), m_window(window), m_tree(tree), m_splitter(splitter),
-      m_model(new OpenFilesModel(this))
+TOpenFilesTree::TOpenFilesTree(TMainActions &actions, EditorManager &editors, TFileCommands &files,
+                               TMainStatusBar &statusBar, QTreeView *tree, QSplitter *splitter)
+    : QObject(tree), m_editors(editors), m_files(files), m_statusBar(statusBar), m_tree(tree),
+      m_splitter(splitter), m_model(new OpenFilesModel(editors, this))
 {
     m_tree->setModel(m_model);
     m_tree->setFrameStyle(QFrame::NoFrame);
@@ -56,8 +55,8 @@ TOpenFilesTree::TOpenFilesTree(TMain &window, TMainActions &actions, QTreeView *
     connect(m_tree->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex &, const QModelIndex &previous) {
                 const int index = OpenFilesModel::fileOf(previous);
-                const TEditors *editors = m_window.editors();
-                const TEditor *editor = editors ? editors->Items(index) : nullptr;
+                const TEditors *stack = m_editors.stack();
+                const TEditor *editor = stack ? stack->Items(index) : nullptr;
                 m_previousIndex = editor && editor->Shown() ? index : -1;
             });
     connect(m_tree, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
@@ -69,16 +68,28 @@ TOpenFilesTree::TOpenFilesTree(TMain &window, TMainActions &actions, QTreeView *
     });
     connect(m_model, &OpenFilesModel::fileTicked, this, &TOpenFilesTree::fileTicked);
     connect(m_splitter, &QSplitter::splitterMoved, this, [this] { splitterMoved(); });
-    connect(&m_window, &TMain::startupFinished, this, [this] {
+    // The selection remembered from a closed configuration means nothing in the next one.
+    connect(&editors, &EditorManager::opened, this, [this] {
         m_previousIndex = -1;
-        applyLayout();
+        m_tree->expandAll();
+    });
+    connect(&editors, &EditorManager::closed, this, [this] { m_previousIndex = -1; });
+    connect(&editors, &EditorManager::activeChanged, this, [this](FileDocument *document) {
+        if (config())
+            followActive(config()->indexOf(document));
     });
     applyTheme();
 }
 
+void TOpenFilesTree::startupFinished()
+{
+    m_previousIndex = -1;
+    applyLayout();
+}
+
 TXCConfig *TOpenFilesTree::config() const
 {
-    return m_window.config();
+    return m_editors.config();
 }
 
 int TOpenFilesTree::selectedIndex() const
@@ -88,7 +99,7 @@ int TOpenFilesTree::selectedIndex() const
 
 int TOpenFilesTree::editorAreaHeight() const
 {
-    return m_window.editorArea()->height();
+    return m_editors.editorAreaHeight();
 }
 
 QModelIndex TOpenFilesTree::nodeOf(int index) const
@@ -119,30 +130,18 @@ void TOpenFilesTree::applyTheme()
     m_tree->viewport()->update();
 }
 
-void TOpenFilesTree::setConfiguration(TXCConfig *config)
-{
-    // The selection remembered from a closed configuration means nothing in the next one.
-    m_previousIndex = -1;
-    TEditors *editors = config ? m_window.editors() : nullptr;
-    m_model->setConfiguration(config, editors);
-    if (editors)
-        connect(editors, &TEditors::activeChanged, this, &TOpenFilesTree::followActive);
-    m_tree->expandAll();
-}
-
 void TOpenFilesTree::showFacts(int index)
 {
-    const FileDocument *document = config() ? config()->documentAt(index) : nullptr;
+    FileDocument *document = config() ? config()->documentAt(index) : nullptr;
     if (!document)
         return;
-    TMainStatusBar *bar = m_window.statusBarPanels();
-    bar->showFile(index);
-    bar->showMessage(document->fileName());
+    m_statusBar.showDocument(document);
+    m_statusBar.showMessage(document->fileName());
 }
 
 void TOpenFilesTree::alignHeights(int index)
 {
-    TEditors *editors = m_window.editors();
+    TEditors *editors = m_editors.stack();
     if (!editors || !options().alignHeightAsMain)
         return;
     TEditor *editor = editors->Items(index);
@@ -157,19 +156,19 @@ void TOpenFilesTree::alignHeights(int index)
 
 void TOpenFilesTree::nodeClicked(const QModelIndex &node)
 {
-    if (std::exchange(m_pressOnCheckBox, false) || !node.isValid() || !m_window.editors())
+    if (std::exchange(m_pressOnCheckBox, false) || !node.isValid() || !m_editors.stack())
         return;
     const int index = OpenFilesModel::fileOf(node);
     showFacts(index);
     alignHeights(index);
-    m_window.editors()->ScrollToEditor(index);
+    m_editors.stack()->ScrollToEditor(index);
     m_tree->setFocus();
 }
 
 void TOpenFilesTree::nodeDoubleClicked(const QModelIndex &node)
 {
     TXCConfig *configuration = config();
-    TEditors *editors = m_window.editors();
+    TEditors *editors = m_editors.stack();
     const int index = OpenFilesModel::fileOf(node);
     if (configuration && editors && editors->Items(index) && !m_model->tickAllowed(index)) {
         // Saving then creates the file; its text is checked from its first edit on.
@@ -183,14 +182,14 @@ void TOpenFilesTree::nodeDoubleClicked(const QModelIndex &node)
 
 void TOpenFilesTree::fileTicked(int index)
 {
-    TEditors *editors = m_window.editors();
+    TEditors *editors = m_editors.stack();
     TEditor *editor = editors ? editors->Items(index) : nullptr;
     if (editor && editor->Shown()) {
         alignHeights(index);
         editors->ScrollToEditor(index);
     } else if (editor && editor->Active()) {
         editor->SetActive(false);
-        m_window.statusBarPanels()->clearPanels();
+        m_statusBar.clearPanels();
     }
     m_tree->setFocus();
 }
@@ -215,8 +214,8 @@ bool TOpenFilesTree::eventFilter(QObject *watched, QEvent *event)
     // The tree hands its wheel to the stack while it has the focus. The type comes first: other
     // events reach here also while the tree is being taken down.
     if (event->type() == QEvent::Wheel && watched == m_tree->viewport() && m_tree->hasFocus() &&
-        m_window.editors()) {
-        m_window.editors()->stackWheel(static_cast<QWheelEvent *>(event)->angleDelta().y());
+        m_editors.stack()) {
+        m_editors.stack()->stackWheel(static_cast<QWheelEvent *>(event)->angleDelta().y());
         return true;
     }
     return QObject::eventFilter(watched, event);

@@ -4,11 +4,13 @@
 #include <QObject>
 #include <QString>
 
+class EditorManager;
 class QMenu;
 class QSplitter;
 class QTreeView;
-class TMain;
+class TFileCommands;
 class TMainActions;
+class TMainStatusBar;
 class OpenFilesModel;
 class TXCConfig;
 
@@ -37,7 +39,10 @@ class TOpenFilesTree : public QObject
     Q_OBJECT
 
 public:
-    TOpenFilesTree(TMain &window, TMainActions &actions, QTreeView *tree, QSplitter *splitter);
+    // A change of the order reloads the configuration through `files`; a file's facts are
+    // shown in `statusBar`.
+    TOpenFilesTree(TMainActions &actions, EditorManager &editors, TFileCommands &files,
+                   TMainStatusBar &statusBar, QTreeView *tree, QSplitter *splitter);
 
     // Index of the file selected before the current one while its panel was shown, else -1.
     [[nodiscard]] int previousIndex() const { return m_previousIndex; }
@@ -46,8 +51,8 @@ public:
     // The tree's size, side and font from the options.
     void applyLayout();
     void applyTheme();
-    // Shows the files of a configuration; null for none.
-    void setConfiguration(TXCConfig *config);
+    // Start-up has finished: nothing picked before counts, and the layout is the options'.
+    void startupFinished();
     // The handlers of the tree's events, also used by the commands.
     void nodeClicked(const QModelIndex &node);
     void nodeDoubleClicked(const QModelIndex &node);
@@ -71,7 +76,9 @@ private:
     [[nodiscard]] int selectedIndex() const;
     [[nodiscard]] int editorAreaHeight() const;
 
-    TMain &m_window;
+    EditorManager &m_editors;
+    TFileCommands &m_files;
+    TMainStatusBar &m_statusBar;
     QTreeView *m_tree;
     QSplitter *m_splitter;
     OpenFilesModel *m_model;

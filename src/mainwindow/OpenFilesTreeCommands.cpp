@@ -1,12 +1,12 @@
 #include "mainwindow/OpenFilesTree.h"
 
-#include "document/FileDocument.h"
-
 #include "config/XCConfig.h"
+#include "document/FileDocument.h"
 #include "editors/Editor.h"
 #include "editors/Editors.h"
+#include "mainwindow/EditorManager.h"
+#include "mainwindow/FileCommands.h"
 #include "mainwindow/MainActions.h"
-#include "mainwindow/MainWindow.h"
 #include "mainwindow/OpenFilesModel.h"
 #include "settings/Options.h"
 
@@ -63,7 +63,7 @@ void TOpenFilesTree::splitterMoved()
 
 void TOpenFilesTree::setHeightAsMainWindow()
 {
-    TEditors *editors = m_window.editors();
+    TEditors *editors = m_editors.stack();
     const int index = selectedIndex();
     if (!editors || index < 0)
         return;
@@ -88,9 +88,9 @@ void TOpenFilesTree::changeOrder(int order)
     if (!configuration || configuration->count() <= 2)
         return;
     const QString boot = configuration->bootFileName();
-    if (!m_window.CloseConfig())
+    if (!m_files.closeConfig())
         return;
-    m_window.LoadConfigFile(boot, options().fileLinks);
+    m_files.loadConfig(boot, options().fileLinks);
 }
 
 void TOpenFilesTree::registerCommands(TMainActions &actions)
@@ -116,7 +116,7 @@ void TOpenFilesTree::registerCommands(TMainActions &actions)
     actions.setHandlers(
         QStringLiteral("aSetHeightAsMainWindow"), [this] { setHeightAsMainWindow(); },
         [this](QAction *) {
-            const TEditors *editors = m_window.editors();
+            const TEditors *editors = m_editors.stack();
             const TEditor *editor = editors ? editors->Items(selectedIndex()) : nullptr;
             return editor && editor->Shown() && editors->ShownCount() > 1;
         });
@@ -162,7 +162,7 @@ void TOpenFilesTree::registerCommands(TMainActions &actions)
     }
     actions.setHandlers(QStringLiteral("aOpenFilesFont"), [this] {
         bool chosen = false;
-        const QFont font = QFontDialog::getFont(&chosen, m_tree->font(), &m_window);
+        const QFont font = QFontDialog::getFont(&chosen, m_tree->font(), m_tree->window());
         if (!chosen)
             return;
         optionsSet().set(&TOptions::filesListFont,

@@ -1,10 +1,10 @@
 #include "mainwindow/PackCommands.h"
 
+#include "config/XCConfig.h"
+#include "mainwindow/EditorManager.h"
 #include "mainwindow/FileCommands.h"
 #include "mainwindow/FileDialogs.h"
 #include "mainwindow/MainActions.h"
-#include "mainwindow/MainStatusBar.h"
-#include "mainwindow/MainWindow.h"
 #include "mainwindow/MessageBoxes.h"
 #include "packing/ArchivePacker.h"
 #include "packing/PackFiles.h"
@@ -15,17 +15,21 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QStatusBar>
 
 namespace {
 const QString archiveFilter = QStringLiteral("ZIP Files (*.zip)|*.zip");
 }
 
-TPackCommands::TPackCommands(TMain &window, TMainActions &actions, TFileCommands &files)
-    : m_window(window), m_files(files)
+TPackCommands::TPackCommands(TMainActions &actions, EditorManager &editors, TFileCommands &files,
+                             TMessageBoxes &boxes, TFileDialogs &dialogs, QStatusBar &statusBar,
+                             QWidget *window)
+    : m_editors(editors), m_files(files), m_boxes(boxes), m_dialogs(dialogs),
+      m_statusBar(statusBar), m_window(window)
 {
     actions.setHandlers(
         QStringLiteral("aPackAll"), [this] { packAll(); },
-        [this](QAction *) { return m_window.config() != nullptr && !m_packer; });
+        [this](QAction *) { return m_editors.config() != nullptr && !m_packer; });
 }
 
 TPackCommands::~TPackCommands()
@@ -43,11 +47,11 @@ void TPackCommands::cancel()
 
 void TPackCommands::packAll()
 {
-    TXCConfig *configuration = m_window.config();
+    TXCConfig *configuration = m_editors.config();
     if (!configuration || m_packer)
         return;
     if (configuration->anyModified()) {
-        switch (messageBoxes().Ask(&m_window, localized(TextId::MsgSaveBeforePacking), true)) {
+        switch (m_boxes.Ask(m_window, localized(TextId::MsgSaveBeforePacking), true)) {
         case TMessageBoxes::mbCancel:
             return;
         case TMessageBoxes::mbYes: {
@@ -67,8 +71,8 @@ void TPackCommands::packAll()
         }
     }
     const QString bootFolder = QDir::cleanPath(configuration->bootFolder());
-    const QString chosen = fileDialogs().SaveFileName(
-        &m_window, bootFolder + u'/' + QFileInfo(bootFolder).fileName() + QStringLiteral(".zip"),
+    const QString chosen = m_dialogs.SaveFileName(
+        m_window, bootFolder + u'/' + QFileInfo(bootFolder).fileName() + QStringLiteral(".zip"),
         archiveFilter, {1, QStringLiteral("zip")});
     if (chosen.isEmpty())
         return;
@@ -76,27 +80,27 @@ void TPackCommands::packAll()
     const RPackPlan plan = planPacking(*configuration);
     switch (plan.Status) {
     case RPackPlan::psFilesMissing:
-        messageBoxes().ShowError(&m_window, localized(TextId::MsgPackFilesMissing));
+        m_boxes.ShowError(m_window, localized(TextId::MsgPackFilesMissing));
         return;
     case RPackPlan::psNothingToPack:
-        messageBoxes().ShowWarning(&m_window, localized(TextId::MsgPackNothing));
+        m_boxes.ShowWarning(m_window, localized(TextId::MsgPackNothing));
         return;
     case RPackPlan::psReady:
         break;
     }
 
-    m_packer = new TArchivePacker(findSevenZip(), &m_window);
-    QObject::connect(m_packer, &TArchivePacker::progress, &m_window, [this](int percent) {
-        m_window.statusBarPanels()->showMessage(localized(TextId::MsgPackProgress).arg(percent));
+    m_packer = new TArchivePacker(findSevenZip(), m_window);
+    QObject::connect(m_packer, &TArchivePacker::progress, m_window, [this](int percent) {
+        m_editors.showMessage(localized(TextId::MsgPackProgress).arg(percent));
     });
     QObject::connect(
-        m_packer, &TArchivePacker::finished, &m_window,
+        m_packer, &TArchivePacker::finished, m_window,
         [this](TPackOutcome outcome, const QString &detail) { finished(outcome, detail); });
-    m_cancelButton = new QPushButton(localized(TextId::PackCancel), m_window.statusBarPanels());
+    m_cancelButton = new QPushButton(localized(TextId::PackCancel), &m_statusBar);
     m_cancelButton->setObjectName(QStringLiteral("bPackCancel"));
     QObject::connect(m_cancelButton, &QPushButton::clicked, m_packer, &TArchivePacker::cancel);
-    m_window.statusBarPanels()->addPermanentWidget(m_cancelButton);
-    m_window.statusBarPanels()->showMessage(localized(TextId::MsgPackProgress).arg(0));
+    m_statusBar.addPermanentWidget(m_cancelButton);
+    m_editors.showMessage(localized(TextId::MsgPackProgress).arg(0));
     m_packer->PackFiles(plan, QFileInfo(chosen).absoluteFilePath());
 }
 
@@ -107,25 +111,25 @@ void TPackCommands::finished(TPackOutcome outcome, const QString &detail)
     if (m_packer)
         m_packer->deleteLater();
     m_packer.clear();
-    TMainStatusBar *status = m_window.statusBarPanels();
+    const auto status = [this](const QString &text) { m_editors.showMessage(text); };
     switch (outcome) {
     case TPackOutcome::Packed:
-        status->showMessage(detail);
+        status(detail);
         break;
     case TPackOutcome::Cancelled:
-        status->showMessage(localized(TextId::MsgPackCancelled));
+        status(localized(TextId::MsgPackCancelled));
         break;
     case TPackOutcome::EngineMissing:
-        status->showMessage(QString());
-        messageBoxes().ShowError(&m_window, localized(TextId::MsgArchiverDownloadFailed));
+        status(QString());
+        m_boxes.ShowError(m_window, localized(TextId::MsgArchiverDownloadFailed));
         break;
     case TPackOutcome::EngineFailed:
-        status->showMessage(QString());
-        messageBoxes().ShowError(&m_window, localized(TextId::MsgPackFailed).arg(detail));
+        status(QString());
+        m_boxes.ShowError(m_window, localized(TextId::MsgPackFailed).arg(detail));
         break;
     case TPackOutcome::FolderNotCreated:
         // As on a failed save of the archive elsewhere, the command ends without a word.
-        status->showMessage(QString());
+        status(QString());
         break;
     }
 }

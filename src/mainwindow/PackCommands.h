@@ -2,11 +2,15 @@
 
 #include <QPointer>
 
+class EditorManager;
 class QPushButton;
+class QStatusBar;
+class QWidget;
 class TArchivePacker;
 class TFileCommands;
-class TMain;
+class TFileDialogs;
 class TMainActions;
+class TMessageBoxes;
 enum class TPackOutcome;
 
 // The File menu's packing of every file of the configuration into a ZIP archive. The engine
@@ -14,8 +18,11 @@ enum class TPackOutcome;
 class TPackCommands
 {
 public:
-    // `files` saves before packing, asking as Save all does, and reports what failed.
-    TPackCommands(TMain &window, TMainActions &actions, TFileCommands &files);
+    // `files` saves before packing, asking as Save all does, and reports what failed. The
+    // button that cancels stands in `statusBar`; questions are asked over `window`.
+    TPackCommands(TMainActions &actions, EditorManager &editors, TFileCommands &files,
+                  TMessageBoxes &boxes, TFileDialogs &dialogs, QStatusBar &statusBar,
+                  QWidget *window);
     ~TPackCommands();
 
     // Cancels a packing that runs; nothing when none does.
@@ -25,8 +32,12 @@ private:
     void packAll();
     void finished(TPackOutcome outcome, const QString &detail);
 
-    TMain &m_window;
+    EditorManager &m_editors;
     TFileCommands &m_files;
+    TMessageBoxes &m_boxes;
+    TFileDialogs &m_dialogs;
+    QStatusBar &m_statusBar;
+    QWidget *m_window;
     QPointer<TArchivePacker> m_packer;
     QPointer<QPushButton> m_cancelButton;
 };

@@ -4,9 +4,8 @@
 #include "editors/EditorMarks.h"
 #include "editors/Editors.h"
 #include "editors/XCSynEditor.h"
+#include "mainwindow/EditorManager.h"
 #include "mainwindow/MainActions.h"
-#include "mainwindow/MainStatusBar.h"
-#include "mainwindow/MainWindow.h"
 #include "mainwindow/OptionCommands.h"
 #include "settings/Language.h"
 #include "textmarks/TextMarks.h"
@@ -14,15 +13,14 @@
 #include <QAction>
 #include <QMenu>
 
-TRecognitionCommands::TRecognitionCommands(TMain &window, TMainActions &actions)
-    : QObject(&window), m_window(window)
+TRecognitionCommands::TRecognitionCommands(TMainActions &actions, EditorManager &editors,
+                                           QMenu *panelMenu)
+    : QObject(&editors), m_editors(editors), m_panelMenu(panelMenu)
 {
     registerAll(actions);
-    connect(&window, &TMain::configLoaded, this, [this] {
-        if (TEditors *editors = m_window.editors())
-            connect(editors, &TEditors::activeChanged, this, [this] { followActivePanel(); });
-        followActivePanel();
-    });
+    connect(&editors, &EditorManager::opened, this, &TRecognitionCommands::followActivePanel);
+    connect(&editors, &EditorManager::activeChanged, this,
+            &TRecognitionCommands::followActivePanel);
 }
 
 void TRecognitionCommands::registerAll(TMainActions &actions)
@@ -86,7 +84,7 @@ void TRecognitionCommands::registerPairedBracket(TMainActions &actions)
                 marks->goToPairedBracket();
         },
         [this](QAction *) { return activeEdit() != nullptr; });
-    if (auto *menu = m_window.findChild<QMenu *>(QStringLiteral("pmEditors"))) {
+    if (QMenu *menu = m_panelMenu) {
         connect(menu, &QMenu::aboutToShow, jump, [this, jump] {
             const TEditorMarks *marks = activeMarks();
             jump->setVisible(marks && marks->bracketAtCaret().has_value());
@@ -97,9 +95,8 @@ void TRecognitionCommands::registerPairedBracket(TMainActions &actions)
 
 TXCSynEditor *TRecognitionCommands::activeEdit() const
 {
-    TEditors *editors = m_window.editors();
-    TEditor *editor = editors ? editors->activeEditor() : nullptr;
-    return editor && editor->Shown() && editor->hasEdit() ? editor->Edit() : nullptr;
+    const TEditor *editor = m_editors.activePanel();
+    return editor && editor->Shown() ? editor->edit() : nullptr;
 }
 
 TEditorMarks *TRecognitionCommands::activeMarks() const
@@ -112,9 +109,8 @@ TEditorMarks *TRecognitionCommands::activeMarks() const
 void TRecognitionCommands::followActivePanel()
 {
     disconnect(m_selectionConnection);
-    TEditors *editors = m_window.editors();
-    TEditor *editor = editors ? editors->activeEditor() : nullptr;
-    TXCSynEditor *edit = editor && editor->Shown() ? editor->Edit() : nullptr;
+    TEditor *editor = m_editors.activePanel();
+    TXCSynEditor *edit = editor && editor->Shown() ? editor->ensureEdit() : nullptr;
     if (!edit)
         return;
     m_selectionConnection =
@@ -131,6 +127,5 @@ void TRecognitionCommands::showRepeats()
     if (selection.size() <= 1)
         return;
     if (const auto count = TextMarks::repeatsCount(edit->documentText(), selection))
-        m_window.statusBarPanels()->showMessage(localized(TextId::StatusRepeats) +
-                                                QString::number(*count));
+        m_editors.showMessage(localized(TextId::StatusRepeats) + QString::number(*count));
 }

@@ -5,7 +5,8 @@
 #include <QObject>
 
 class TEditorMarks;
-class TMain;
+class EditorManager;
+class QMenu;
 class TMainActions;
 class TXCSynEditor;
 
@@ -16,7 +17,8 @@ class TRecognitionCommands : public QObject
     Q_OBJECT
 
 public:
-    TRecognitionCommands(TMain &window, TMainActions &actions);
+    // The jump to the paired bracket shows in `panelMenu` only where there is a bracket.
+    TRecognitionCommands(TMainActions &actions, EditorManager &editors, QMenu *panelMenu);
 
 private:
     void registerAll(TMainActions &actions);
@@ -28,6 +30,7 @@ private:
     void followActivePanel();
     void showRepeats();
 
-    TMain &m_window;
+    EditorManager &m_editors;
+    QMenu *m_panelMenu;
     QMetaObject::Connection m_selectionConnection;
 };

@@ -3,7 +3,8 @@
 #include "config/XCConfig.h"
 #include "document/FileDocument.h"
 #include "document/RecoveryStore.h"
-#include "mainwindow/MainWindow.h"
+#include "mainwindow/EditorManager.h"
+#include "mainwindow/FileCommands.h"
 #include "mainwindow/MessageBoxes.h"
 #include "settings/Language.h"
 #include "settings/Options.h"
@@ -29,21 +30,22 @@ FileDocument *documentOf(const TXCConfig *config, const QString &fileName)
 
 } // namespace
 
-void offerRecoveredTexts(TMain &window, const QString &folder)
+void offerRecoveredTexts(EditorManager &editors, TFileCommands &files, TMessageBoxes &boxes,
+                         QWidget *window, const QString &folder)
 {
     for (const RRecoveredText &copy : TRecoveryStore::recovered(folder)) {
         const QString question =
             localized(TextId::MsgRecoveredText)
                 .arg(QDir::toNativeSeparators(copy.fileName),
                      QLocale::system().toString(copy.written, QLocale::ShortFormat));
-        if (messageBoxes().Ask(&window, question, false) != TMessageBoxes::mbYes) {
+        if (boxes.Ask(window, question, false) != TMessageBoxes::mbYes) {
             TRecoveryStore::discard(copy);
             continue;
         }
-        FileDocument *document = documentOf(window.config(), copy.fileName);
-        if (!document && QFileInfo(copy.bootFile).isFile() && window.CloseConfig()) {
-            window.LoadConfigFile(copy.bootFile, options().fileLinks);
-            document = documentOf(window.config(), copy.fileName);
+        FileDocument *document = documentOf(editors.config(), copy.fileName);
+        if (!document && QFileInfo(copy.bootFile).isFile() && files.closeConfig()) {
+            files.loadConfig(copy.bootFile, options().fileLinks);
+            document = documentOf(editors.config(), copy.fileName);
         }
         if (!document || !document->isEditable())
             continue;

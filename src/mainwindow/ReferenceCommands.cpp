@@ -6,9 +6,8 @@
 #include "editors/Editor.h"
 #include "editors/Editors.h"
 #include "editors/XCSynEditor.h"
+#include "mainwindow/EditorManager.h"
 #include "mainwindow/MainActions.h"
-#include "mainwindow/MainStatusBar.h"
-#include "mainwindow/MainWindow.h"
 #include "mainwindow/SearchPanels.h"
 #include "mainwindow/SearchResults.h"
 #include "references/ReferenceMessage.h"
@@ -26,12 +25,14 @@ constexpr size_t HistoryLimit = 64;
 
 } // namespace
 
-TReferenceCommands::TReferenceCommands(TMain &window, TMainActions &actions,
-                                       TSearchResults &results)
-    : QObject(&window), m_window(window), m_results(results)
+TReferenceCommands::TReferenceCommands(TMainActions &actions, EditorManager &editors,
+                                       TSearchResults &results, TPathQuestion &path,
+                                       TSearchDialogs &dialogs, QWidget *window)
+    : QObject(window), m_editors(editors), m_path(path), m_dialogs(dialogs), m_window(*window),
+      m_results(results)
 {
     // Places of another configuration lead nowhere.
-    connect(&window, &TMain::configLoaded, this, [this] {
+    connect(&editors, &EditorManager::opened, this, [this] {
         m_history.clear();
         watchClicks();
     });
@@ -45,34 +46,34 @@ void TReferenceCommands::registerAll(TMainActions &actions)
         QStringLiteral("aGoToReferenceTarget"), [this] { goToTarget(); }, active);
     actions.setHandlers(
         QStringLiteral("aGoBack"), [this] { goBack(); },
-        [this](QAction *) { return m_window.editors() && !m_history.empty(); });
+        [this](QAction *) { return m_editors.stack() && !m_history.empty(); });
     actions.setHandlers(
         QStringLiteral("aFindReferences"), [this] { findReferences(); }, active);
     actions.setHandlers(
         QStringLiteral("aCopyKeyPath"), [this] { copyPath(); }, active);
     actions.setHandlers(
         QStringLiteral("aGoToPath"), [this] { goToPath(); },
-        [this](QAction *) { return m_window.editors() && m_window.referenceCheck(); });
+        [this](QAction *) { return m_editors.stack() && m_editors.referenceCheck(); });
 }
 
 bool TReferenceCommands::haveActivePanel() const
 {
-    const TEditors *editors = m_window.editors();
-    return editors && m_window.referenceCheck() && editors->activeEditor() &&
+    const TEditors *editors = m_editors.stack();
+    return editors && m_editors.referenceCheck() && editors->activeEditor() &&
            editors->activeEditor()->document();
 }
 
 TReferenceFiles &TReferenceCommands::referenceFiles() const
 {
     // The live check already holds every file parsed, with the edits not yet re-checked taken in.
-    return m_window.referenceCheck()->files();
+    return m_editors.referenceCheck()->files();
 }
 
 std::optional<qsizetype> TReferenceCommands::caretOffset(TEditor *editor) const
 {
     if (!editor || !editor->document())
         return std::nullopt;
-    TXCSynEditor *edit = editor->Edit();
+    TXCSynEditor *edit = editor->ensureEdit();
     // No caret in a panel that withholds its control for a long line.
     if (!edit)
         return std::nullopt;
@@ -82,19 +83,19 @@ std::optional<qsizetype> TReferenceCommands::caretOffset(TEditor *editor) const
 
 QString TReferenceCommands::fileNameOf(int panel) const
 {
-    const TEditor *editor = m_window.editors()->Items(panel);
+    const TEditor *editor = m_editors.stack()->Items(panel);
     return editor && editor->document() ? editor->document()->fileName() : QString();
 }
 
 void TReferenceCommands::showMessage(const QString &text) const
 {
-    m_window.statusBarPanels()->showMessage(text);
+    m_editors.showMessage(text);
 }
 
 // The controls are made as panels come into use, and each is watched from then on.
 void TReferenceCommands::watchClicks()
 {
-    TEditors *editors = m_window.editors();
+    TEditors *editors = m_editors.stack();
     if (!editors)
         return;
     connect(editors, &TEditors::editMade, this, &TReferenceCommands::watchClicksOn);
@@ -105,7 +106,7 @@ void TReferenceCommands::watchClicks()
 
 void TReferenceCommands::watchClicksOn(TEditor *editor)
 {
-    editor->Edit()->viewport()->installEventFilter(this);
+    editor->ensureEdit()->viewport()->installEventFilter(this);
 }
 
 bool TReferenceCommands::eventFilter(QObject *watched, QEvent *event)
@@ -116,7 +117,7 @@ bool TReferenceCommands::eventFilter(QObject *watched, QEvent *event)
     if (mouse->button() != Qt::LeftButton || !(mouse->modifiers() & Qt::ControlModifier))
         return false;
     auto *edit = qobject_cast<TXCSynEditor *>(watched->parent());
-    if (!edit || !m_window.referenceCheck() || !edit->Editor()->document())
+    if (!edit || !m_editors.referenceCheck() || !edit->Editor()->document())
         return false;
     const QPoint at = mouse->position().toPoint();
     const long byte = long(edit->SendScintilla(QsciScintilla::SCI_POSITIONFROMPOINTCLOSE,
@@ -136,7 +137,7 @@ bool TReferenceCommands::eventFilter(QObject *watched, QEvent *event)
 
 void TReferenceCommands::goToTarget()
 {
-    TEditor *editor = m_window.editors() ? m_window.editors()->activeEditor() : nullptr;
+    TEditor *editor = m_editors.stack() ? m_editors.stack()->activeEditor() : nullptr;
     const std::optional<qsizetype> offset = caretOffset(editor);
     if (!offset)
         return;
@@ -167,7 +168,7 @@ void TReferenceCommands::followReference(TReferenceFiles &files, int from,
 
 void TReferenceCommands::jump(int panel, qsizetype offset, const std::optional<RPlace> &origin)
 {
-    TEditors *editors = m_window.editors();
+    TEditors *editors = m_editors.stack();
     TEditor *editor = editors ? editors->Items(panel) : nullptr;
     if (!editor || !editor->document())
         return;
@@ -177,18 +178,18 @@ void TReferenceCommands::jump(int panel, qsizetype offset, const std::optional<R
             m_history.erase(m_history.begin());
     }
     editor->ensureEdit();
-    TStackSearchPanels panels(m_window, *editors);
+    TStackSearchPanels panels(m_window, *editors, m_dialogs);
     panels.reveal(panel);
     // The text may have changed since the place was taken.
     const qsizetype at = std::min(offset, panels.text(panel).size());
     panels.select(panel, at, at, false);
-    if (TXCSynEditor *edit = editor->Edit())
+    if (TXCSynEditor *edit = editor->ensureEdit())
         edit->setFocus();
 }
 
 void TReferenceCommands::goBack()
 {
-    TEditors *editors = m_window.editors();
+    TEditors *editors = m_editors.stack();
     while (editors && !m_history.empty()) {
         const RPlace place = m_history.back();
         m_history.pop_back();
@@ -203,7 +204,7 @@ void TReferenceCommands::goBack()
 
 void TReferenceCommands::findReferences()
 {
-    TEditors *editors = m_window.editors();
+    TEditors *editors = m_editors.stack();
     TEditor *editor = editors ? editors->activeEditor() : nullptr;
     const std::optional<qsizetype> offset = caretOffset(editor);
     if (!offset)
@@ -233,7 +234,7 @@ void TReferenceCommands::findReferences()
 
 void TReferenceCommands::copyPath()
 {
-    TEditor *editor = m_window.editors() ? m_window.editors()->activeEditor() : nullptr;
+    TEditor *editor = m_editors.stack() ? m_editors.stack()->activeEditor() : nullptr;
     const std::optional<qsizetype> offset = caretOffset(editor);
     if (!offset)
         return;
@@ -248,10 +249,10 @@ void TReferenceCommands::copyPath()
 
 void TReferenceCommands::goToPath()
 {
-    TEditors *editors = m_window.editors();
+    TEditors *editors = m_editors.stack();
     if (!editors)
         return;
-    const std::optional<QString> typed = pathQuestion().askPath(&m_window, m_lastPath);
+    const std::optional<QString> typed = m_path.askPath(&m_window, m_lastPath);
     if (!typed || typed->trimmed().isEmpty())
         return;
     m_lastPath = typed->trimmed();

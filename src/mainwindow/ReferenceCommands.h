@@ -8,9 +8,12 @@
 #include <optional>
 #include <vector>
 
+class EditorManager;
+class QWidget;
 class TEditor;
-class TMain;
 class TMainActions;
+class TPathQuestion;
+class TSearchDialogs;
 class TSearchResults;
 struct RReference;
 
@@ -23,7 +26,10 @@ class TReferenceCommands : public QObject
     Q_OBJECT
 
 public:
-    TReferenceCommands(TMain &window, TMainActions &actions, TSearchResults &results);
+    // The references of a key are listed in `results`; "Go to path" asks through `path` over
+    // `window`.
+    TReferenceCommands(TMainActions &actions, EditorManager &editors, TSearchResults &results,
+                       TPathQuestion &path, TSearchDialogs &dialogs, QWidget *window);
 
     void goToTarget();
     void goBack();
@@ -59,7 +65,10 @@ private:
     void showMessage(const QString &text) const;
     [[nodiscard]] bool haveActivePanel() const;
 
-    TMain &m_window;
+    EditorManager &m_editors;
+    TPathQuestion &m_path;
+    TSearchDialogs &m_dialogs;
+    QWidget &m_window;
     TSearchResults &m_results;
     std::vector<RPlace> m_history;
     QString m_lastPath;

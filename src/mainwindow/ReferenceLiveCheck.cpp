@@ -84,7 +84,7 @@ void TReferenceLiveCheck::editMade(TEditor *editor)
     const int file = editor->Index();
     // The control may outlive the check by a moment: the panels of a closed configuration go
     // once the event loop is back.
-    new TEditorHover(editor->Edit(),
+    new TEditorHover(editor->ensureEdit(),
                      [check = QPointer<TReferenceLiveCheck>(this), file](qsizetype offset) {
                          return check ? check->hoverText(file, offset) : QString();
                      });
@@ -102,7 +102,7 @@ void TReferenceLiveCheck::underline(int file)
         if (finding.result.status != ReferenceStatus::FileTooLarge)
             underlines.push_back({finding.reference.offset, finding.reference.length,
                                   finding.result.status == ReferenceStatus::NearMiss});
-    ReferenceUnderlines::show(editor->Edit(), underlines);
+    ReferenceUnderlines::show(editor->ensureEdit(), underlines);
 }
 
 QString TReferenceLiveCheck::hoverText(int file, qsizetype offset)

@@ -6,9 +6,8 @@
 #include "editors/Editor.h"
 #include "editors/Editors.h"
 #include "editors/XCSynEditor.h"
+#include "mainwindow/EditorManager.h"
 #include "mainwindow/MainActions.h"
-#include "mainwindow/MainStatusBar.h"
-#include "mainwindow/MainWindow.h"
 #include "mainwindow/SearchPanels.h"
 #include "mainwindow/SearchResults.h"
 #include "search/SearchDialogModel.h"
@@ -16,6 +15,7 @@
 #include "settings/Options.h"
 
 #include <QApplication>
+#include <QMainWindow>
 
 namespace {
 
@@ -27,7 +27,7 @@ TActivePanelText activePanelText(TEditor &editor)
         active.wordAtCaret = editor.document() ? wordAt(editor.document()->text(), 0) : QString();
         return active;
     }
-    TXCSynEditor *edit = editor.Edit();
+    TXCSynEditor *edit = editor.ensureEdit();
     int lineFrom = 0;
     int indexFrom = 0;
     int lineTo = 0;
@@ -43,20 +43,21 @@ TActivePanelText activePanelText(TEditor &editor)
 
 } // namespace
 
-TSearchCommands::TSearchCommands(TMain &window, TMainActions &actions)
-    : QObject(&window), m_window(window)
+TSearchCommands::TSearchCommands(TMainActions &actions, EditorManager &editors,
+                                 TSearchDialogs &dialogs, QMainWindow *window)
+    : QObject(window), m_editors(editors), m_dialogs(dialogs), m_window(*window)
 {
-    m_results = new TSearchResults(window);
+    m_results = new TSearchResults(*window, dialogs);
     // The rows point into the panels of the configuration they were found in.
-    connect(&window, &TMain::configLoaded, m_results, &TSearchResults::clear);
+    connect(&editors, &EditorManager::opened, m_results, &TSearchResults::clear);
     registerAll(actions);
 }
 
 void TSearchCommands::registerAll(TMainActions &actions)
 {
-    const auto loaded = [this](QAction *) { return m_window.config() != nullptr; };
+    const auto loaded = [this](QAction *) { return m_editors.config() != nullptr; };
     const auto repeatable = [this](QAction *) {
-        return m_window.config() != nullptr && !options().findText.isEmpty();
+        return m_editors.config() != nullptr && !options().findText.isEmpty();
     };
     actions.setHandlers(
         QStringLiteral("aFind"), [this] { showDialog(false); }, loaded);
@@ -72,14 +73,14 @@ void TSearchCommands::registerAll(TMainActions &actions)
 
 bool TSearchCommands::askDialog(bool replaceMode)
 {
-    TEditors *editors = m_window.editors();
+    TEditors *editors = m_editors.stack();
     if (!editors)
         return false;
     std::optional<TActivePanelText> active;
     if (TEditor *editor = editors->activeEditor())
         active = activePanelText(*editor);
     TSearchDialogState state = prepareSearchDialog(options(), replaceMode, active);
-    if (!searchDialogs().Execute(&m_window, state))
+    if (!m_dialogs.Execute(&m_window, state))
         return false;
     bool searchFollows = false;
     optionsSet().update([&](TOptions &o) { searchFollows = acceptSearchDialog(state, o); });
@@ -96,7 +97,7 @@ void TSearchCommands::showDialog(bool replaceMode)
 
 void TSearchCommands::search(bool replaceMode, bool reverse)
 {
-    TEditors *editors = m_window.editors();
+    TEditors *editors = m_editors.stack();
     if (!editors)
         return;
     const TOptions &o = options();
@@ -108,26 +109,26 @@ void TSearchCommands::search(bool replaceMode, bool reverse)
     request.reverse = reverse;
     request.scopeFromCaret = m_scopeFromCaret;
     request.unfoldBlocks = o.codeFolding && o.search.inFoldingBlocks;
-    TStackSearchPanels panels(m_window, *editors);
+    TStackSearchPanels panels(m_window, *editors, m_dialogs);
     const TSearchOutcome outcome = runSearch(panels, request);
-    TMainStatusBar *status = m_window.statusBarPanels();
+    const auto status = [this](const QString &text) { m_editors.showMessage(text); };
     switch (outcome.kind) {
     case TSearchOutcome::Found:
         break;
     case TSearchOutcome::NotFound:
         QApplication::beep();
-        status->showMessage(
+        status(
             QStringLiteral("\"%1\" %2").arg(request.searchText, localized(TextId::StatusNotFound)));
         break;
     case TSearchOutcome::Replaced:
         QApplication::beep();
-        status->showMessage(QStringLiteral("%1 %2")
-                                .arg(localized(TextId::StatusSubsUsed))
-                                .arg(outcome.replaceCount));
+        status(QStringLiteral("%1 %2")
+                   .arg(localized(TextId::StatusSubsUsed))
+                   .arg(outcome.replaceCount));
         break;
     case TSearchOutcome::InvalidPattern:
         QApplication::beep();
-        status->showMessage(
+        status(
             QStringLiteral("%1 %2").arg(localized(TextId::FindInvalidExpression), outcome.error));
         break;
     }
@@ -142,7 +143,7 @@ void TSearchCommands::findInAllFiles()
 
 void TSearchCommands::listAll()
 {
-    TEditors *editors = m_window.editors();
+    TEditors *editors = m_editors.stack();
     if (!editors)
         return;
     const TOptions &o = options();
@@ -150,16 +151,16 @@ void TSearchCommands::listAll()
                                  o.search.regex);
     if (!pattern.isValid()) {
         QApplication::beep();
-        m_window.statusBarPanels()->showMessage(QStringLiteral("%1 %2").arg(
-            localized(TextId::FindInvalidExpression), pattern.errorText()));
+        m_editors.showMessage(QStringLiteral("%1 %2").arg(localized(TextId::FindInvalidExpression),
+                                                          pattern.errorText()));
         return;
     }
-    TStackSearchPanels panels(m_window, *editors);
+    TStackSearchPanels panels(m_window, *editors, m_dialogs);
     const std::vector<TFoundLine> found = findAll(panels, pattern, o.search.inHiddenFiles);
     m_results->showResults(*editors, found);
     if (found.empty()) {
         QApplication::beep();
-        m_window.statusBarPanels()->showMessage(
+        m_editors.showMessage(
             QStringLiteral("\"%1\" %2").arg(o.findText, localized(TextId::StatusNotFound)));
     }
 }

@@ -2,8 +2,10 @@
 
 #include <QObject>
 
-class TMain;
+class EditorManager;
+class QMainWindow;
 class TMainActions;
+class TSearchDialogs;
 class TSearchResults;
 
 // The Search menu: the find and replace dialogs, find down and up with F3 and Shift+F3, and
@@ -13,7 +15,9 @@ class TSearchCommands : public QObject
     Q_OBJECT
 
 public:
-    TSearchCommands(TMain &window, TMainActions &actions);
+    // The dialogs are shown over `window`, where the results list docks.
+    TSearchCommands(TMainActions &actions, EditorManager &editors, TSearchDialogs &dialogs,
+                    QMainWindow *window);
 
     // Shows the find or replace dialog and searches with what it gives.
     void showDialog(bool replaceMode);
@@ -30,7 +34,9 @@ private:
     bool askDialog(bool replaceMode);
     void listAll();
 
-    TMain &m_window;
+    EditorManager &m_editors;
+    TSearchDialogs &m_dialogs;
+    QMainWindow &m_window;
     TSearchResults *m_results = nullptr;
     // False only between a dialog confirmed with "from caret" off and the search after it.
     bool m_scopeFromCaret = true;

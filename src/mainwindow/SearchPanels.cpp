@@ -9,8 +9,8 @@
 
 #include <QCoreApplication>
 
-TStackSearchPanels::TStackSearchPanels(QWidget &window, TEditors &editors)
-    : m_window(window), m_editors(editors)
+TStackSearchPanels::TStackSearchPanels(QWidget &window, TEditors &editors, TSearchDialogs &dialogs)
+    : m_window(window), m_dialogs(dialogs), m_editors(editors)
 {
 }
 
@@ -77,7 +77,7 @@ TTextSelection TStackSearchPanels::selection(int index) const
     TEditor *editor = m_editors.Items(index);
     if (!editor || !editor->hasEdit())
         return {};
-    TXCSynEditor *edit = editor->Edit();
+    TXCSynEditor *edit = editor->ensureEdit();
     const long start = edit->SendScintilla(QsciScintilla::SCI_GETSELECTIONSTART);
     const long end = edit->SendScintilla(QsciScintilla::SCI_GETSELECTIONEND);
     return {unitPosition(edit, start), unitPosition(edit, end)};
@@ -89,7 +89,7 @@ void TStackSearchPanels::select(int index, qsizetype start, qsizetype end, bool 
     // A caret at the start of a panel nobody looked at yet is where a new control puts it.
     if (!editor || (start == end && !editor->hasEdit()))
         return;
-    TXCSynEditor *edit = editor->Edit();
+    TXCSynEditor *edit = editor->ensureEdit();
     // A panel that withholds its control for a long line shows its notice; the match stays
     // unselected.
     if (!edit)
@@ -110,7 +110,7 @@ void TStackSearchPanels::unfold(int index)
     // Folds exist only in a control; a panel without one has nothing folded.
     TEditor *editor = m_editors.Items(index);
     if (editor && editor->hasEdit())
-        editor->Edit()->SendScintilla(
+        editor->ensureEdit()->SendScintilla(
             QsciScintilla::SCI_FOLDALL,
             static_cast<unsigned long>(QsciScintilla::SC_FOLDACTION_EXPAND));
 }
@@ -126,7 +126,7 @@ void TStackSearchPanels::reveal(int index)
         m_editors.SetCollapsed(editor, false);
     if (!editor->Active()) {
         m_editors.ScrollToEditor(index);
-        if (TXCSynEditor *edit = editor->Edit())
+        if (TXCSynEditor *edit = editor->ensureEdit())
             edit->setFocus();
         editor->SetActive(true);
     }
@@ -140,7 +140,7 @@ void TStackSearchPanels::beginReplace(int index)
     m_pendingText = m_editors.Items(index)->document()->text();
     // The control is made so that the replacement can be undone there; a panel that withholds
     // it for a long line takes the replacement in its document alone.
-    if (TXCSynEditor *edit = m_editors.Items(index)->Edit())
+    if (TXCSynEditor *edit = m_editors.Items(index)->ensureEdit())
         edit->beginUndoAction();
 }
 
@@ -150,7 +150,7 @@ void TStackSearchPanels::endReplace(int index)
     m_pendingIndex = -1;
     m_pendingText.clear();
     if (TEditor *editor = m_editors.Items(index); editor->hasEdit())
-        editor->Edit()->endUndoAction();
+        editor->ensureEdit()->endUndoAction();
 }
 
 void TStackSearchPanels::replace(int index, qsizetype start, qsizetype length, const QString &text)
@@ -176,11 +176,11 @@ TReplaceAnswer TStackSearchPanels::confirm(int index, const TTextMatch &match)
     reveal(index);
     select(index, match.start, match.end(), false);
     TEditor *editor = m_editors.Items(index);
-    TXCSynEditor *edit = editor->Edit();
+    TXCSynEditor *edit = editor->ensureEdit();
     const QRect client(m_window.mapToGlobal(QPoint(0, 0)), m_window.size());
     // Without a control the question stands beside the panel's notice.
     if (!edit)
-        return searchDialogs().ConfirmReplace(
+        return m_dialogs.ConfirmReplace(
             &m_window, QRect(editor->mapToGlobal(QPoint(0, 0)), editor->size()), client);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     const long byte = bytePosition(edit, match.start);
@@ -192,5 +192,5 @@ TReplaceAnswer TStackSearchPanels::confirm(int index, const TTextMatch &match)
         int(edit->SendScintilla(QsciScintilla::SCI_TEXTHEIGHT, static_cast<unsigned long>(line)));
     const QPoint topLeft = edit->viewport()->mapToGlobal(QPoint(x, y));
     const QRect matchLine(topLeft, QSize(edit->viewport()->width() - x, height));
-    return searchDialogs().ConfirmReplace(&m_window, matchLine, client);
+    return m_dialogs.ConfirmReplace(&m_window, matchLine, client);
 }

@@ -5,6 +5,7 @@
 #include <optional>
 
 class TEditors;
+class TSearchDialogs;
 class QWidget;
 class TXCSynEditor;
 
@@ -19,7 +20,8 @@ class TStackSearchPanels final : public TSearchPanels
 {
 public:
     // `window` is the main window: the question is placed within it.
-    TStackSearchPanels(QWidget &window, TEditors &editors);
+    // The replace question goes through `dialogs`, placed by `window`'s client area.
+    TStackSearchPanels(QWidget &window, TEditors &editors, TSearchDialogs &dialogs);
 
     int count() const override;
     int activeIndex() const override;
@@ -44,6 +46,7 @@ private:
     void flush();
 
     QWidget &m_window;
+    TSearchDialogs &m_dialogs;
     TEditors &m_editors;
     int m_pendingIndex = -1;
     QString m_pendingText;

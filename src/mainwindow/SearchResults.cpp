@@ -3,13 +3,13 @@
 #include "document/FileDocument.h"
 #include "editors/Editor.h"
 #include "editors/Editors.h"
-#include "mainwindow/MainWindow.h"
 #include "mainwindow/SearchPanels.h"
 #include "settings/Language.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QMainWindow>
 #include <QTreeWidget>
 
 namespace {
@@ -23,7 +23,8 @@ enum : int
 
 } // namespace
 
-TSearchResults::TSearchResults(TMain &window) : QDockWidget(&window), m_window(window)
+TSearchResults::TSearchResults(QMainWindow &window, TSearchDialogs &dialogs)
+    : QDockWidget(&window), m_window(window), m_dialogs(dialogs)
 {
     setObjectName(QStringLiteral("dkFindResults"));
     setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable);
@@ -95,7 +96,7 @@ void TSearchResults::open(QTreeWidgetItem *item)
     const int panel = item->data(0, PanelRole).toInt();
     if (panel < 0 || panel >= m_editors->Count())
         return;
-    TStackSearchPanels panels(m_window, *m_editors);
+    TStackSearchPanels panels(m_window, *m_editors, m_dialogs);
     // The text may have changed since the list was made; the match is kept inside it.
     const qsizetype size = panels.text(panel).size();
     const qsizetype start = std::min<qsizetype>(item->data(0, StartRole).toLongLong(), size);

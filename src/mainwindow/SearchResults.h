@@ -10,8 +10,9 @@
 
 class QTreeWidget;
 class QTreeWidgetItem;
+class QMainWindow;
 class TEditors;
-class TMain;
+class TSearchDialogs;
 
 // The list of "find in all files": one row per match with its file, line and line text,
 // docked under the panels. Clicking a row reveals the panel and selects the match.
@@ -20,7 +21,8 @@ class TSearchResults : public QDockWidget
     Q_OBJECT
 
 public:
-    explicit TSearchResults(TMain &window);
+    // Docked in `window`; a replace from the list asks through `dialogs`.
+    TSearchResults(QMainWindow &window, TSearchDialogs &dialogs);
 
     // `caption` names what the rows are: matches of a search, or the references to a key.
     void showResults(TEditors &editors, const std::vector<TFoundLine> &found,
@@ -35,7 +37,8 @@ private:
     void retranslate(int count);
     void open(QTreeWidgetItem *item);
 
-    TMain &m_window;
+    QMainWindow &m_window;
+    TSearchDialogs &m_dialogs;
     QTreeWidget *m_list;
     // The panels the rows point into; rows of a configuration since closed lead nowhere.
     QPointer<TEditors> m_editors;

@@ -1,7 +1,6 @@
 #include "mainwindow/SettingsCommands.h"
 
 #include "mainwindow/MainActions.h"
-#include "mainwindow/MainWindow.h"
 #include "mainwindow/MessageBoxes.h"
 #include "mainwindow/OptionCommands.h"
 #include "settings/Language.h"
@@ -10,7 +9,11 @@
 #include <QAction>
 #include <QActionGroup>
 
-SettingsCommands::SettingsCommands(TMain &window, TMainActions &actions) : m_window(window)
+SettingsCommands::SettingsCommands(TMainActions &actions, TMessageBoxes &boxes, QWidget *window,
+                                   std::function<bool()> startupCompleted,
+                                   std::function<void()> restore)
+    : m_boxes(boxes), m_window(window), m_startupCompleted(std::move(startupCompleted)),
+      m_restore(std::move(restore))
 {
     registerAll(actions);
 }
@@ -29,12 +32,11 @@ void SettingsCommands::registerAll(TMainActions &actions)
         registerOptionSwitch(actions, id, option);
     actions.setHandlers(
         QStringLiteral("aRestoreDefSettings"), [this] { restoreDefaults(); },
-        [this](QAction *) { return m_window.startupCompleted(); });
+        [this](QAction *) { return m_startupCompleted(); });
 }
 
 void SettingsCommands::restoreDefaults()
 {
-    if (messageBoxes().Ask(&m_window, localized(TextId::MsgRestoreDefaults), false) ==
-        TMessageBoxes::mbYes)
-        m_window.restoreDefaultSettings();
+    if (m_boxes.Ask(m_window, localized(TextId::MsgRestoreDefaults), false) == TMessageBoxes::mbYes)
+        m_restore();
 }

@@ -1,18 +1,27 @@
 #pragma once
 
-class TMain;
+#include <functional>
+
+class QWidget;
 class TMainActions;
+class TMessageBoxes;
 
 // The interface language's commands in the View menu, and the Settings menu's return to the
 // default settings.
 class SettingsCommands
 {
 public:
-    SettingsCommands(TMain &window, TMainActions &actions);
+    // "Restore default settings" is offered once `startupCompleted` says so and, after its
+    // question over `window`, runs `restore`.
+    SettingsCommands(TMainActions &actions, TMessageBoxes &boxes, QWidget *window,
+                     std::function<bool()> startupCompleted, std::function<void()> restore);
 
 private:
     void registerAll(TMainActions &actions);
     void restoreDefaults();
 
-    TMain &m_window;
+    TMessageBoxes &m_boxes;
+    QWidget *m_window;
+    std::function<bool()> m_startupCompleted;
+    std::function<void()> m_restore;
 };

@@ -1,9 +1,9 @@
 #include "mainwindow/StackCommands.h"
 
-#include "config/XCConfig.h"
 #include "document/FileDocument.h"
 #include "editors/Editor.h"
 #include "editors/Editors.h"
+#include "mainwindow/EditorManager.h"
 #include "mainwindow/MainActions.h"
 
 #include <QFileInfo>
@@ -72,7 +72,7 @@ bool inRange(const TEditors &editors, int index, TRange range)
     return false;
 }
 
-void run(TEditors &stack, const TXCConfig &config, const RStackCommand &command)
+void run(TEditors &stack, const RStackCommand &command)
 {
     // The boot file's panel is never hidden or shown by these commands.
     const int first = command.operation == opHide || command.operation == opShow ? 1 : 0;
@@ -94,8 +94,8 @@ void run(TEditors &stack, const TXCConfig &config, const RStackCommand &command)
             break;
         case opShow:
             // A missing file nobody asked for has nothing to show.
-            if (!editor->Shown() && (config.documentAt(i)->isModified() ||
-                                     QFileInfo::exists(config.documentAt(i)->fileName())))
+            if (!editor->Shown() && (editor->document()->isModified() ||
+                                     QFileInfo::exists(editor->document()->fileName())))
                 stack.SetShown(editor, true);
             break;
         }
@@ -119,10 +119,7 @@ void run(TEditors &stack, const TXCConfig &config, const RStackCommand &command)
 
 } // namespace
 
-TStackCommands::TStackCommands(TMainActions &actions, TConfigSource config, TEditorsSource editors,
-                               THeightSource editorAreaHeight)
-    : m_config(std::move(config)), m_editors(std::move(editors)),
-      m_editorAreaHeight(std::move(editorAreaHeight))
+TStackCommands::TStackCommands(TMainActions &actions, EditorManager &editors) : m_editors(editors)
 {
     registerAll(actions);
 }
@@ -133,11 +130,11 @@ void TStackCommands::registerAll(TMainActions &actions)
         actions.setHandlers(
             QString::fromLatin1(command.id),
             [this, &command] {
-                if (TEditors *stack = m_editors(); stack && m_config())
-                    run(*stack, *m_config(), command);
+                if (TEditors *stack = m_editors.stack())
+                    run(*stack, command);
             },
             [this, &command](QAction *) {
-                const TEditors *stack = m_editors();
+                const TEditors *stack = m_editors.stack();
                 if (!stack)
                     return false;
                 // Showing works on hidden panels, the others on shown ones.
@@ -148,13 +145,13 @@ void TStackCommands::registerAll(TMainActions &actions)
     }
 
     const auto manyShownAndActive = [this](QAction *) {
-        const TEditors *stack = m_editors();
+        const TEditors *stack = m_editors.stack();
         return stack && stack->ShownCount() > 1 && stack->ActiveIndex() >= 0;
     };
     actions.setHandlers(
         QStringLiteral("aSetHeightAsActiveEditor"),
         [this] {
-            TEditors *stack = m_editors();
+            TEditors *stack = m_editors.stack();
             const int height = stack->activeEditor()->height();
             for (int i = 0; i < stack->Count(); ++i) {
                 TEditor *editor = stack->Items(i);
@@ -167,8 +164,8 @@ void TStackCommands::registerAll(TMainActions &actions)
     actions.setHandlers(
         QStringLiteral("aSetHeightAsMain"),
         [this] {
-            TEditors *stack = m_editors();
-            const int height = m_editorAreaHeight();
+            TEditors *stack = m_editors.stack();
+            const int height = m_editors.editorAreaHeight();
             for (int i = 0; i < stack->Count(); ++i) {
                 TEditor *editor = stack->Items(i);
                 if (editor && editor->Shown())
@@ -179,5 +176,5 @@ void TStackCommands::registerAll(TMainActions &actions)
             else
                 stack->scrollToFirstShown();
         },
-        [this](QAction *) { return m_editors() && m_editors()->ShownCount() > 1; });
+        [this](QAction *) { return m_editors.stack() && m_editors.stack()->ShownCount() > 1; });
 }

@@ -5,9 +5,10 @@
 #include "editors/EditorCompletion.h"
 #include "editors/Editors.h"
 #include "editors/XCSynEditor.h"
+#include "mainwindow/EditorManager.h"
 #include "mainwindow/MainActions.h"
-#include "mainwindow/MainWindow.h"
 #include "mainwindow/ThesaurusMenus.h"
+#include "mainwindow/ThesaurusStore.h"
 #include "settings/Options.h"
 
 #include <QAction>
@@ -77,10 +78,12 @@ bool flagOf(const TOptions &o, const RListChoice &choice, bool sort)
 
 } // namespace
 
-TThesaurusCommands::TThesaurusCommands(TMain &window, TMainActions &actions, QMenu *editorsMenu)
-    : QObject(&window), m_window(window),
-      m_menus(new TThesaurusMenus(window, actions, editorsMenu)),
-      m_wordListMenu(new QMenu(&window)), m_codeListMenu(new QMenu(&window))
+TThesaurusCommands::TThesaurusCommands(TMainActions &actions, EditorManager &editors,
+                                       const ThesaurusStore &thesaurus, QMenu *editorsMenu,
+                                       QWidget *window)
+    : QObject(window), m_editors(editors), m_thesaurus(thesaurus),
+      m_menus(new TThesaurusMenus(actions, editors, thesaurus, editorsMenu, this)),
+      m_wordListMenu(new QMenu(window)), m_codeListMenu(new QMenu(window))
 {
     m_wordListMenu->setObjectName(QStringLiteral("pmForScpAllWords"));
     m_codeListMenu->setObjectName(QStringLiteral("pmForScpCodes"));
@@ -89,7 +92,8 @@ TThesaurusCommands::TThesaurusCommands(TMain &window, TMainActions &actions, QMe
     registerSwitches(actions);
     registerLists(actions);
     registerListChoices(actions);
-    connect(&window, &TMain::configLoaded, this, &TThesaurusCommands::attachAll);
+    connect(&editors, &EditorManager::opened, this, &TThesaurusCommands::attachAll);
+    connect(&editors, &EditorManager::editMade, this, &TThesaurusCommands::attach);
 }
 
 void TThesaurusCommands::registerSwitches(TMainActions &actions)
@@ -189,10 +193,9 @@ void TThesaurusCommands::registerListChoices(TMainActions &actions)
 
 void TThesaurusCommands::attachAll()
 {
-    TEditors *stack = m_window.editors();
+    TEditors *stack = m_editors.stack();
     if (!stack)
         return;
-    connect(stack, &TEditors::editMade, this, &TThesaurusCommands::attach, Qt::UniqueConnection);
     for (int i = 0; i < stack->Count(); ++i) {
         if (TEditor *editor = stack->Items(i); editor && editor->hasEdit())
             attach(editor);
@@ -201,12 +204,12 @@ void TThesaurusCommands::attachAll()
 
 void TThesaurusCommands::attach(TEditor *editor)
 {
-    TXCSynEditor *edit = editor->Edit();
-    if (TEditorCompletion::of(edit) || !m_window.thesaurus())
+    TXCSynEditor *edit = editor->ensureEdit();
+    if (TEditorCompletion::of(edit) || !m_thesaurus.thesaurus())
         return;
     const QString fileName =
         editor->document() ? QFileInfo(editor->document()->fileName()).fileName() : QString();
-    auto *completion = new TEditorCompletion(edit, m_window.thesaurus(), fileName, options());
+    auto *completion = new TEditorCompletion(edit, m_thesaurus.thesaurus(), fileName, options());
     completion->setListMenus(m_wordListMenu, m_codeListMenu);
     connect(completion, &TEditorCompletion::listResized, this, [](int kind, int width, int lines) {
         optionsSet().update([&](TOptions &o) {
@@ -220,20 +223,20 @@ void TThesaurusCommands::attach(TEditor *editor)
 
 void TThesaurusCommands::applyOptions()
 {
-    TEditors *stack = m_window.editors();
+    TEditors *stack = m_editors.stack();
     if (!stack)
         return;
     for (int i = 0; i < stack->Count(); ++i) {
         TEditor *editor = stack->Items(i);
         if (editor && editor->hasEdit())
-            if (TEditorCompletion *completion = TEditorCompletion::of(editor->Edit()))
+            if (TEditorCompletion *completion = TEditorCompletion::of(editor->ensureEdit()))
                 completion->applyOptions(options());
     }
 }
 
 TEditorCompletion *TThesaurusCommands::activeCompletion() const
 {
-    TEditors *stack = m_window.editors();
+    TEditors *stack = m_editors.stack();
     TEditor *editor = stack ? stack->activeEditor() : nullptr;
-    return editor && editor->hasEdit() ? TEditorCompletion::of(editor->Edit()) : nullptr;
+    return editor && editor->hasEdit() ? TEditorCompletion::of(editor->ensureEdit()) : nullptr;
 }

@@ -2,12 +2,14 @@
 
 #include <QObject>
 
+class EditorManager;
 class QMenu;
+class QWidget;
 class TEditor;
 class TEditorCompletion;
-class TMain;
 class TMainActions;
 class TThesaurusMenus;
+class ThesaurusStore;
 
 // The thesaurus's commands: its three switches, the completion lists and the substitution of
 // the active panel, the sort and show-all choices of the lists and submenus. It gives every
@@ -17,7 +19,10 @@ class TThesaurusCommands : public QObject
     Q_OBJECT
 
 public:
-    TThesaurusCommands(TMain &window, TMainActions &actions, QMenu *editorsMenu);
+    // The thesaurus's parts of `editorsMenu` are made as it opens; the list menus belong to
+    // `window`.
+    TThesaurusCommands(TMainActions &actions, EditorManager &editors,
+                       const ThesaurusStore &thesaurus, QMenu *editorsMenu, QWidget *window);
 
     // Hands the options to the completion of every panel.
     void applyOptions();
@@ -33,7 +38,8 @@ private:
     void attach(TEditor *editor);
     [[nodiscard]] TEditorCompletion *activeCompletion() const;
 
-    TMain &m_window;
+    EditorManager &m_editors;
+    const ThesaurusStore &m_thesaurus;
     TThesaurusMenus *m_menus;
     QMenu *m_wordListMenu;
     QMenu *m_codeListMenu;

@@ -7,8 +7,9 @@
 #include "editors/Editors.h"
 #include "editors/XCSynEditor.h"
 #include "mainwindow/ColorCommands.h"
+#include "mainwindow/EditorManager.h"
 #include "mainwindow/MainActions.h"
-#include "mainwindow/MainWindow.h"
+#include "mainwindow/ThesaurusStore.h"
 #include "mainwindow/XCMenuItem.h"
 #include "settings/Language.h"
 #include "thesaurus/Thesaurus.h"
@@ -57,8 +58,11 @@ bool isColorCode(const QString &text)
 
 } // namespace
 
-TThesaurusMenus::TThesaurusMenus(TMain &window, TMainActions &actions, QMenu *editorsMenu)
-    : QObject(&window), m_window(window), m_actions(actions), m_editorsMenu(editorsMenu)
+TThesaurusMenus::TThesaurusMenus(TMainActions &actions, EditorManager &editors,
+                                 const ThesaurusStore &thesaurus, QMenu *editorsMenu,
+                                 QObject *parent)
+    : QObject(parent), m_editors(editors), m_thesaurus(thesaurus), m_actions(actions),
+      m_editorsMenu(editorsMenu)
 {
     if (editorsMenu)
         connect(editorsMenu, &QMenu::aboutToShow, this, &TThesaurusMenus::prepare);
@@ -66,14 +70,14 @@ TThesaurusMenus::TThesaurusMenus(TMain &window, TMainActions &actions, QMenu *ed
 
 TXCSynEditor *TThesaurusMenus::activeEdit() const
 {
-    TEditors *stack = m_window.editors();
+    TEditors *stack = m_editors.stack();
     TEditor *editor = stack ? stack->activeEditor() : nullptr;
-    return editor && editor->hasEdit() ? editor->Edit() : nullptr;
+    return editor && editor->hasEdit() ? editor->ensureEdit() : nullptr;
 }
 
 QString TThesaurusMenus::activeFileName() const
 {
-    TEditors *stack = m_window.editors();
+    TEditors *stack = m_editors.stack();
     TEditor *editor = stack ? stack->activeEditor() : nullptr;
     return editor && editor->document() ? editor->document()->fileName() : QString();
 }
@@ -86,7 +90,7 @@ void TThesaurusMenus::prepare()
     const QString fileName = QFileInfo(fullName).fileName();
     prepareQuickReplacements(activeEdit(), fileName);
     prepareInsertValue(fileName);
-    if (options().thesaurusEnable && m_window.thesaurus()) {
+    if (options().thesaurusEnable && m_thesaurus.thesaurus()) {
         prepareCodes(fullName);
         prepareMacros(fullName);
     }
@@ -95,7 +99,7 @@ void TThesaurusMenus::prepare()
 void TThesaurusMenus::prepareQuickReplacements(TXCSynEditor *edit, const QString &fileName)
 {
     removeItemsNamed(m_editorsMenu, autoInsertName);
-    const TThesaurus *thesaurus = m_window.thesaurus();
+    const TThesaurus *thesaurus = m_thesaurus.thesaurus();
     if (!edit || !thesaurus || !options().thesaurusEnable)
         return;
     QString text = edit->selectedText();
@@ -119,8 +123,7 @@ void TThesaurusMenus::prepareQuickReplacements(TXCSynEditor *edit, const QString
     }
     if (text.isEmpty())
         return;
-    const QStringList words =
-        quickReplacements(*thesaurus, fileName, text, m_window.thesaurusLoaded());
+    const QStringList words = quickReplacements(*thesaurus, fileName, text, m_thesaurus.loaded());
     QAction *first = m_editorsMenu->actions().value(0);
     int number = 0;
     for (const QString &word : words) {
@@ -152,10 +155,10 @@ void TThesaurusMenus::prepareInsertValue(const QString &fileName)
         return;
     removeMenuItems(menu);
     QAction *notLoaded = m_actions.action(QStringLiteral("aPmInsertWordsNotLoaded"));
-    const TThesaurus *thesaurus = m_window.thesaurus();
+    const TThesaurus *thesaurus = m_thesaurus.thesaurus();
     const bool on = options().thesaurusEnable && thesaurus;
-    notLoaded->setVisible(on && !m_window.thesaurusLoaded());
-    if (!on || !m_window.thesaurusLoaded())
+    notLoaded->setVisible(on && !m_thesaurus.loaded());
+    if (!on || !m_thesaurus.loaded())
         return;
     int groupNumber = 0;
     int wordNumber = 0;
@@ -176,7 +179,7 @@ void TThesaurusMenus::prepareInsertValue(const QString &fileName)
 
 void TThesaurusMenus::prepareCodes(const QString &fullName)
 {
-    const TThesaurus *thesaurus = m_window.thesaurus();
+    const TThesaurus *thesaurus = m_thesaurus.thesaurus();
     const QString fileName = QFileInfo(fullName).fileName();
     const bool sortByName = options().codesListSortByName;
     const bool showAll = options().codesListShowAll;
@@ -190,7 +193,7 @@ void TThesaurusMenus::prepareCodes(const QString &fullName)
 
 void TThesaurusMenus::prepareMacros(const QString &fullName)
 {
-    const TThesaurus *thesaurus = m_window.thesaurus();
+    const TThesaurus *thesaurus = m_thesaurus.thesaurus();
     const QString fileName = QFileInfo(fullName).fileName();
     const bool sortByName = options().macrosListSortByName;
     const bool showAll = options().macrosListShowAll;
@@ -211,9 +214,9 @@ void TThesaurusMenus::prepareListSubmenu(
 {
     QMenu *menu = m_actions.action(QString::fromLatin1(submenu.menuId))->menu();
     QMenu *list = m_actions.action(QString::fromLatin1(submenu.listId))->menu();
-    if (!menu || !list || !m_window.thesaurus())
+    if (!menu || !list || !m_thesaurus.thesaurus())
         return;
-    const bool loaded = m_window.thesaurusLoaded();
+    const bool loaded = m_thesaurus.loaded();
     QAction *notLoaded = m_actions.action(QString::fromLatin1(submenu.notLoadedId));
     for (QAction *action : menu->actions())
         action->setVisible(loaded != (action == notLoaded));
@@ -254,7 +257,7 @@ void TThesaurusMenus::insertWord(const QString &word)
 void TThesaurusMenus::insertCode(int blockIndex, int itemIndex)
 {
     TXCSynEditor *edit = activeEdit();
-    const TThesaurus *thesaurus = m_window.thesaurus();
+    const TThesaurus *thesaurus = m_thesaurus.thesaurus();
     if (!edit || !thesaurus)
         return;
     if (const RStringsItem *code = codeOfEntry(*thesaurus, blockIndex, itemIndex))
@@ -264,7 +267,7 @@ void TThesaurusMenus::insertCode(int blockIndex, int itemIndex)
 void TThesaurusMenus::insertMacro(int blockIndex, int itemIndex)
 {
     TXCSynEditor *edit = activeEdit();
-    const TThesaurus *thesaurus = m_window.thesaurus();
+    const TThesaurus *thesaurus = m_thesaurus.thesaurus();
     if (!edit || !thesaurus)
         return;
     if (const RStringsItem *macro = macroOfEntry(*thesaurus, blockIndex, itemIndex))

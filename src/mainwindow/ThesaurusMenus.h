@@ -7,9 +7,10 @@
 #include <functional>
 #include <vector>
 
+class EditorManager;
 class QMenu;
-class TMain;
 class TMainActions;
+class ThesaurusStore;
 class TXCSynEditor;
 struct RThesaurusMenuEntry;
 
@@ -21,7 +22,8 @@ class TThesaurusMenus : public QObject
     Q_OBJECT
 
 public:
-    TThesaurusMenus(TMain &window, TMainActions &actions, QMenu *editorsMenu);
+    TThesaurusMenus(TMainActions &actions, EditorManager &editors, const ThesaurusStore &thesaurus,
+                    QMenu *editorsMenu, QObject *parent);
 
     // Builds the three parts; the menu calls it as it opens.
     void prepare();
@@ -59,7 +61,8 @@ private:
     [[nodiscard]] TXCSynEditor *activeEdit() const;
     [[nodiscard]] QString activeFileName() const;
 
-    TMain &m_window;
+    EditorManager &m_editors;
+    const ThesaurusStore &m_thesaurus;
     TMainActions &m_actions;
     QPointer<QMenu> m_editorsMenu;
     RFilledFor m_codes;

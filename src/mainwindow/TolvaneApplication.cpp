@@ -54,6 +54,6 @@ void reportUnhandledException(const QString &what, const QString &className)
         return;
     }
     std::fprintf(stderr, "tolvane: %s\n", qPrintable(what));
-    messageBoxes().ShowError(QApplication::activeWindow(),
-                             localized(TextId::MsgUnexpectedError).arg(what));
+    desktopMessageBoxes().ShowError(QApplication::activeWindow(),
+                                    localized(TextId::MsgUnexpectedError).arg(what));
 }

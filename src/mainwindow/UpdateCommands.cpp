@@ -3,7 +3,6 @@
 #include "mainwindow/Browser.h"
 #include "mainwindow/MainActions.h"
 #include "mainwindow/MainStatusBar.h"
-#include "mainwindow/MainWindow.h"
 #include "mainwindow/MessageBoxes.h"
 #include "mainwindow/UiTexts.h"
 #include "settings/Language.h"
@@ -12,6 +11,7 @@
 #include "update/UpdateFiles.h"
 
 #include <QCoreApplication>
+#include <QWidget>
 
 namespace {
 
@@ -19,10 +19,12 @@ const QUrl WebSite(QStringLiteral("https://tolvane.org/"));
 
 } // namespace
 
-TUpdateCommands::TUpdateCommands(TMain &window, TMainActions &actions) : m_window(window)
+TUpdateCommands::TUpdateCommands(TMainActions &actions, TMainStatusBar &statusBar,
+                                 TMessageBoxes &boxes, TBrowser &browser, QWidget *window)
+    : m_statusBar(statusBar), m_boxes(boxes), m_browser(browser), m_window(window)
 {
     actions.setHandlers(QStringLiteral("aCheckUpdate"), [this] { checkNow(); });
-    actions.setHandlers(QStringLiteral("aWebSite"), [] { browser().openUrl(WebSite); });
+    actions.setHandlers(QStringLiteral("aWebSite"), [this] { m_browser.openUrl(WebSite); });
 }
 
 TUpdateCommands::~TUpdateCommands() = default;
@@ -30,8 +32,8 @@ TUpdateCommands::~TUpdateCommands() = default;
 void TUpdateCommands::startupStep()
 {
     if (options().possAutoUpdateShowMessage) {
-        const bool yes = messageBoxes().Ask(&m_window, localized(TextId::MsgAskAutoCheckUpdate),
-                                            false) == TMessageBoxes::mbYes;
+        const bool yes = m_boxes.Ask(m_window, localized(TextId::MsgAskAutoCheckUpdate), false) ==
+                         TMessageBoxes::mbYes;
         optionsSet().set(&TOptions::autoCheckUpdate, yes);
         optionsSet().set(&TOptions::possAutoUpdateShowMessage, false);
     }
@@ -41,11 +43,10 @@ void TUpdateCommands::startupStep()
 
 void TUpdateCommands::checkNow()
 {
-    TMainStatusBar *status = m_window.statusBarPanels();
-    const QString previous = status->panelText(TMainStatusBar::MessagePanel);
-    status->showProgress(localized(TextId::StatusSearchingNewVersion));
+    const QString previous = m_statusBar.panelText(TMainStatusBar::MessagePanel);
+    m_statusBar.showProgress(localized(TextId::StatusSearchingNewVersion));
     startCheck(true);
-    status->showMessage(previous);
+    m_statusBar.showMessage(previous);
 }
 
 void TUpdateCommands::startCheck(bool interactive)
@@ -56,7 +57,7 @@ void TUpdateCommands::startCheck(bool interactive)
         QString::fromLatin1(InfoFileEnName), QString::fromLatin1(InfoFileRuName),
         QString::fromLatin1(VersionFileName), updateBaseUrl(), *this, m_timings);
     // A check that has told its result is done; one that closes the window goes with it.
-    QObject::connect(m_check.get(), &TWebUpdate::finished, &m_window, [this] {
+    QObject::connect(m_check.get(), &TWebUpdate::finished, m_window, [this] {
         if (m_check)
             m_check.release()->deleteLater();
     });
@@ -64,20 +65,20 @@ void TUpdateCommands::startCheck(bool interactive)
 
 void TUpdateCommands::showUpdateInformation(const QString &, const QString &text)
 {
-    messageBoxes().ShowInformation(&m_window, text);
+    m_boxes.ShowInformation(m_window, text);
 }
 
 bool TUpdateCommands::askUpdateDownload(const QString &, const QString &text)
 {
-    return messageBoxes().Ask(&m_window, text, false) == TMessageBoxes::mbYes;
+    return m_boxes.Ask(m_window, text, false) == TMessageBoxes::mbYes;
 }
 
 void TUpdateCommands::openUpdateDownload(const QUrl &url)
 {
-    browser().openUrl(url);
+    m_browser.openUrl(url);
 }
 
 void TUpdateCommands::closeMainWindow()
 {
-    m_window.close();
+    m_window->close();
 }

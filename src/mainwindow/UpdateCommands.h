@@ -4,8 +4,11 @@
 
 #include <memory>
 
-class TMain;
+class QWidget;
+class TBrowser;
 class TMainActions;
+class TMainStatusBar;
+class TMessageBoxes;
 
 // The update check of the main window: the start-up step with its one-time question, the Help
 // menu's "Check of updates" and the program's web site. The window owns the running check
@@ -14,7 +17,9 @@ class TMainActions;
 class TUpdateCommands final : public TUpdateUi
 {
 public:
-    TUpdateCommands(TMain &window, TMainActions &actions);
+    // Questions are asked over `window`, which a newer build being downloaded closes.
+    TUpdateCommands(TMainActions &actions, TMainStatusBar &statusBar, TMessageBoxes &boxes,
+                    TBrowser &browser, QWidget *window);
     ~TUpdateCommands() override;
 
     // Once start-up has finished: asks whether to check at every start (only the first time),
@@ -34,7 +39,10 @@ public:
 private:
     void startCheck(bool interactive);
 
-    TMain &m_window;
+    TMainStatusBar &m_statusBar;
+    TMessageBoxes &m_boxes;
+    TBrowser &m_browser;
+    QWidget *m_window;
     RUpdateTimings m_timings;
     std::unique_ptr<TWebUpdate> m_check;
 };

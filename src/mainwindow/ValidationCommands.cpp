@@ -5,16 +5,14 @@
 #include "editors/Editor.h"
 #include "editors/Editors.h"
 #include "editors/XCSynEditor.h"
+#include "mainwindow/EditorManager.h"
 #include "mainwindow/MainActions.h"
 #include "mainwindow/MainStatusBar.h"
-#include "mainwindow/MainWindow.h"
 #include "settings/Language.h"
 #include "settings/Options.h"
 
 #include <QAction>
 #include <QActionGroup>
-#include <QLabel>
-#include <QMouseEvent>
 
 #include <algorithm>
 
@@ -34,12 +32,15 @@ constexpr RKindSwitch kindSwitches[] = {
 
 } // namespace
 
-TValidationCommands::TValidationCommands(TMain &window, TMainActions &actions)
-    : QObject(&window), m_window(window)
+TValidationCommands::TValidationCommands(TMainActions &actions, EditorManager &editors,
+                                         TMainStatusBar &statusBar)
+    : QObject(&editors), m_editors(editors), m_statusBar(statusBar)
 {
     registerAll(actions);
-    QLabel *panel = m_window.statusBarPanels()->panel(TMainStatusBar::ValidationPanel);
-    panel->installEventFilter(this);
+    connect(&statusBar, &TMainStatusBar::panelClicked, this, [this](int panel) {
+        if (panel == TMainStatusBar::ValidationPanel)
+            goToError();
+    });
 }
 
 void TValidationCommands::registerAll(TMainActions &actions)
@@ -77,17 +78,16 @@ void TValidationCommands::registerAll(TMainActions &actions)
 
 void TValidationCommands::goToError()
 {
-    TEditors *editors = m_window.editors();
-    const int index = m_window.statusBarPanels()->shownFile();
-    TEditor *editor = editors ? editors->Items(index) : nullptr;
+    TEditors *editors = m_editors.stack();
+    TEditor *editor = m_editors.panel(m_statusBar.checkShown());
     // A hidden panel has no caret to show.
-    if (!editor || !editor->document()->validationFailed() || !editor->Shown())
+    if (!editors || !editor || !editor->document()->validationFailed() || !editor->Shown())
         return;
-    editors->ScrollToEditor(index);
+    editors->ScrollToEditor(editor->Index());
     const qint32 offset = editor->document()->validInfo().Result.Offset;
     if (offset < 0)
         return;
-    TXCSynEditor *edit = editor->Edit();
+    TXCSynEditor *edit = editor->ensureEdit();
     // A panel that withholds its control for a long line shows its notice instead of a caret.
     if (!edit) {
         editor->SetActive(true);
@@ -102,13 +102,4 @@ void TValidationCommands::goToError()
     if (!editor->Active())
         editor->SetActive(true);
     edit->setFocus();
-}
-
-bool TValidationCommands::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton &&
-        watched == m_window.statusBarPanels()->panel(TMainStatusBar::ValidationPanel))
-        goToError();
-    return QObject::eventFilter(watched, event);
 }

@@ -4,9 +4,8 @@
 #include "editors/Editor.h"
 #include "editors/Editors.h"
 #include "editors/FontOption.h"
+#include "mainwindow/EditorManager.h"
 #include "mainwindow/MainActions.h"
-#include "mainwindow/MainStatusBar.h"
-#include "mainwindow/MainWindow.h"
 #include "mainwindow/OptionCommands.h"
 #include "settings/Language.h"
 
@@ -69,7 +68,9 @@ bool always(QAction *)
 
 } // namespace
 
-TViewCommands::TViewCommands(TMain &window, TMainActions &actions) : m_window(window)
+TViewCommands::TViewCommands(TMainActions &actions, EditorManager &editors, QTreeView *tree,
+                             QWidget *window)
+    : m_editors(editors), m_tree(tree), m_window(window)
 {
     for (const char *submenu : {"aEditorSetting", "aGutter", "aGUITheme", "aFont"})
         actions.setHandlers(QString::fromLatin1(submenu), {}, always);
@@ -103,7 +104,7 @@ void TViewCommands::registerFonts(TMainActions &actions)
 void TViewCommands::chooseFont(TFontTarget target, const TFontDialogRun &run)
 {
     TFontOption TOptions::*option = fontOptionOf(target);
-    TFFont dialog(target, options().*option, options().gutterFontStyle, &m_window);
+    TFFont dialog(target, options().*option, options().gutterFontStyle, m_window);
     QObject::connect(&dialog, &TFFont::previewRequested, &dialog,
                      [this, target](const TFontOption &font, const TFontStyle &style) {
                          previewFont(target, font, style);
@@ -126,13 +127,12 @@ void TViewCommands::previewFont(TFontTarget target, const TFontOption &font,
 {
     if (target == TFontTarget::DropDownLists)
         return;
-    TMainStatusBar *bar = m_window.statusBarPanels();
-    bar->showProgress(localized(TextId::StatusFontChanging));
+    m_editors.showProgress(localized(TextId::StatusFontChanging));
     if (target == TFontTarget::FilesTree) {
-        QFont treeFont = m_window.openFilesTree()->font();
+        QFont treeFont = m_tree->font();
         takeFontOption(treeFont, font);
-        m_window.openFilesTree()->setFont(treeFont);
-    } else if (TEditors *editors = m_window.editors()) {
+        m_tree->setFont(treeFont);
+    } else if (TEditors *editors = m_editors.stack()) {
         for (int i = 0; i < editors->Count(); ++i) {
             TEditor *editor = editors->Items(i);
             if (editor && editor->Shown() && editor->isVisible() &&
@@ -140,23 +140,22 @@ void TViewCommands::previewFont(TFontTarget target, const TFontOption &font,
                 editor->previewFont(target, font, style);
         }
     }
-    bar->showMessage(localized(TextId::StatusCompleted));
+    m_editors.showMessage(localized(TextId::StatusCompleted));
 }
 
 void TViewCommands::applyFontOption(TFontTarget target)
 {
-    TMainStatusBar *bar = m_window.statusBarPanels();
-    bar->showProgress(localized(TextId::StatusFontChanging));
+    m_editors.showProgress(localized(TextId::StatusFontChanging));
     if (target == TFontTarget::FilesTree) {
-        QFont treeFont = m_window.openFilesTree()->font();
+        QFont treeFont = m_tree->font();
         takeFontOption(treeFont, options().filesListFont);
-        m_window.openFilesTree()->setFont(treeFont);
-    } else if (TEditors *editors = m_window.editors()) {
+        m_tree->setFont(treeFont);
+    } else if (TEditors *editors = m_editors.stack()) {
         // The completion lists take their font when they are filled.
         for (int i = 0; i < editors->Count(); ++i) {
             if (TEditor *editor = editors->Items(i))
                 editor->applyFontOption(target, options());
         }
     }
-    bar->showMessage(localized(TextId::StatusCompleted));
+    m_editors.showMessage(localized(TextId::StatusCompleted));
 }

@@ -5,8 +5,10 @@
 
 #include <functional>
 
+class EditorManager;
+class QTreeView;
+class QWidget;
 class TFFont;
-class TMain;
 class TMainActions;
 
 // The View menu's editor switches, colour themes and fonts.
@@ -16,7 +18,8 @@ public:
     // Shows the font dialog and returns its result; tests answer in place of the user.
     using TFontDialogRun = std::function<int(TFFont &)>;
 
-    TViewCommands(TMain &window, TMainActions &actions);
+    // Fonts are chosen over `window`; the files tree's font is shown on `tree`.
+    TViewCommands(TMainActions &actions, EditorManager &editors, QTreeView *tree, QWidget *window);
 
     // The font dialog for one target: previews while it is open, stores the choice on OK, and
     // then shows the stored option on every target, which also undoes a cancelled preview.
@@ -31,5 +34,7 @@ private:
     void registerThemes(TMainActions &actions);
     void registerFonts(TMainActions &actions);
 
-    TMain &m_window;
+    EditorManager &m_editors;
+    QTreeView *m_tree;
+    QWidget *m_window;
 };

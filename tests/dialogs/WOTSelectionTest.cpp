@@ -73,13 +73,11 @@ protected:
             environment.computers.push_back(std::make_shared<WinePrefix>(root, "tester"));
             return environment;
         });
-        setMessageBoxes(&m_boxes);
     }
 
     void TearDown() override
     {
         m_dialog.reset();
-        setMessageBoxes(nullptr);
         setGameClientEnvironmentFactory({});
     }
 
@@ -87,7 +85,8 @@ protected:
     void showAndWait(const QString &currentPath, const RWOTSearchOptions &options,
                      int language = liEnglish)
     {
-        m_dialog = std::make_unique<TFWOTSelection>(nullptr, language, currentPath, options);
+        m_dialog =
+            std::make_unique<TFWOTSelection>(nullptr, language, currentPath, options, m_boxes);
         QSignalSpy finished(m_dialog.get(), &TFWOTSelection::searchFinished);
         m_dialog->show();
         ASSERT_TRUE(finished.wait(10000));
@@ -123,7 +122,8 @@ const RWOTSearchOptions gameCenterOnly{false, true, false, true};
 
 TEST_F(WOTSelectionTest, ShowsASearchingRowUntilTheClientsArrive)
 {
-    m_dialog = std::make_unique<TFWOTSelection>(nullptr, liEnglish, QString(), gameCenterOnly);
+    m_dialog =
+        std::make_unique<TFWOTSelection>(nullptr, liEnglish, QString(), gameCenterOnly, m_boxes);
     QSignalSpy finished(m_dialog.get(), &TFWOTSelection::searchFinished);
     m_dialog->show();
     // The search runs on a worker thread: until its result is delivered, the list says so.
@@ -221,7 +221,8 @@ TEST_F(WOTSelectionTest, AnIntactClientIsChosenWithoutAQuestion)
 
 TEST_F(WOTSelectionTest, CancelWhileSearchingAbandonsTheSearch)
 {
-    m_dialog = std::make_unique<TFWOTSelection>(nullptr, liEnglish, QString(), gameCenterOnly);
+    m_dialog =
+        std::make_unique<TFWOTSelection>(nullptr, liEnglish, QString(), gameCenterOnly, m_boxes);
     QSignalSpy finished(m_dialog.get(), &TFWOTSelection::searchFinished);
     m_dialog->show();
     button("bCancel")->click();

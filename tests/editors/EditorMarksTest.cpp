@@ -38,7 +38,7 @@ protected:
         EXPECT_TRUE(m_document->load({}).ok());
         m_editor = m_stack->AddSingleEditor(0, m_document.get(), u"m.xc"_qs);
         m_stack->ShowStack();
-        m_edit = m_editor->Edit();
+        m_edit = m_editor->ensureEdit();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(m_edit));
         return m_edit;
     }

@@ -53,7 +53,7 @@ protected:
         return m_editor;
     }
 
-    QString controlText() { return m_editor->Edit()->documentText(); }
+    QString controlText() { return m_editor->ensureEdit()->documentText(); }
 
     QTemporaryDir m_folder;
     std::unique_ptr<FileDocument> m_document;
@@ -64,7 +64,7 @@ protected:
 TEST_F(EditorTest, TheControlAndTheDocumentStayInStep)
 {
     open(u"sync.xc"_qs, "{\r\n  \"a\": 1\r\n}\r\n");
-    TXCSynEditor *edit = m_editor->Edit();
+    TXCSynEditor *edit = m_editor->ensureEdit();
     edit->setFocus();
     struct Step
     {
@@ -121,7 +121,7 @@ TEST_F(EditorTest, TheCheckAfterAnEditGivesWhatTheTextGives)
     ASSERT_TRUE(m_document->load({}).ok());
     m_editor = m_stack->AddSingleEditor(0, m_document.get(), u"check.xc"_qs);
     m_stack->ShowStack();
-    TXCSynEditor *edit = m_editor->Edit();
+    TXCSynEditor *edit = m_editor->ensureEdit();
     struct Step
     {
         const char *name;
@@ -155,7 +155,7 @@ TEST_F(EditorTest, TheCheckAfterAnEditGivesWhatTheTextGives)
 TEST_F(EditorTest, ChangesOfTheDocumentReachTheControlAsEdits)
 {
     open(u"d.xc"_qs, "{ \"date\": \"01.01.2020\",\r\n  \"Ж\": 1 }\r\n");
-    TXCSynEditor *edit = m_editor->Edit();
+    TXCSynEditor *edit = m_editor->ensureEdit();
     edit->setCursorPosition(1, 5);
     m_document->replaceAll(u"{ \"date\": \"12.12.2026\",\r\n  \"Ж\": 1 }\r\n"_qs);
     EXPECT_EQ(controlText(), m_document->text());
@@ -180,9 +180,9 @@ TEST_F(EditorTest, TypedLineBreaksUseTheFilesOwn)
     for (const QByteArray &lineBreak : {QByteArray("\n"), QByteArray("\r\n")}) {
         SCOPED_TRACE(lineBreak.size());
         open(u"breaks.txt"_qs, "a" + lineBreak + "b", {xeANSI, false});
-        m_editor->Edit()->setFocus();
-        m_editor->Edit()->setCursorPosition(1, 1);
-        QTest::keyClick(m_editor->Edit(), Qt::Key_Return);
+        m_editor->ensureEdit()->setFocus();
+        m_editor->ensureEdit()->setCursorPosition(1, 1);
+        QTest::keyClick(m_editor->ensureEdit(), Qt::Key_Return);
         ASSERT_TRUE(m_document->save(m_document->fileName(), false).ok());
         EXPECT_EQ(readAll(m_document->fileName()), "a" + lineBreak + "b" + lineBreak);
         m_stack = std::make_unique<TEditors>(nullptr, nullptr, TOptions{}, nullptr);
@@ -207,7 +207,7 @@ TEST_F(EditorTest, ALargeTextReachesTheControlWhole)
     open(u"large.xc"_qs, text.toUtf8());
     ASSERT_EQ(m_document->text(), text);
     EXPECT_EQ(controlText(), text);
-    EXPECT_EQ(m_editor->Edit()->SendScintilla(QsciScintilla::SCI_CANUNDO), 0);
+    EXPECT_EQ(m_editor->ensureEdit()->SendScintilla(QsciScintilla::SCI_CANUNDO), 0);
 }
 
 TEST_F(EditorTest, NulCharacterKeepsTheRestOfTheFile)
@@ -215,8 +215,8 @@ TEST_F(EditorTest, NulCharacterKeepsTheRestOfTheFile)
     const QByteArray bytes("{\"a\": 1}\0{\"b\": 2}", 18);
     open(u"nul.xc"_qs, bytes);
     EXPECT_EQ(controlText().size(), 18) << "shown whole, past the NUL";
-    m_editor->Edit()->setFocus();
-    QTest::keyClicks(m_editor->Edit(), u" "_qs);
+    m_editor->ensureEdit()->setFocus();
+    QTest::keyClicks(m_editor->ensureEdit(), u" "_qs);
     EXPECT_EQ(m_document->text().size(), 19);
     ASSERT_TRUE(m_document->save(m_document->fileName(), false).ok());
     EXPECT_EQ(readAll(m_document->fileName()), utf8Mark + " " + bytes);
@@ -225,7 +225,7 @@ TEST_F(EditorTest, NulCharacterKeepsTheRestOfTheFile)
 TEST_F(EditorTest, TheHeaderAndTheMarksFollowTheModifiedState)
 {
     open(u"m.xc"_qs, "{}");
-    TXCSynEditor *edit = m_editor->Edit();
+    TXCSynEditor *edit = m_editor->ensureEdit();
     edit->setFocus();
     QTest::keyClicks(edit, u"ab"_qs);
     EXPECT_TRUE(m_document->isModified());
@@ -257,9 +257,9 @@ TEST_F(EditorTest, AFileThatCouldNotBeReadShowsWhyAndTakesNoTyping)
     ASSERT_NE(banner, nullptr);
     EXPECT_TRUE(banner->isVisible());
     EXPECT_TRUE(banner->text().contains(document.readError()));
-    EXPECT_TRUE(m_editor->Edit()->isReadOnly());
-    m_editor->Edit()->setFocus();
-    QTest::keyClicks(m_editor->Edit(), u"typed"_qs);
+    EXPECT_TRUE(m_editor->ensureEdit()->isReadOnly());
+    m_editor->ensureEdit()->setFocus();
+    QTest::keyClicks(m_editor->ensureEdit(), u"typed"_qs);
     EXPECT_TRUE(document.text().isEmpty());
     EXPECT_FALSE(document.isModified());
 
@@ -268,14 +268,14 @@ TEST_F(EditorTest, AFileThatCouldNotBeReadShowsWhyAndTakesNoTyping)
     writeFile(m_folder.path(), u"locked.xc"_qs, "{}");
     ASSERT_TRUE(document.load({}).ok());
     EXPECT_FALSE(banner->isVisible());
-    EXPECT_FALSE(m_editor->Edit()->isReadOnly());
-    EXPECT_EQ(m_editor->Edit()->documentText(), u"{}"_qs);
+    EXPECT_FALSE(m_editor->ensureEdit()->isReadOnly());
+    EXPECT_EQ(m_editor->ensureEdit()->documentText(), u"{}"_qs);
 }
 
 TEST_F(EditorTest, TheGutterGrowsWithTheLargestLineNumber)
 {
     open(u"g.xc"_qs, "{}");
-    TXCSynEditor *edit = m_editor->Edit();
+    TXCSynEditor *edit = m_editor->ensureEdit();
     const int small = edit->marginWidth(0);
     EXPECT_GT(small, 0);
     QString lines;
@@ -291,17 +291,17 @@ TEST_F(EditorTest, TheGutterGrowsWithTheLargestLineNumber)
 TEST_F(EditorTest, KeyTableHasNoKeysBeyondItsOwn)
 {
     open(u"k.txt"_qs, "abc", {xeANSI, false});
-    m_editor->Edit()->setFocus();
-    m_editor->Edit()->setCursorPosition(0, 0);
-    QTest::keyClick(m_editor->Edit(), Qt::Key_D, Qt::ControlModifier);
+    m_editor->ensureEdit()->setFocus();
+    m_editor->ensureEdit()->setCursorPosition(0, 0);
+    QTest::keyClick(m_editor->ensureEdit(), Qt::Key_D, Qt::ControlModifier);
     EXPECT_EQ(m_document->text(), u"abc\r\nabc"_qs) << "Ctrl+D duplicates the line";
     for (const Qt::Key key : {Qt::Key_Z, Qt::Key_C, Qt::Key_V, Qt::Key_X, Qt::Key_A}) {
-        QTest::keyClick(m_editor->Edit(), key, Qt::ControlModifier);
+        QTest::keyClick(m_editor->ensureEdit(), key, Qt::ControlModifier);
         EXPECT_EQ(m_document->text(), u"abc\r\nabc"_qs)
             << "Ctrl+letter belongs to the main window's commands, not to the control";
     }
-    QTest::keyClick(m_editor->Edit(), Qt::Key_Home, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_FALSE(m_editor->Edit()->hasSelectedText()) << "Ctrl+Shift+Home does nothing";
+    QTest::keyClick(m_editor->ensureEdit(), Qt::Key_Home, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_FALSE(m_editor->ensureEdit()->hasSelectedText()) << "Ctrl+Shift+Home does nothing";
 }
 
 } // namespace

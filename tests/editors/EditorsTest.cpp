@@ -117,8 +117,8 @@ TEST_F(EditorsTest, AnEditControlIsMadeWhenItsPanelFirstComesIntoView)
     EXPECT_FALSE(editor(2)->hasEdit()) << "below the view";
     m_stack->ScrollToEditor(2);
     EXPECT_TRUE(editor(2)->hasEdit());
-    EXPECT_EQ(editor(2)->Edit()->geometry().top(), editor(2)->headerHeight());
-    EXPECT_TRUE(editor(2)->Edit()->isVisible());
+    EXPECT_EQ(editor(2)->ensureEdit()->geometry().top(), editor(2)->headerHeight());
+    EXPECT_TRUE(editor(2)->ensureEdit()->isVisible());
 }
 
 TEST_F(EditorsTest, ASingleEditorFillsTheBoxWithoutMainScroll)
@@ -274,7 +274,7 @@ protected:
         QString text;
         for (int i = 0; i < 300; ++i)
             text += QStringLiteral("line %1\r\n").arg(i);
-        m_edit = editor(1)->Edit();
+        m_edit = editor(1)->ensureEdit();
         m_edit->setText(text);
         QApplication::processEvents();
         ASSERT_GT(m_edit->verticalScrollBar()->maximum(), 0);
@@ -398,7 +398,7 @@ TEST_F(EditorsTest, RaisingTheWindowAtTheEndGrowsTheLastPanel)
 TEST_F(EditorsTest, ClickingAnEditMakesItsPanelActive)
 {
     makeStack(2);
-    QTest::mouseClick(editor(1)->Edit()->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
+    QTest::mouseClick(editor(1)->ensureEdit()->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
     EXPECT_EQ(m_stack->ActiveIndex(), 1);
     EXPECT_TRUE(editor(1)->Active());
     editor(0)->SetActive(true);

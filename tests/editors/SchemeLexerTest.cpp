@@ -188,7 +188,7 @@ protected:
         ASSERT_TRUE(m_document->load({}).ok());
         m_editor = m_stack->AddSingleEditor(0, m_document.get(), u"a.xc"_qs);
         m_stack->ShowStack();
-        m_edit = m_editor->Edit();
+        m_edit = m_editor->ensureEdit();
     }
 
     TSchemeLexer *lexer() const { return qobject_cast<TSchemeLexer *>(m_edit->lexer()); }

@@ -1,4 +1,5 @@
 #include "WindowFixture.h"
+#include "mainwindow/EditorManager.h"
 
 #include "app/CliRunner.h"
 #include "config/XCConfig.h"
@@ -53,13 +54,13 @@ TEST_F(WindowTest, TheCommandLineAndTheEditorAgreeOnEveryFile)
 
     start(bootFile);
     optionsSet().set(&TOptions::language, int(liEnglish));
-    const TXCConfig *config = m_window->config();
+    const TXCConfig *config = m_window->manager().config();
     ASSERT_EQ(config->count(), int(std::size(rows)) + 1);
     for (int i = 1; i < config->count(); ++i) {
         const QString name = config->documentAt(i)->relativeName();
         SCOPED_TRACE(name.toStdString());
         activate(i);
-        EXPECT_EQ(editor(i)->Edit()->documentText(), documentAt(i)->text());
+        EXPECT_EQ(editor(i)->ensureEdit()->documentText(), documentAt(i)->text());
         const Result<DecodedText> read = readTextFile(config->documentAt(i)->fileName(), {});
         ASSERT_TRUE(read.ok());
         EXPECT_EQ(documentAt(i)->text(), read.value().text);

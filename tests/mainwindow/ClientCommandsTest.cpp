@@ -1,4 +1,5 @@
 #include "WindowFixture.h"
+#include "mainwindow/EditorManager.h"
 
 #include "config/ConfigInformation.h"
 #include "config/XCConfig.h"
@@ -68,13 +69,12 @@ protected:
             return environment;
         });
         setCurrentClient(RWOTInfo());
-        setClientDialogs(&m_clientDialogs);
+        m_useClients = &m_clientDialogs;
     }
 
     void TearDown() override
     {
         WindowTest::TearDown();
-        setClientDialogs(nullptr);
         setCurrentClient(RWOTInfo());
         setGameClientEnvironmentFactory({});
     }
@@ -98,7 +98,7 @@ protected:
         optionsSet().assign(wanted);
         ASSERT_TRUE(TSettings().Save().ok());
         optionsSet().assign(TOptions{});
-        m_window = std::make_unique<TMain>(m_boot);
+        makeWindow(m_boot);
         QSignalSpy chosen(m_window->clientCommands(), &TClientCommands::startupChoiceDone);
         QSignalSpy finished(m_window.get(), &TMain::startupFinished);
         m_window->show();
@@ -109,7 +109,8 @@ protected:
 
     [[nodiscard]] QString bootFile() const
     {
-        return m_window->config() ? m_window->config()->bootFileName() : QString();
+        return m_window->manager().config() ? m_window->manager().config()->bootFileName()
+                                            : QString();
     }
 
     std::unique_ptr<FakeWinePrefix> m_prefix;
@@ -129,13 +130,13 @@ TEST_F(ClientCommandsTest, WithAClientInAWinePrefixOneCommandLoadsItsActiveConfi
     ASSERT_TRUE(trigger("aLoadActiveConfig"));
     EXPECT_EQ(bootFile(), m_xvm + "default/@xvm.xc");
     // File links follow the option: the configuration's own reference is read too.
-    EXPECT_EQ(m_window->config()->count(), 2);
+    EXPECT_EQ(m_window->manager().config()->count(), 2);
     EXPECT_TRUE(m_boxes.questions.isEmpty());
 
     ASSERT_TRUE(trigger("aOpenBootConfigsFile"));
     EXPECT_EQ(bootFile(), m_xvm + "xvm.xc");
     // The boot file alone: its references are not followed.
-    EXPECT_EQ(m_window->config()->count(), 1);
+    EXPECT_EQ(m_window->manager().config()->count(), 1);
 }
 
 TEST_F(ClientCommandsTest, StartupChoiceKeepsCommandsDisabledWithoutAClient)

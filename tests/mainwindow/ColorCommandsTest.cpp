@@ -1,4 +1,5 @@
 #include "WindowFixture.h"
+#include "mainwindow/EditorManager.h"
 
 #include "dialogs/ColorDialog.h"
 #include "editors/Editor.h"
@@ -26,7 +27,7 @@ TEST_F(ColorCommandsTest, ChangeColorOpensOnTheCodeAtTheCaretAndWritesBackInTheC
     activate(0);
     auto *commands = m_window->findChild<TColorCommands *>();
     ASSERT_NE(commands, nullptr);
-    TXCSynEditor *edit = editor(0)->Edit();
+    TXCSynEditor *edit = editor(0)->ensureEdit();
     const struct
     {
         const char *line;
@@ -77,7 +78,7 @@ TEST_F(ColorCommandsTest, CancelLeavesTheTextAndChooseColorInsertsAtTheCaret)
     activate(0);
     auto *commands = m_window->findChild<TColorCommands *>();
     ASSERT_NE(commands, nullptr);
-    TXCSynEditor *edit = editor(0)->Edit();
+    TXCSynEditor *edit = editor(0)->ensureEdit();
     placeCaret(edit, QStringLiteral("\"c\": \"#FF0080\""), 9);
     commands->setDialogRun([](TColorPick &pick) {
         pick.invert();
@@ -107,7 +108,7 @@ TEST_F(ColorCommandsTest, CommandsNeedAnActivePanel)
     EXPECT_TRUE(enabled("aPmChangeColor"));
     EXPECT_TRUE(enabled("aPmChooseColor"));
     ASSERT_TRUE(trigger("aCloseAll"));
-    ASSERT_EQ(m_window->config(), nullptr);
+    ASSERT_EQ(m_window->manager().config(), nullptr);
     EXPECT_FALSE(enabled("aPmChangeColor"));
     EXPECT_FALSE(enabled("aPmChooseColor"));
 }

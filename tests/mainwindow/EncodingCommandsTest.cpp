@@ -1,4 +1,5 @@
 #include "WindowFixture.h"
+#include "mainwindow/EditorManager.h"
 
 #include "config/XCConfig.h"
 #include "document/FileDocument.h"
@@ -88,7 +89,7 @@ TEST_F(EncodingCommandsTest, ReloadingAllAsksOnceAndReloadsEveryExistingFile)
     }
     EXPECT_EQ(encodingName(documentAt(3)->encoding()), QStringLiteral("UTF-8"))
         << "the missing file is skipped";
-    EXPECT_FALSE(m_window->config()->anyModified());
+    EXPECT_FALSE(m_window->manager().config()->anyModified());
     EXPECT_EQ(m_window->statusBarPanels()->panelText(TMainStatusBar::EncodingPanel),
               QStringLiteral("Unicode"));
 

@@ -56,7 +56,7 @@ protected:
         return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
     }
 
-    TWindowErrorQuestions m_questions;
+    TWindowErrorQuestions m_questions{m_boxes};
     std::unique_ptr<TErrorHandler> m_handler;
 };
 

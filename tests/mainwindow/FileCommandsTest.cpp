@@ -1,4 +1,5 @@
 #include "WindowFixture.h"
+#include "mainwindow/EditorManager.h"
 
 #include "config/DateUpdate.h"
 #include "config/XCConfig.h"
@@ -53,7 +54,7 @@ TEST_F(FileCommandsTest, EachCommandIsEnabledOnlyInTheStatesItNeeds)
         {"every change undone",
          [](FileCommandsTest &t) {
              t.typeInto(0);
-             t.editor(0)->Edit()->undo();
+             t.editor(0)->ensureEdit()->undo();
          },
          loaded},
         {"another panel modified", [](FileCommandsTest &t) { t.typeInto(1); },
@@ -327,7 +328,7 @@ TEST_F(FileCommandsTest, SaveAllCreatesAMissingFileThatWasTypedInto)
     EXPECT_TRUE(m_boxes.errors.isEmpty());
     EXPECT_TRUE(QFileInfo(path("missing.xc")).isFile());
     EXPECT_NE(documentAt(3)->state(), FileDocument::State::Missing);
-    EXPECT_FALSE(m_window->config()->anyModified());
+    EXPECT_FALSE(m_window->manager().config()->anyModified());
     EXPECT_TRUE(readAll(path("a.xc")).contains("// typed"));
 
     typeInto(2);
@@ -335,7 +336,7 @@ TEST_F(FileCommandsTest, SaveAllCreatesAMissingFileThatWasTypedInto)
     EXPECT_EQ(readAll(path("sub/b.xc.backup")), "\xEF\xBB\xBF{ \"b\": 2 }\r\n")
         << "the text the first save all wrote";
     EXPECT_TRUE(QFileInfo(path("a.xc.backup")).isFile()) << "every existing file is saved";
-    EXPECT_FALSE(m_window->config()->anyModified());
+    EXPECT_FALSE(m_window->manager().config()->anyModified());
 }
 
 TEST_F(FileCommandsTest, BackupAllAsksCopiesEveryExistingFileAndReports)
@@ -370,17 +371,17 @@ TEST_F(FileCommandsTest, OpenClosesFirstAndLoadsTheChosenFile)
     m_boxes.answer = TMessageBoxes::mbCancel;
     m_dialogs.chosen = other;
     ASSERT_TRUE(trigger("aOpen"));
-    EXPECT_EQ(m_window->config()->bootFileName(), m_boot) << "cancelled";
+    EXPECT_EQ(m_window->manager().config()->bootFileName(), m_boot) << "cancelled";
     EXPECT_TRUE(m_dialogs.openFilter.isEmpty()) << "no dialog after Cancel";
 
     m_boxes.answer = TMessageBoxes::mbNo;
     ASSERT_TRUE(trigger("aOpen"));
     EXPECT_EQ(m_dialogs.openFilter, OpenDialogFilter);
-    ASSERT_NE(m_window->config(), nullptr);
-    EXPECT_EQ(m_window->config()->bootFileName(), other);
+    ASSERT_NE(m_window->manager().config(), nullptr);
+    EXPECT_EQ(m_window->manager().config()->bootFileName(), other);
 
     ASSERT_TRUE(trigger("aCloseAll"));
-    EXPECT_EQ(m_window->config(), nullptr);
+    EXPECT_EQ(m_window->manager().config(), nullptr);
 }
 
 class DateUpdateTest : public WindowTest
@@ -425,7 +426,7 @@ TEST_F(DateUpdateTest, SavingAnyFileWritesTodayIntoTheBootFile)
         expected.replace("@", today.toUtf8());
         EXPECT_EQ(readAll(m_boot), expected);
         EXPECT_TRUE(readAll(path("a.xc")).contains("// typed"));
-        EXPECT_FALSE(m_window->config()->anyModified());
+        EXPECT_FALSE(m_window->manager().config()->anyModified());
         m_window.reset();
     }
 }

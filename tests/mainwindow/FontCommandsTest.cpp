@@ -3,6 +3,7 @@
 #include "editors/Editor.h"
 #include "editors/Editors.h"
 #include "editors/XCSynEditor.h"
+#include "mainwindow/EditorManager.h"
 #include "mainwindow/MainStatusBar.h"
 #include "mainwindow/ViewCommands.h"
 #include "settings/Language.h"
@@ -63,12 +64,12 @@ TEST_F(FontCommandsTest, CancelUndoesThePreviewOnEveryPanelAndOkStoresTheChoice)
     ASSERT_EQ(fonts.size(), 2) << "the system has too few fonts";
     optionsSet().set(&TOptions::editorsFont, TFontOption{fonts[0], QStringLiteral("10")});
     start();
-    const std::vector<TEditor *> panels = madePanels(m_window->editors());
+    const std::vector<TEditor *> panels = madePanels(m_window->manager().stack());
     ASSERT_FALSE(panels.empty());
 
     m_window->viewCommands()->chooseFont(TFontTarget::Editors, [&](TFFont &dialog) {
         choose(dialog, fonts[1], QStringLiteral("16"));
-        const QFont previewed = m_window->editors()->Items(0)->textFont();
+        const QFont previewed = m_window->manager().stack()->Items(0)->textFont();
         EXPECT_EQ(previewed.family(), fonts[1]);
         EXPECT_EQ(previewed.pointSize(), 16);
         EXPECT_EQ(message(), localized(TextId::StatusCompleted));
@@ -85,7 +86,7 @@ TEST_F(FontCommandsTest, CancelUndoesThePreviewOnEveryPanelAndOkStoresTheChoice)
         return int(QDialog::Accepted);
     });
     EXPECT_EQ(options().editorsFont, (TFontOption{fonts[1], QStringLiteral("14")}));
-    for (TEditor *panel : madePanels(m_window->editors())) {
+    for (TEditor *panel : madePanels(m_window->manager().stack())) {
         EXPECT_EQ(panel->textFont().family(), fonts[1]) << panel->Index();
         EXPECT_EQ(panel->textFont().pointSize(), 14) << panel->Index();
     }
@@ -112,8 +113,8 @@ TEST_F(FontCommandsTest, GutterHeaderAndTreeFontsReachTheirTargets)
     EXPECT_TRUE(boot->gutterFont().bold());
 
     // The boot panel fills the view; the last one stands below it, out of view.
-    TEditor *below = editor(m_window->editors()->LastShown());
-    ASSERT_FALSE(below->geometry().intersects(m_window->editors()->rect()));
+    TEditor *below = editor(m_window->manager().stack()->LastShown());
+    ASSERT_FALSE(below->geometry().intersects(m_window->manager().stack()->rect()));
     const QFont belowBefore = below->Header()->font();
     m_window->viewCommands()->chooseFont(TFontTarget::Headers, [&](TFFont &dialog) {
         EXPECT_FALSE(dialog.boldBox()->isEnabled());
@@ -160,7 +161,7 @@ TEST_F(FontCommandsTest, WheelZoomStepsTheTextSize)
     };
     start();
     TEditor *boot = editor(0);
-    QWidget *view = boot->Edit()->viewport();
+    QWidget *view = boot->ensureEdit()->viewport();
     for (const RCase &c : cases) {
         SCOPED_TRACE(c.name);
         optionsSet().update([&](TOptions &o) {

@@ -1,4 +1,5 @@
 #include "WindowFixture.h"
+#include "mainwindow/EditorManager.h"
 
 #include "config/XCConfig.h"
 #include "document/FileDocument.h"
@@ -15,7 +16,7 @@ TEST_F(WindowTest, HostileEntriesShowTheirReasonAndTheFilesAfterThemLoad)
 {
     const HostileConfiguration hostile(m_folder.path());
     start(hostile.bootFile());
-    const TXCConfig &config = *m_window->config();
+    const TXCConfig &config = *m_window->manager().config();
     ASSERT_EQ(config.count(), hostile.walkOrder().size());
     for (const HostileConfiguration::Entry &row : hostile.entries()) {
         SCOPED_TRACE(row.relativeName.toStdString());
@@ -34,7 +35,8 @@ TEST_F(WindowTest, HostileEntriesShowTheirReasonAndTheFilesAfterThemLoad)
         EXPECT_EQ(banner->text(), localized(TextId::MsgNotRead).arg(reason));
         EXPECT_FALSE(documentAt(index)->isEditable());
         // Reading it again, as the reopen command does, meets the same refusal at once.
-        const Result<void> again = m_window->config()->ReloadFile(documentAt(index), false);
+        const Result<void> again =
+            m_window->manager().config()->ReloadFile(documentAt(index), false);
         ASSERT_FALSE(again.ok());
         EXPECT_EQ(failureText(again.failure()), reason);
         EXPECT_EQ(documentAt(index)->state(), FileDocument::State::Unreadable);

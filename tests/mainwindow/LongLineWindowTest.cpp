@@ -1,4 +1,5 @@
 #include "WindowFixture.h"
+#include "mainwindow/EditorManager.h"
 
 #include "config/XCConfig.h"
 #include "document/FileDocument.h"
@@ -47,7 +48,7 @@ protected:
         writeFile(m_folder.path(), "long/short.xc", "{ \"b\": 1 }\r\n");
         start(m_folder.path() + "/long/@xvm.xc");
         optionsSet().set(&TOptions::language, liEnglish);
-        const TXCConfig *config = m_window->config();
+        const TXCConfig *config = m_window->manager().config();
         m_long = config->indexOf(config->document(m_folder.path() + "/long/long.xc"));
         m_short = config->indexOf(config->document(m_folder.path() + "/long/short.xc"));
         ASSERT_GE(m_long, 0);
@@ -57,7 +58,7 @@ protected:
     // The panel as the user reaches it: scrolled to and active.
     void reach(int index)
     {
-        m_window->editors()->ScrollToEditor(index);
+        m_window->manager().stack()->ScrollToEditor(index);
         activate(index);
         editor(index)->ensureEdit();
     }
@@ -97,10 +98,10 @@ TEST_F(LongLineTest, ALineOverTheLimitShowsTheNoticeInsteadOfTheControl)
         writeFile(m_folder.path(), "table/@xvm.xc", "{ \"a\": ${\"one.xc\":\"x\"} }");
         writeFile(m_folder.path(), "table/one.xc", c.text);
         start(m_folder.path() + "/table/@xvm.xc");
-        ASSERT_EQ(m_window->config()->count(), 2);
+        ASSERT_EQ(m_window->manager().config()->count(), 2);
         reach(1);
         EXPECT_EQ(editor(1)->hasEdit(), !c.withheld);
-        EXPECT_EQ(editor(1)->Edit() == nullptr, c.withheld);
+        EXPECT_EQ(editor(1)->ensureEdit() == nullptr, c.withheld);
         TLongLineNotice *notice = editor(1)->longLineNotice();
         ASSERT_EQ(notice != nullptr, c.withheld);
         if (notice) {
@@ -135,7 +136,7 @@ TEST_F(LongLineTest, TheCheckResultIsShownWithoutTheControl)
     EXPECT_TRUE(documentAt(m_long)->validationFailed());
     EXPECT_TRUE(m_window->openFiles()->nodeState(m_long).invalid);
     EXPECT_FALSE(m_window->openFiles()->nodeState(m_short).invalid);
-    EXPECT_EQ(m_window->statusBarPanels()->shownFile(), m_long);
+    EXPECT_EQ(m_window->statusBarPanels()->checkShown(), documentAt(m_long));
     const QString shown = m_window->statusBarPanels()->panelText(TMainStatusBar::ValidationPanel);
     EXPECT_TRUE(shown.startsWith(QStringLiteral("JSON: "))) << shown.toStdString();
     EXPECT_FALSE(shown.contains(localized(TextId::StatusVerified))) << shown.toStdString();
@@ -178,7 +179,7 @@ TEST_F(LongLineTest, ShowAnywayMakesTheControlWithTheWholeText)
     QTest::mouseClick(notice->showAnywayButton(), Qt::LeftButton);
     ASSERT_TRUE(editor(m_long)->hasEdit());
     EXPECT_EQ(editor(m_long)->longLineNotice(), nullptr);
-    EXPECT_EQ(editor(m_long)->Edit()->text(), QString::fromUtf8(m_longText));
+    EXPECT_EQ(editor(m_long)->ensureEdit()->text(), QString::fromUtf8(m_longText));
     EXPECT_FALSE(documentAt(m_long)->isModified());
     EXPECT_TRUE(editor(m_long)->Active());
     EXPECT_FALSE(m_window->statusBarPanels()->panelText(TMainStatusBar::CaretPanel).isEmpty())
@@ -201,7 +202,7 @@ TEST_F(LongLineTest, TheNoticeFollowsChangesOfTheDocument)
     documentAt(m_long)->replaceAll(QStringLiteral("{\r\n\"x\": 1\r\n}\r\n"));
     ASSERT_TRUE(editor(m_long)->hasEdit());
     EXPECT_EQ(editor(m_long)->longLineNotice(), nullptr);
-    EXPECT_EQ(editor(m_long)->Edit()->text(), QStringLiteral("{\r\n\"x\": 1\r\n}\r\n"));
+    EXPECT_EQ(editor(m_long)->ensureEdit()->text(), QStringLiteral("{\r\n\"x\": 1\r\n}\r\n"));
 }
 
 // Commands that work in the control find none on such a panel: they are off and do nothing

@@ -1,4 +1,7 @@
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/EditorManager.h"
+
+#include "TestDialogs.h"
 #include "config/XCConfig.h"
 #include "document/FileDocument.h"
 #include "editors/Editor.h"
@@ -63,7 +66,6 @@ protected:
     {
         ASSERT_TRUE(m_folder.isValid());
         optionsSet().assign(TOptions{});
-        setMessageBoxes(&m_boxes);
         writeFile(m_folder.path(), QStringLiteral("a.xc"), "{ \"a\": 1 }\r\n");
         writeFile(m_folder.path(), QStringLiteral("b.xc"), "{ \"b\": 2 }\r\n");
         m_boot = writeFile(m_folder.path(), QStringLiteral("@xvm.xc"),
@@ -74,16 +76,15 @@ protected:
     void TearDown() override
     {
         if (m_window)
-            m_window->config() ? void(m_boxes.answer = TMessageBoxes::mbNo) : void();
+            m_window->manager().config() ? void(m_boxes.answer = TMessageBoxes::mbNo) : void();
         m_window.reset();
-        setMessageBoxes(nullptr);
         optionsSet().assign(TOptions{});
     }
 
     // Starts the window as the program does and waits until start-up has completed.
     void start(const QString &commandLineFile = {})
     {
-        m_window = std::make_unique<TMain>(commandLineFile);
+        m_window = std::make_unique<TMain>(commandLineFile, testDialogs(m_boxes));
         QSignalSpy finished(m_window.get(), &TMain::startupFinished);
         m_window->show();
         ASSERT_TRUE(finished.count() > 0 || finished.wait(5000));
@@ -94,12 +95,15 @@ protected:
         m_boxes.questions.removeAll(localized(TextId::MsgAskAutoCheckUpdate));
     }
 
-    TEditor *editor(int index) const { return m_window->editors()->Items(index); }
-    FileDocument *documentAt(int index) const { return m_window->config()->documentAt(index); }
+    TEditor *editor(int index) const { return m_window->manager().stack()->Items(index); }
+    FileDocument *documentAt(int index) const
+    {
+        return m_window->manager().config()->documentAt(index);
+    }
 
     void typeInto(int index)
     {
-        editor(index)->Edit()->insertAt(QStringLiteral("// typed\r\n"), 0, 0);
+        editor(index)->ensureEdit()->insertAt(QStringLiteral("// typed\r\n"), 0, 0);
         ASSERT_TRUE(documentAt(index)->isModified());
     }
 
@@ -116,27 +120,27 @@ protected:
 TEST_F(MainWindowTest, TheCommandLineFileLoadsOnceStartUpHasCompleted)
 {
     start(m_boot);
-    ASSERT_NE(m_window->config(), nullptr);
-    EXPECT_EQ(m_window->editors()->Count(), 3);
+    ASSERT_NE(m_window->manager().config(), nullptr);
+    EXPECT_EQ(m_window->manager().stack()->Count(), 3);
     EXPECT_TRUE(m_window->windowTitle().startsWith(QStringLiteral("Tolvane ")));
     EXPECT_TRUE(m_window->windowTitle().endsWith(QStringLiteral(" - ") + m_boot));
     EXPECT_EQ(m_window->statusBarPanels()->panelText(TMainStatusBar::MessagePanel),
               QStringLiteral("Loading completed"));
-    EXPECT_TRUE(m_window->editors()->isVisible());
-    EXPECT_EQ(m_window->editors()->geometry(), m_window->editorArea()->rect());
-    EXPECT_EQ(m_window->editors()->ActiveIndex(), 0);
+    EXPECT_TRUE(m_window->manager().stack()->isVisible());
+    EXPECT_EQ(m_window->manager().stack()->geometry(), m_window->editorArea()->rect());
+    EXPECT_EQ(m_window->manager().stack()->ActiveIndex(), 0);
     const auto *mainScroll = m_window->findChild<QScrollBar *>(QStringLiteral("VSBMain"));
     ASSERT_NE(mainScroll, nullptr);
     EXPECT_TRUE(mainScroll->isVisible());
-    EXPECT_EQ(mainScroll->maximum(), m_window->editors()->ScrollRange());
+    EXPECT_EQ(mainScroll->maximum(), m_window->manager().stack()->ScrollRange());
     EXPECT_TRUE(m_window->helpLabel()->text().startsWith(QStringLiteral("To load the config:")));
 }
 
 TEST_F(MainWindowTest, ACommandLineArgumentThatIsNoFileIsIgnored)
 {
     start(m_folder.filePath(QStringLiteral("nothing.xc")));
-    EXPECT_EQ(m_window->config(), nullptr);
-    EXPECT_EQ(m_window->editors(), nullptr);
+    EXPECT_EQ(m_window->manager().config(), nullptr);
+    EXPECT_EQ(m_window->manager().stack(), nullptr);
     const QRect help = m_window->helpLabel()->geometry();
     const QRect area = m_window->editorArea()->rect();
     EXPECT_LE(std::abs(help.center().x() - area.center().x()), 1) << "the help label is centred";
@@ -170,8 +174,8 @@ TEST_F(MainWindowTest, ClosingAsksAboutUnsavedChanges)
         ASSERT_EQ(m_boxes.questions.size(), 1);
         EXPECT_EQ(m_boxes.questions.first(),
                   QStringLiteral("Do you want to save all changes in the open config?"));
-        EXPECT_EQ(m_window->config() == nullptr, row.closed);
-        EXPECT_EQ(m_window->editors() != nullptr, !row.closed);
+        EXPECT_EQ(m_window->manager().config() == nullptr, row.closed);
+        EXPECT_EQ(m_window->manager().stack() != nullptr, !row.closed);
         EXPECT_EQ(readAll(a).contains("// typed"), row.saved);
         if (row.closed) {
             EXPECT_TRUE(
@@ -195,7 +199,7 @@ TEST_F(MainWindowTest, AFailedSaveKeepsTheConfigurationOpenAndSaysWhy)
 
     m_boxes.answer = TMessageBoxes::mbYes;
     EXPECT_FALSE(m_window->CloseConfig());
-    ASSERT_NE(m_window->config(), nullptr);
+    ASSERT_NE(m_window->manager().config(), nullptr);
     EXPECT_TRUE(documentAt(1)->isModified()) << "the edits are still there to be saved elsewhere";
     EXPECT_FALSE(documentAt(2)->isModified());
     ASSERT_EQ(m_boxes.errors.size(), 1);
@@ -213,12 +217,12 @@ TEST_F(MainWindowTest, ClosingTheWindowCanBeCancelled)
     m_boxes.answer = TMessageBoxes::mbCancel;
     EXPECT_FALSE(m_window->close());
     EXPECT_TRUE(m_window->isVisible());
-    EXPECT_NE(m_window->config(), nullptr);
+    EXPECT_NE(m_window->manager().config(), nullptr);
     m_boxes.answer = TMessageBoxes::mbNo;
     const QString settingsFile = TSettings::defaultSettingsFilePath();
     QFile::remove(settingsFile);
     EXPECT_TRUE(m_window->close());
-    EXPECT_EQ(m_window->config(), nullptr);
+    EXPECT_EQ(m_window->manager().config(), nullptr);
     EXPECT_TRUE(QFile::exists(settingsFile)) << "closing writes the settings file";
 }
 
@@ -242,24 +246,25 @@ TEST_F(MainWindowTest, ADroppedFileReplacesTheConfiguration)
     typeInto(1);
     m_boxes.answer = TMessageBoxes::mbCancel;
     drop({m_other});
-    EXPECT_EQ(m_window->config()->bootFileName(), m_boot) << "Cancel keeps the open configuration";
+    EXPECT_EQ(m_window->manager().config()->bootFileName(), m_boot)
+        << "Cancel keeps the open configuration";
 
     EXPECT_EQ(m_boxes.questions.size(), 1);
     m_boxes.answer = TMessageBoxes::mbNo;
     drop({m_other, m_boot});
-    ASSERT_NE(m_window->config(), nullptr);
-    EXPECT_EQ(m_window->config()->bootFileName(), m_other) << "only the first";
-    EXPECT_EQ(m_window->editors()->Count(), 1);
+    ASSERT_NE(m_window->manager().config(), nullptr);
+    EXPECT_EQ(m_window->manager().config()->bootFileName(), m_other) << "only the first";
+    EXPECT_EQ(m_window->manager().stack()->Count(), 1);
 
     drop({m_folder.filePath(QStringLiteral("nothing.xc"))});
-    EXPECT_EQ(m_window->config()->bootFileName(), m_other);
+    EXPECT_EQ(m_window->manager().config()->bootFileName(), m_other);
 }
 
 TEST_F(MainWindowTest, StackCommandsHideAndShowPanels)
 {
     start(m_boot);
     TMainActions *actions = m_window->actions();
-    TEditors *editors = m_window->editors();
+    TEditors *editors = m_window->manager().stack();
     ASSERT_TRUE(actions->trigger(QStringLiteral("aHideAllEditor")));
     EXPECT_EQ(editors->ShownCount(), 1);
     EXPECT_TRUE(editors->Items(0)->Shown());
@@ -290,7 +295,7 @@ TEST_F(MainWindowTest, SaveAndUndoCommandsFollowTheActivePanel)
     // Ctrl+Z is no key of the edit control: it reaches the window's undo command.
     m_window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
-    TXCSynEditor *edit = editor(0)->Edit();
+    TXCSynEditor *edit = editor(0)->ensureEdit();
     edit->setFocus();
     QTest::keyClicks(edit, QStringLiteral("z"));
     ASSERT_TRUE(documentAt(0)->isModified());
@@ -299,7 +304,7 @@ TEST_F(MainWindowTest, SaveAndUndoCommandsFollowTheActivePanel)
     typeInto(0);
     QTest::keyClick(edit, Qt::Key_S, Qt::ControlModifier);
     EXPECT_TRUE(readAll(m_boot).contains("// typed"));
-    EXPECT_FALSE(m_window->config()->anyModified());
+    EXPECT_FALSE(m_window->manager().config()->anyModified());
 }
 
 TEST_F(MainWindowTest, TheLanguageCommandsSwitchEveryTextAtOnce)
@@ -393,7 +398,7 @@ TEST_F(MainWindowTest, RestoringTheDefaultsAsksAndReachesTheOpenPanels)
         o.wordWrap = true;
         o.theme = thBlack;
     });
-    ASSERT_EQ(editor(0)->Edit()->wrapMode(), QsciScintilla::WrapWord);
+    ASSERT_EQ(editor(0)->ensureEdit()->wrapMode(), QsciScintilla::WrapWord);
 
     m_boxes.answer = TMessageBoxes::mbNo;
     ASSERT_TRUE(m_window->actions()->trigger(QStringLiteral("aRestoreDefSettings")));
@@ -405,13 +410,13 @@ TEST_F(MainWindowTest, RestoringTheDefaultsAsksAndReachesTheOpenPanels)
     EXPECT_FALSE(options().wordWrap);
     EXPECT_EQ(options().theme, thWhite);
     EXPECT_EQ(options().language, systemLanguageIndex());
-    EXPECT_EQ(editor(0)->Edit()->wrapMode(), QsciScintilla::WrapNone);
+    EXPECT_EQ(editor(0)->ensureEdit()->wrapMode(), QsciScintilla::WrapNone);
 }
 
 TEST_F(MainWindowTest, AChangedOptionReachesEveryOpenPanelAndEveryNewOne)
 {
     start(m_boot);
-    TEditors *editors = m_window->editors();
+    TEditors *editors = m_window->manager().stack();
     // The last panel is far below the view: its edit control is made only later.
     ASSERT_TRUE(editor(0)->hasEdit());
     optionsSet().update([](TOptions &o) {
@@ -421,7 +426,7 @@ TEST_F(MainWindowTest, AChangedOptionReachesEveryOpenPanelAndEveryNewOne)
     });
     for (int i = 0; i < editors->Count(); ++i) {
         SCOPED_TRACE(i);
-        TXCSynEditor *edit = editor(i)->Edit();
+        TXCSynEditor *edit = editor(i)->ensureEdit();
         EXPECT_EQ(edit->wrapMode(), QsciScintilla::WrapWord);
         EXPECT_EQ(edit->whitespaceVisibility(), QsciScintilla::WsVisible);
         // The text is drawn in the colouring's styles, which take the text font.
@@ -434,7 +439,7 @@ TEST_F(MainWindowTest, AChangedOptionReachesEveryOpenPanelAndEveryNewOne)
     m_boxes.answer = TMessageBoxes::mbNo;
     ASSERT_TRUE(m_window->CloseConfig());
     m_window->LoadConfigFile(m_boot, true);
-    EXPECT_EQ(editor(0)->Edit()->wrapMode(), QsciScintilla::WrapWord) << "a new panel";
+    EXPECT_EQ(editor(0)->ensureEdit()->wrapMode(), QsciScintilla::WrapWord) << "a new panel";
     EXPECT_FALSE(mainScroll->isVisible());
 }
 
@@ -443,7 +448,7 @@ TEST_F(MainWindowTest, TheClipboardKeysWorkInAPanelThroughTheWindowsCommands)
     start(m_boot);
     m_window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
-    TXCSynEditor *edit = editor(1)->Edit();
+    TXCSynEditor *edit = editor(1)->ensureEdit();
     edit->setFocus();
     editor(1)->SetActive(true);
     // The commands' states follow the active panel when the window is idle.

@@ -1,4 +1,5 @@
 #include "WindowFixture.h"
+#include "mainwindow/EditorManager.h"
 
 #include "config/XCConfig.h"
 #include "document/FileDocument.h"
@@ -136,7 +137,7 @@ TEST_F(OpenFilesTreeTest, NodesShowTheFilesInListOrderWithTheirState)
 TEST_F(OpenFilesTreeTest, TicksShowAndHidePanelsButNotAMissingFilesUntilCreated)
 {
     start();
-    TEditors *editors = m_window->editors();
+    TEditors *editors = m_window->manager().stack();
     activate(1);
     clickCheckBox(node(1));
     EXPECT_EQ(checkState(node(1)), Qt::Unchecked);
@@ -254,19 +255,19 @@ TEST_F(OpenFilesTreeTest, ChangingTheOrderReloadsAConfigurationOfMoreThanTwoFile
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(m_window->editorArea()->findChildren<TEditors *>().size(), 1);
     EXPECT_TRUE(m_window->findChild<QScrollBar *>(QStringLiteral("VSBMain"))->isVisible());
-    EXPECT_EQ(m_window->config()->bootDocument()->shortName(), QStringLiteral("xvm.xc"));
+    EXPECT_EQ(m_window->manager().config()->bootDocument()->shortName(), QStringLiteral("xvm.xc"));
 
     ASSERT_TRUE(trigger("aSortOpenFilesByPathName"));
     EXPECT_EQ(childTexts(), (QStringList{"B.xc", "c.xc", "a.xc [sub/a.xc]"}));
 
-    const TXCConfig *before = m_window->config();
+    const TXCConfig *before = m_window->manager().config();
     ASSERT_TRUE(trigger("aSortOpenFilesByPathName"));
-    EXPECT_EQ(m_window->config(), before) << "the same order does not reload";
+    EXPECT_EQ(m_window->manager().config(), before) << "the same order does not reload";
 
     typeInto(1);
     m_boxes.answer = TMessageBoxes::mbCancel;
     ASSERT_TRUE(trigger("aSortOpenFilesByDefault"));
-    EXPECT_EQ(m_window->config(), before) << "Cancel keeps the configuration";
+    EXPECT_EQ(m_window->manager().config(), before) << "Cancel keeps the configuration";
     EXPECT_EQ(options().filesListSorted, flsDefault);
     Q_UNUSED(boot)
 }
@@ -276,10 +277,10 @@ TEST_F(OpenFilesTreeTest, TheOrderOfTwoFilesChangesOnlyTheOption)
     const QString boot = writeFile(m_folder.path(), "two/xvm.xc", "{ \"a\": ${\"a.xc\":\"a\"} }");
     writeFile(m_folder.path(), "two/a.xc", "{}");
     start(boot);
-    const TXCConfig *before = m_window->config();
+    const TXCConfig *before = m_window->manager().config();
     ASSERT_TRUE(trigger("aSortOpenFilesByName"));
     EXPECT_EQ(options().filesListSorted, flsByName);
-    EXPECT_EQ(m_window->config(), before);
+    EXPECT_EQ(m_window->manager().config(), before);
 }
 
 TEST_F(OpenFilesTreeTest, TheTreeCanBeHiddenMovedAndKeepsItsWidth)
@@ -364,7 +365,7 @@ TEST_F(OpenFilesTreeTest, TheTreeHandsItsWheelToTheStackWhileFocused)
     QWheelEvent turn(at, tree()->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120),
                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(tree()->viewport(), &turn);
-    EXPECT_EQ(m_window->editors()->position(), 25);
+    EXPECT_EQ(m_window->manager().stack()->position(), 25);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "WindowFixture.h"
+#include "mainwindow/EditorManager.h"
 
 #include "config/XCConfig.h"
 #include "document/FileDocument.h"
@@ -34,7 +35,7 @@ protected:
 TEST_F(OutsideFolderTest, TheTreeMarksFilesOutsideTheBootFolder)
 {
     startNested();
-    ASSERT_EQ(m_window->config()->count(), 3);
+    ASSERT_EQ(m_window->manager().config()->count(), 3);
     const auto outside = [&](int index) {
         return m_window->openFiles()->nodeOf(index).data(OpenFilesModel::OutsideRole).toBool();
     };
@@ -117,7 +118,7 @@ TEST_F(OutsideFolderTest, SaveAllAsksAboutEachFileOutsideOnItsOwn)
         writeFile(m_folder.path(), "above.xc", "{}");
         writeFile(m_folder.path(), "beyond.xc", "{}");
         start(m_folder.path() + "/config/@xvm.xc");
-        const TXCConfig *config = m_window->config();
+        const TXCConfig *config = m_window->manager().config();
         const auto indexOf = [config](const QString &fileName) {
             return config->indexOf(config->document(fileName));
         };
@@ -190,7 +191,7 @@ TEST_F(OutsideFolderTest, ClosingAsksAboutEachFileOutsideAsSaveAllDoes)
         EXPECT_TRUE(
             m_boxes.questions[1].contains(QDir::toNativeSeparators(m_folder.path() + "/above.xc")));
         EXPECT_EQ(m_boxes.offeredCancel, (QList<bool>{true, true}));
-        EXPECT_EQ(m_window->config() == nullptr, c.closed);
+        EXPECT_EQ(m_window->manager().config() == nullptr, c.closed);
         EXPECT_EQ(readAll(m_folder.path() + "/config/inside.xc").contains("// typed"),
                   c.insideWritten);
         EXPECT_EQ(readAll(m_folder.path() + "/above.xc").contains("// typed"), c.outsideWritten);
@@ -222,11 +223,11 @@ TEST_F(OutsideFolderTest, ABootFileThatCannotBeOpenedIsReported)
         SCOPED_TRACE(c.name);
         m_boxes.errors.clear();
         const QString boot = m_folder.path() + u'/' + QLatin1String(c.name);
-        m_window = std::make_unique<TMain>(boot);
+        makeWindow(boot);
         QSignalSpy finished(m_window.get(), &TMain::startupFinished);
         m_window->show();
         ASSERT_TRUE(finished.count() > 0 || finished.wait(5000));
-        EXPECT_EQ(m_window->config(), nullptr);
+        EXPECT_EQ(m_window->manager().config(), nullptr);
         EXPECT_TRUE(enabled("aOpen"));
         ASSERT_EQ(m_boxes.errors.size(), 1);
         EXPECT_TRUE(m_boxes.errors[0].contains(QDir::toNativeSeparators(boot)));
@@ -253,8 +254,8 @@ TEST_F(SizeLimitTest, FilesAboveTheOptionsLimitAreNotRead)
     optionsSet().set(&TOptions::maxFileSizeMB, 2);
     m_window->CloseConfig();
     m_window->LoadConfigFile(m_folder.path() + "/limit/@xvm.xc", true);
-    ASSERT_NE(m_window->config(), nullptr);
-    ASSERT_EQ(m_window->config()->count(), 3);
+    ASSERT_NE(m_window->manager().config(), nullptr);
+    ASSERT_EQ(m_window->manager().config()->count(), 3);
     const FileDocument *big = documentAt(1);
     EXPECT_EQ(big->state(), FileDocument::State::Unreadable);
     EXPECT_EQ(big->readFailure().text, TextId::MsgFileTooLarge);

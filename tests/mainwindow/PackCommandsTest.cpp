@@ -1,4 +1,5 @@
 #include "WindowFixture.h"
+#include "mainwindow/EditorManager.h"
 
 #include "config/XCConfig.h"
 #include "document/FileDocument.h"
@@ -115,7 +116,7 @@ TEST_F(PackCommandsTest, SavingBeforePackingAsksAboutEachFileOutside)
         writeFile(m_folder.path(), "config/inside.xc", "{}");
         writeFile(m_folder.path(), "above.xc", "{}");
         start(path(QStringLiteral("config/@xvm.xc")));
-        ASSERT_EQ(m_window->config()->count(), 3);
+        ASSERT_EQ(m_window->manager().config()->count(), 3);
         const QString archive = path(QStringLiteral("archives/") + c.name + ".zip");
         m_dialogs.chosen = archive;
         typeInto(1);

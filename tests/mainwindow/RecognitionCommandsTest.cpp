@@ -32,7 +32,7 @@ TEST_F(RecognitionCommandsTest, SwitchesWriteTheOptionAndReachThePanels)
         {"aRepeatedWords", &TOptions::repeatedWords, &TEditorMarks::HighlightRepeatedWords},
         {"aColorCodes", &TOptions::colorCodes, &TEditorMarks::ColorBars},
     };
-    TEditorMarks *marks = editor(0)->Edit()->marks();
+    TEditorMarks *marks = editor(0)->ensureEdit()->marks();
     for (const RCase &c : cases) {
         SCOPED_TRACE(c.id);
         QAction *action = m_window->actions()->action(QString::fromLatin1(c.id));
@@ -53,7 +53,7 @@ TEST_F(RecognitionCommandsTest, StyleCommandsFollowTheSelectionAndTheSlots)
 {
     start();
     activate(0);
-    TXCSynEditor *edit = editor(0)->Edit();
+    TXCSynEditor *edit = editor(0)->ensureEdit();
     TEditorMarks *marks = edit->marks();
     EXPECT_FALSE(enabled("aSetStyle3")) << "no selection";
     EXPECT_FALSE(enabled("aRemoveStyle3"));
@@ -88,7 +88,7 @@ TEST_F(RecognitionCommandsTest, CtrlBJumpsBetweenPartners)
     m_window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
     activate(0);
-    TXCSynEditor *edit = editor(0)->Edit();
+    TXCSynEditor *edit = editor(0)->ensureEdit();
     edit->setFocus();
     struct RCase
     {
@@ -120,7 +120,7 @@ TEST_F(RecognitionCommandsTest, ContextMenuOffersTheJumpOnlyAtABracket)
 {
     start();
     activate(0);
-    TXCSynEditor *edit = editor(0)->Edit();
+    TXCSynEditor *edit = editor(0)->ensureEdit();
     auto *menu = m_window->findChild<QMenu *>(u"pmEditors"_qs);
     ASSERT_NE(menu, nullptr);
     QAction *jump = m_window->actions()->action(u"aFindPairedBracket"_qs);
@@ -144,7 +144,7 @@ TEST_F(RecognitionCommandsTest, StatusBarCountsRepeatsOfTheSelection)
 {
     start();
     activate(0);
-    TXCSynEditor *edit = editor(0)->Edit();
+    TXCSynEditor *edit = editor(0)->ensureEdit();
     TMainStatusBar *status = m_window->statusBarPanels();
     const auto message = [status] { return status->panelText(TMainStatusBar::MessagePanel); };
 

@@ -1,9 +1,11 @@
 // A program for the recovery test: it opens the configuration named on its command line in
 // the data folder $TOLVANE_HOME, types into its second file, waits until the recovery copy is
 // written, says "READY" on standard output and then runs until it is killed.
+#include "TestDialogs.h"
 #include "config/XCConfig.h"
 #include "document/FileDocument.h"
 #include "document/RecoveryStore.h"
+#include "mainwindow/EditorManager.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/MessageBoxes.h"
 #include "mainwindow/TolvaneApplication.h"
@@ -35,20 +37,19 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     TolvaneApplication application(argc, argv);
     NoMessageBoxes boxes;
-    setMessageBoxes(&boxes);
     if (argc < 3)
         return 2;
     const QString text = QString::fromUtf8(argv[2]);
-    TMain window(QString::fromLocal8Bit(argv[1]));
+    TMain window(QString::fromLocal8Bit(argv[1]), testDialogs(boxes));
     QTimer poll;
     QObject::connect(&window, &TMain::startupFinished, &window, [&] {
-        if (!window.config() || window.config()->count() < 2) {
+        if (!window.manager().config() || window.manager().config()->count() < 2) {
             std::fprintf(stderr, "recovery_child: the configuration did not load\n");
             QCoreApplication::exit(2);
             return;
         }
         window.recovery()->setDelay(100);
-        window.config()->documentAt(1)->replace(0, 0, text);
+        window.manager().config()->documentAt(1)->replace(0, 0, text);
         QObject::connect(&poll, &QTimer::timeout, &window, [&] {
             if (QDir(window.recovery()->folder()).isEmpty())
                 return;

@@ -1,4 +1,5 @@
 #include "WindowFixture.h"
+#include "mainwindow/EditorManager.h"
 
 #include "dialogs/PathQuestion.h"
 #include "document/FileDocument.h"
@@ -47,7 +48,7 @@ protected:
     void SetUp() override
     {
         WindowTest::SetUp();
-        setPathQuestion(&m_question);
+        m_usePath = &m_question;
         writeFile(m_folder.path(), QStringLiteral("b.xc"),
                   "{\r\n  \"x\": {\r\n    \"y\": 5\r\n  }\r\n}\r\n");
         m_refBoot = writeFile(m_folder.path(), QStringLiteral("refs.xc"),
@@ -55,16 +56,12 @@ protected:
                               "  \"also\": {\"$ref\": {\"file\": \"b.xc\", \"path\": \"x.y\"}},\r\n"
                               "  \"bad\": ${\"b.xc\":\"x.q\"}\r\n}\r\n");
     }
-    void TearDown() override
-    {
-        setPathQuestion(nullptr);
-        WindowTest::TearDown();
-    }
+    void TearDown() override { WindowTest::TearDown(); }
 
     void startRefs()
     {
         start(m_refBoot);
-        ASSERT_EQ(m_window->editors()->Count(), 2);
+        ASSERT_EQ(m_window->manager().stack()->Count(), 2);
         activate(0);
         m_window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
@@ -79,7 +76,7 @@ protected:
     void placeCaret(int panel, qsizetype offset)
     {
         activate(panel);
-        TXCSynEditor *edit = editor(panel)->Edit();
+        TXCSynEditor *edit = editor(panel)->ensureEdit();
         edit->setFocus();
         edit->SendScintilla(
             QsciScintilla::SCI_GOTOPOS,
@@ -87,11 +84,11 @@ protected:
     }
     [[nodiscard]] qsizetype caret(int panel) const
     {
-        TXCSynEditor *edit = editor(panel)->Edit();
+        TXCSynEditor *edit = editor(panel)->ensureEdit();
         return TStackSearchPanels::unitPosition(
             edit, long(edit->SendScintilla(QsciScintilla::SCI_GETCURRENTPOS)));
     }
-    [[nodiscard]] int activeIndex() const { return m_window->editors()->ActiveIndex(); }
+    [[nodiscard]] int activeIndex() const { return m_window->manager().stack()->ActiveIndex(); }
     [[nodiscard]] QString message() const
     {
         return m_window->statusBarPanels()->panelText(TMainStatusBar::MessagePanel);
@@ -103,7 +100,7 @@ protected:
         ASSERT_FALSE(keys.isEmpty()) << id;
         // The loop goes idle between two keys of a user, and the commands' states follow.
         m_window->actions()->updateAll();
-        QTest::keySequence(editor(activeIndex())->Edit(), keys);
+        QTest::keySequence(editor(activeIndex())->ensureEdit(), keys);
     }
 
     TScriptedPathQuestion m_question;
@@ -133,7 +130,7 @@ TEST_F(ReferenceCommandsTest, TheKeysGoToTheTargetAndBack)
         press("aGoToReferenceTarget");
         ASSERT_EQ(activeIndex(), 1);
         EXPECT_EQ(caret(1), offsetOf(1, "\"y\""));
-        EXPECT_TRUE(editor(1)->Edit()->hasFocus());
+        EXPECT_TRUE(editor(1)->ensureEdit()->hasFocus());
         press("aGoBack");
         ASSERT_EQ(activeIndex(), 0);
         EXPECT_EQ(caret(0), from);
@@ -161,7 +158,7 @@ TEST_F(ReferenceCommandsTest, CtrlClickOnAReferenceFollowsIt)
     startRefs();
     const qsizetype origin = offsetOf(0, "\"to\"");
     placeCaret(0, origin);
-    TXCSynEditor *edit = editor(0)->Edit();
+    TXCSynEditor *edit = editor(0)->ensureEdit();
     auto pointAt = [edit](qsizetype offset) {
         const long byte = TStackSearchPanels::bytePosition(edit, offset);
         const int x = int(edit->SendScintilla(QsciScintilla::SCI_POINTXFROMPOSITION, 0UL, byte));
@@ -193,12 +190,12 @@ TEST_F(ReferenceCommandsTest, CtrlClickWorksInAControlMadeLater)
               "{ \"k\": 1,\r\n  \"r\": ${\"b.xc\":\"x.y\"} }\r\n");
     start(writeFile(m_folder.path(), QStringLiteral("far.xc"),
                     "{ \"1\": ${\"c1.xc\"}, \"2\": ${\"c2.xc\"}, \"3\": ${\"c3.xc\"} }\r\n"));
-    ASSERT_EQ(m_window->editors()->Count(), 5);
+    ASSERT_EQ(m_window->manager().stack()->Count(), 5);
     ASSERT_FALSE(editor(3)->hasEdit()) << "the panel is expected out of view at first";
     m_window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
     placeCaret(3, 0);
-    TXCSynEditor *edit = editor(3)->Edit();
+    TXCSynEditor *edit = editor(3)->ensureEdit();
     const long byte = TStackSearchPanels::bytePosition(edit, offsetOf(3, "${", 3));
     const QPoint at(int(edit->SendScintilla(QsciScintilla::SCI_POINTXFROMPOSITION, 0UL, byte)) + 1,
                     int(edit->SendScintilla(QsciScintilla::SCI_POINTYFROMPOSITION, 0UL, byte)) + 2);
@@ -231,7 +228,7 @@ TEST_F(ReferenceCommandsTest, FindReferencesListsTheReferringPlaces)
     // A row leads to its reference.
     results->openRow(1);
     EXPECT_EQ(activeIndex(), 0);
-    EXPECT_EQ(editor(0)->Edit()->selectedText(), u"\"$ref\""_qs);
+    EXPECT_EQ(editor(0)->ensureEdit()->selectedText(), u"\"$ref\""_qs);
 
     // A key nothing refers to empties the list and says so.
     placeCaret(1, offsetOf(1, "\"x\""));
@@ -319,10 +316,10 @@ TEST_F(ReferenceCommandsTest, CommandsNeedAPanelAndBackAPlace)
 TEST_F(ReferenceCommandsTest, UnsavedTextsAreFollowed)
 {
     startRefs();
-    editor(1)->Edit()->insertAt(u"\"fresh\": {\"k\": 1}, "_qs, 0, 1);
+    editor(1)->ensureEdit()->insertAt(u"\"fresh\": {\"k\": 1}, "_qs, 0, 1);
     ASSERT_TRUE(documentAt(1)->text().startsWith(u"{\"fresh\": {\"k\": 1}, \r\n"_qs))
         << qPrintable(documentAt(1)->text().left(30));
-    editor(0)->Edit()->insertAt(u"// ${\"b.xc\":\"fresh.k\"}\r\n"_qs, 0, 0);
+    editor(0)->ensureEdit()->insertAt(u"// ${\"b.xc\":\"fresh.k\"}\r\n"_qs, 0, 0);
     const QString text = documentAt(0)->text();
     ASSERT_TRUE(text.startsWith(u"// ${"_qs));
     // A reference in a comment is no reference.
@@ -331,7 +328,7 @@ TEST_F(ReferenceCommandsTest, UnsavedTextsAreFollowed)
     EXPECT_EQ(activeIndex(), 0);
     EXPECT_EQ(message(), localized(TextId::MsgNoReferenceAtCaret));
 
-    editor(0)->Edit()->insertAt(u"  \"new\": ${\"b.xc\":\"fresh.k\"},\r\n"_qs, 2, 0);
+    editor(0)->ensureEdit()->insertAt(u"  \"new\": ${\"b.xc\":\"fresh.k\"},\r\n"_qs, 2, 0);
     placeCaret(0, offsetOf(0, "${\"b.xc\":\"fresh.k\"},", 2));
     ASSERT_TRUE(trigger("aGoToReferenceTarget"));
     ASSERT_EQ(activeIndex(), 1);
@@ -345,7 +342,7 @@ TEST_F(ReferenceCommandsTest, LoadingAConfigurationForgetsThePlacesOfTheLast)
     ASSERT_TRUE(trigger("aGoToReferenceTarget"));
     ASSERT_TRUE(enabled("aGoBack"));
     m_window->LoadConfigFile(m_refBoot, true);
-    ASSERT_NE(m_window->editors(), nullptr);
+    ASSERT_NE(m_window->manager().stack(), nullptr);
     EXPECT_FALSE(enabled("aGoBack"));
 }
 

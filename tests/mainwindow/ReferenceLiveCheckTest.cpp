@@ -1,4 +1,5 @@
 #include "WindowFixture.h"
+#include "mainwindow/EditorManager.h"
 
 #include "config/XCConfig.h"
 #include "document/FileDocument.h"
@@ -18,8 +19,9 @@ namespace {
 // The indicator's value at a UTF-16 offset of a panel's text, which is ASCII here.
 bool underlined(TEditor *panel, int indicator, qsizetype offset)
 {
-    return panel->Edit()->SendScintilla(QsciScintillaBase::SCI_INDICATORVALUEAT,
-                                        static_cast<unsigned long>(indicator), long(offset)) != 0;
+    return panel->ensureEdit()->SendScintilla(QsciScintillaBase::SCI_INDICATORVALUEAT,
+                                              static_cast<unsigned long>(indicator),
+                                              long(offset)) != 0;
 }
 
 class ReferenceLiveCheckTest : public WindowTest
@@ -35,8 +37,8 @@ public:
         writeFile(m_folder.path(), u"far.xc"_qs, "{ \"g\": 2, \"f\": ${\"nowhere\"} }\r\n");
         start(writeFile(m_folder.path(), u"@xvm.xc"_qs, m_bootText.toUtf8()));
         optionsSet().set(&TOptions::language, int(liEnglish));
-        ASSERT_EQ(m_window->config()->count(), 3);
-        ASSERT_NE(m_window->referenceCheck(), nullptr);
+        ASSERT_EQ(m_window->manager().config()->count(), 3);
+        ASSERT_NE(m_window->manager().referenceCheck(), nullptr);
     }
 
     [[nodiscard]] qsizetype bootOffset(const QString &written) const
@@ -105,21 +107,21 @@ TEST_F(ReferenceLiveCheckTest, BrokenReferencesAreUnderlinedCountedAndClearedByA
     EXPECT_TRUE(underlined(far, ReferenceUnderlines::BrokenIndicator, nowhere));
 
     // Typing in the panel breaks it again, and moves the underline with the text.
-    boot->Edit()->insertAt(u"\r\n"_qs, 0, 0);
+    boot->ensureEdit()->insertAt(u"\r\n"_qs, 0, 0);
     documentAt(1)->replace(key + 1, 1, u"x");
     waitForCounts(u"Broken references: 2, near misses: 1"_qs);
     EXPECT_TRUE(underlined(boot, ReferenceUnderlines::BrokenIndicator,
                            bootOffset(u"${\"t.xc\":\"k.v\"}"_qs) + 2));
 
     ASSERT_TRUE(m_window->CloseConfig());
-    EXPECT_EQ(m_window->referenceCheck(), nullptr);
+    EXPECT_EQ(m_window->manager().referenceCheck(), nullptr);
     EXPECT_EQ(counts(), QString());
 }
 
 TEST_F(ReferenceLiveCheckTest, HoveringAReferenceExplainsIt)
 {
     startWithReferences();
-    TReferenceLiveCheck *check = m_window->referenceCheck();
+    TReferenceLiveCheck *check = m_window->manager().referenceCheck();
     struct Row
     {
         const char16_t *written;
@@ -146,7 +148,7 @@ TEST_F(ReferenceLiveCheckTest, HoveringAReferenceExplainsIt)
               u"${\"t.xc\":\"k\"}\n{ \"v\": 1 }\nthrough: t.xc"_qs);
 
     // Resting the mouse on the reference in the panel shows it as a tooltip.
-    TXCSynEditor *edit = editor(0)->Edit();
+    TXCSynEditor *edit = editor(0)->ensureEdit();
     const int position = int(bootOffset(u"${\"t.xc\":\"k\"}"_qs) + 2);
     const int x = int(edit->SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0, position));
     const int y = int(edit->SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0, position));

@@ -1,4 +1,5 @@
 #include "WindowFixture.h"
+#include "mainwindow/EditorManager.h"
 
 #include "dialogs/SearchDialogs.h"
 #include "document/FileDocument.h"
@@ -62,7 +63,7 @@ protected:
     void SetUp() override
     {
         WindowTest::SetUp();
-        setSearchDialogs(&m_search);
+        m_useSearch = &m_search;
         writeFile(m_folder.path(), QStringLiteral("one.xc"),
                   "{ \"key\": 1, \"other\": \"key\" }\r\n");
         writeFile(m_folder.path(), QStringLiteral("two.xc"), "{ \"key\": 2 }\r\n");
@@ -70,18 +71,14 @@ protected:
                                 "// key\r\n{ \"o\": ${\"one.xc\":\"o\"}, \"t\": "
                                 "${\"two.xc\":\"t\"} }\r\n");
     }
-    void TearDown() override
-    {
-        setSearchDialogs(nullptr);
-        WindowTest::TearDown();
-    }
+    void TearDown() override { WindowTest::TearDown(); }
 
     void startThree()
     {
         start(m_threeBoot);
-        ASSERT_EQ(m_window->editors()->Count(), 3);
+        ASSERT_EQ(m_window->manager().stack()->Count(), 3);
         activate(0);
-        editor(0)->Edit()->SendScintilla(QsciScintilla::SCI_GOTOPOS, 0UL);
+        editor(0)->ensureEdit()->SendScintilla(QsciScintilla::SCI_GOTOPOS, 0UL);
     }
     // Sets the options a dialog would have stored.
     void searchFor(const QString &text, const std::function<void(TSearchOptions &)> &change = {})
@@ -98,7 +95,7 @@ protected:
     }
     [[nodiscard]] QString selected(int index) const
     {
-        return editor(index)->Edit()->selectedText();
+        return editor(index)->ensureEdit()->selectedText();
     }
     [[nodiscard]] QString subsUsed(int count) const
     {
@@ -167,14 +164,14 @@ TEST_F(SearchCommandsTest, FindGoesThroughThePanelsAsTheOptionsSay)
             o.inAllConfig = c.inAllConfig;
             o.backwards = c.backwards;
         });
-        const int before = m_window->editors()->ActiveIndex();
+        const int before = m_window->manager().stack()->ActiveIndex();
         ASSERT_TRUE(trigger(c.command));
         if (c.expectedPanel < 0) {
             EXPECT_EQ(message(),
                       QStringLiteral("\"key\" %1").arg(localized(TextId::StatusNotFound)));
-            EXPECT_EQ(m_window->editors()->ActiveIndex(), before);
+            EXPECT_EQ(m_window->manager().stack()->ActiveIndex(), before);
         } else {
-            EXPECT_EQ(m_window->editors()->ActiveIndex(), c.expectedPanel);
+            EXPECT_EQ(m_window->manager().stack()->ActiveIndex(), c.expectedPanel);
             EXPECT_EQ(selected(c.expectedPanel), QStringLiteral("key"));
         }
     }
@@ -183,13 +180,13 @@ TEST_F(SearchCommandsTest, FindGoesThroughThePanelsAsTheOptionsSay)
 TEST_F(SearchCommandsTest, HiddenPanelIsRevealedAndTickedOnlyWithInHiddenFiles)
 {
     startThree();
-    m_window->editors()->SetShown(editor(1), false);
+    m_window->manager().stack()->SetShown(editor(1), false);
     ASSERT_EQ(ticked(1), Qt::Unchecked);
-    m_window->editors()->SetCollapsed(editor(2), true);
-    editor(0)->Edit()->SendScintilla(QsciScintilla::SCI_DOCUMENTEND);
+    m_window->manager().stack()->SetCollapsed(editor(2), true);
+    editor(0)->ensureEdit()->SendScintilla(QsciScintilla::SCI_DOCUMENTEND);
     searchFor(QStringLiteral("key"), [](TSearchOptions &o) { o.inAllConfig = true; });
     ASSERT_TRUE(trigger("aFindDown"));
-    EXPECT_EQ(m_window->editors()->ActiveIndex(), 2) << "the hidden panel is passed over";
+    EXPECT_EQ(m_window->manager().stack()->ActiveIndex(), 2) << "the hidden panel is passed over";
     EXPECT_FALSE(editor(1)->Shown());
     EXPECT_FALSE(editor(2)->Collapsed()) << "the panel of the match is expanded";
 
@@ -199,7 +196,7 @@ TEST_F(SearchCommandsTest, HiddenPanelIsRevealedAndTickedOnlyWithInHiddenFiles)
         o.inHiddenFiles = true;
     });
     ASSERT_TRUE(trigger("aFindDown"));
-    EXPECT_EQ(m_window->editors()->ActiveIndex(), 1);
+    EXPECT_EQ(m_window->manager().stack()->ActiveIndex(), 1);
     EXPECT_TRUE(editor(1)->Shown());
     EXPECT_EQ(ticked(1), Qt::Checked);
     EXPECT_EQ(selected(1), QStringLiteral("key"));
@@ -212,7 +209,7 @@ TEST_F(SearchCommandsTest, DialogTakesTheWordAtTheCaretAndStoresWhatItGives)
         o.findText = QStringLiteral("remembered");
         o.findHistory = QStringLiteral("remembered");
     });
-    editor(1)->Edit()->SendScintilla(QsciScintilla::SCI_GOTOPOS, 5UL); // inside "key"
+    editor(1)->ensureEdit()->SendScintilla(QsciScintilla::SCI_GOTOPOS, 5UL); // inside "key"
     activate(1);
     m_search.edit = [](TSearchDialogState &state) { state.options.fromCaret = false; };
     ASSERT_TRUE(trigger("aFind"));
@@ -221,13 +218,13 @@ TEST_F(SearchCommandsTest, DialogTakesTheWordAtTheCaretAndStoresWhatItGives)
     EXPECT_EQ(options().findText, QStringLiteral("key"));
     EXPECT_EQ(options().findHistory, QStringLiteral("key\nremembered"));
     EXPECT_FALSE(options().search.fromCaret);
-    EXPECT_EQ(m_window->editors()->ActiveIndex(), 1);
-    EXPECT_EQ(editor(1)->Edit()->SendScintilla(QsciScintilla::SCI_GETSELECTIONSTART), 3)
+    EXPECT_EQ(m_window->manager().stack()->ActiveIndex(), 1);
+    EXPECT_EQ(editor(1)->ensureEdit()->SendScintilla(QsciScintilla::SCI_GETSELECTIONSTART), 3)
         << "without from caret the first search covers the panel from its start";
 
     // A multi-line selection starts the dialog with "selected text only".
-    editor(1)->Edit()->setText(QStringLiteral("a\r\nkey\r\nb key"));
-    editor(1)->Edit()->setSelection(0, 0, 1, 3);
+    editor(1)->ensureEdit()->setText(QStringLiteral("a\r\nkey\r\nb key"));
+    editor(1)->ensureEdit()->setSelection(0, 0, 1, 3);
     m_search.edit = {};
     m_search.accept = false;
     optionsSet().update([](TOptions &o) { o.search.fromCaret = true; });
@@ -304,7 +301,7 @@ TEST_F(SearchCommandsTest, ReplaceAllInAPanelIsOneUndoStep)
     EXPECT_EQ(documentAt(1)->text(), QStringLiteral("{ \"key_1\": 11, \"other\": \"key\" }\r\n"));
     EXPECT_EQ(message(), subsUsed(1));
     EXPECT_TRUE(documentAt(1)->isModified());
-    editor(1)->Edit()->undo();
+    editor(1)->ensureEdit()->undo();
     EXPECT_EQ(documentAt(1)->text(), original);
 }
 
@@ -348,7 +345,7 @@ TEST_F(SearchCommandsTest, ReplacingByTheSameTextAndInvalidExpressionsChangeNoth
 TEST_F(SearchCommandsTest, FindInAllFilesListsMatchesAndRevealsThem)
 {
     startThree();
-    m_window->editors()->SetShown(editor(2), false);
+    m_window->manager().stack()->SetShown(editor(2), false);
     m_search.edit = [](TSearchDialogState &state) {
         state.searchText = QStringLiteral("key");
         state.options.inAllConfig = true;
@@ -369,12 +366,12 @@ TEST_F(SearchCommandsTest, FindInAllFilesListsMatchesAndRevealsThem)
     EXPECT_EQ(list->topLevelItem(3)->text(2), QStringLiteral("{ \"key\": 2 }"));
 
     results->openRow(3);
-    EXPECT_EQ(m_window->editors()->ActiveIndex(), 2);
+    EXPECT_EQ(m_window->manager().stack()->ActiveIndex(), 2);
     EXPECT_TRUE(editor(2)->Shown());
     EXPECT_EQ(selected(2), QStringLiteral("key"));
     results->openRow(2);
-    EXPECT_EQ(m_window->editors()->ActiveIndex(), 1);
-    EXPECT_EQ(editor(1)->Edit()->SendScintilla(QsciScintilla::SCI_GETSELECTIONSTART), 22);
+    EXPECT_EQ(m_window->manager().stack()->ActiveIndex(), 1);
+    EXPECT_EQ(editor(1)->ensureEdit()->SendScintilla(QsciScintilla::SCI_GETSELECTIONSTART), 22);
 
     m_window->LoadConfigFile(m_threeBoot, true);
     EXPECT_EQ(list->topLevelItemCount(), 0) << "rows of the closed configuration are gone";

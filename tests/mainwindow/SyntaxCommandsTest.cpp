@@ -15,7 +15,7 @@ using SyntaxCommandsTest = WindowTest;
 
 TSchemeLexer *lexerOf(TEditor *editor)
 {
-    return qobject_cast<TSchemeLexer *>(editor->Edit()->lexer());
+    return qobject_cast<TSchemeLexer *>(editor->ensureEdit()->lexer());
 }
 
 TEST_F(SyntaxCommandsTest, ChoosingASchemeRecoloursEveryPanel)
@@ -23,7 +23,7 @@ TEST_F(SyntaxCommandsTest, ChoosingASchemeRecoloursEveryPanel)
     start();
     typeInto(0);
     ASSERT_TRUE(documentAt(0)->isModified());
-    const QString typed = editor(0)->Edit()->documentText();
+    const QString typed = editor(0)->ensureEdit()->documentText();
     ASSERT_TRUE(trigger("aSyntaxPython"));
     EXPECT_EQ(options().syntaxScheme, ssPython);
     m_window->actions()->updateAll();
@@ -40,7 +40,7 @@ TEST_F(SyntaxCommandsTest, ChoosingASchemeRecoloursEveryPanel)
         EXPECT_EQ(lexer->theme(), thBlack);
         EXPECT_EQ(lexer->scheme().name, u"Python Black"_qs);
     }
-    EXPECT_EQ(editor(0)->Edit()->documentText(), typed);
+    EXPECT_EQ(editor(0)->ensureEdit()->documentText(), typed);
     EXPECT_TRUE(documentAt(0)->isModified());
 }
 
@@ -69,7 +69,7 @@ TEST_F(SyntaxCommandsTest, SwitchesToggleTheirOptionsAndMirrorThem)
         }
     }
     optionsSet().set(&TOptions::codeFolding, true);
-    EXPECT_NE(editor(0)->Edit()->folding(), QsciScintilla::NoFoldStyle);
+    EXPECT_NE(editor(0)->ensureEdit()->folding(), QsciScintilla::NoFoldStyle);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "WindowFixture.h"
+#include "mainwindow/EditorManager.h"
 
 #include "document/FileDocument.h"
 #include "editors/Editor.h"
@@ -71,7 +72,7 @@ public:
     // The panel of a file, by its name without folder; -1 when none shows it.
     [[nodiscard]] int panelOf(const QString &name) const
     {
-        for (int i = 0; i < m_window->editors()->Count(); ++i) {
+        for (int i = 0; i < m_window->manager().stack()->Count(); ++i) {
             const FileDocument *document = documentAt(i);
             if (document && QFileInfo(document->fileName()).fileName() == name)
                 return i;
@@ -83,7 +84,7 @@ public:
     TXCSynEditor *prepare(int index, const QString &text, int line, int column)
     {
         activate(index);
-        TXCSynEditor *edit = editor(index)->Edit();
+        TXCSynEditor *edit = editor(index)->ensureEdit();
         edit->setText(text);
         edit->setCursorPosition(line, column);
         return edit;
@@ -91,7 +92,7 @@ public:
 
     [[nodiscard]] TEditorCompletion *completion(int index) const
     {
-        return TEditorCompletion::of(editor(index)->Edit());
+        return TEditorCompletion::of(editor(index)->ensureEdit());
     }
 
     // Opens the editors' context menu as far as building it.
@@ -487,13 +488,13 @@ TEST_F(WindowTest, TypingInHangarOffersItsPropertiesWithDescriptions)
     start(testDataPath(QStringLiteral("xvm-default/@xvm.xc")));
     optionsSet().set(&TOptions::language, int(liEnglish));
     int index = -1;
-    for (int i = 0; i < m_window->editors()->Count(); ++i) {
+    for (int i = 0; i < m_window->manager().stack()->Count(); ++i) {
         if (QFileInfo(documentAt(i)->fileName()).fileName() == QLatin1String("hangar.xc"))
             index = i;
     }
     ASSERT_GE(index, 0);
     activate(index);
-    TXCSynEditor *edit = editor(index)->Edit();
+    TXCSynEditor *edit = editor(index)->ensureEdit();
     // A new line inside the "hangar" section, where a property would go.
     int line = 0;
     while (line < edit->lines() && !edit->text(line).contains(QLatin1String("\"hangar\":")))

@@ -29,7 +29,7 @@ protected:
     void SetUp() override
     {
         WindowTest::SetUp();
-        setBrowser(&m_browser);
+        m_useBrowser = &m_browser;
         m_savedUrl = qgetenv("TOLVANE_UPDATE_URL");
         qputenv("TOLVANE_UPDATE_URL", m_server.baseUrl().toUtf8());
         m_server.setAnswer("/pub/TVN/UpdateInfo_en.upd", {200, "- faster", {}, false});
@@ -38,7 +38,6 @@ protected:
     void TearDown() override
     {
         WindowTest::TearDown();
-        setBrowser(nullptr);
         qputenv("TOLVANE_UPDATE_URL", m_savedUrl);
     }
 
@@ -56,7 +55,7 @@ TEST_F(UpdateCommandsTest, StartUpQuestionDecidesOnceAndTheCheckFollowsIt)
         SCOPED_TRACE(answer == TMessageBoxes::mbYes ? "Yes" : "No");
         optionsSet().set(&TOptions::possAutoUpdateShowMessage, true);
         m_boxes.answer = answer;
-        m_window = std::make_unique<TMain>(m_boot);
+        makeWindow(m_boot);
         QSignalSpy finished(m_window.get(), &TMain::startupFinished);
         m_window->show();
         ASSERT_TRUE(finished.wait(5000));
@@ -71,7 +70,7 @@ TEST_F(UpdateCommandsTest, StartUpQuestionDecidesOnceAndTheCheckFollowsIt)
     EXPECT_TRUE(m_boxes.information.isEmpty());
 
     // The question is asked only once.
-    m_window = std::make_unique<TMain>(m_boot);
+    makeWindow(m_boot);
     QSignalSpy finished(m_window.get(), &TMain::startupFinished);
     m_window->show();
     ASSERT_TRUE(finished.wait(5000));

@@ -1,4 +1,5 @@
 #include "WindowFixture.h"
+#include "mainwindow/EditorManager.h"
 
 #include "config/XCConfig.h"
 #include "document/FileDocument.h"
@@ -31,12 +32,18 @@ protected:
     {
         return m_window->statusBarPanels()->panelText(TMainStatusBar::ValidationPanel);
     }
-    [[nodiscard]] int shownIndex() const { return m_window->statusBarPanels()->shownFile(); }
+    [[nodiscard]] int shownIndex() const
+    {
+        return config()->indexOf(m_window->statusBarPanels()->checkShown());
+    }
     [[nodiscard]] bool drawnInvalid(int index) const
     {
         return m_window->openFiles()->nodeState(index).invalid;
     }
-    void setText(int index, const QString &text) { editor(index)->Edit()->setDocumentText(text); }
+    void setText(int index, const QString &text)
+    {
+        editor(index)->ensureEdit()->setDocumentText(text);
+    }
     void clickStatusPanel()
     {
         QTest::mouseClick(m_window->statusBarPanels()->panel(TMainStatusBar::ValidationPanel),
@@ -56,18 +63,18 @@ TEST_F(ValidationTest, TypedErrorShowsItsPlaceAndFixingItShowsVerified)
     EXPECT_EQ(shown(), QStringLiteral("JSON: Verified"));
     EXPECT_EQ(shownIndex(), 1);
 
-    editor(1)->Edit()->insertAt(QStringLiteral("@"), 0, 8);
+    editor(1)->ensureEdit()->insertAt(QStringLiteral("@"), 0, 8);
     EXPECT_EQ(shown(), QStringLiteral("JSON: <@> (1:9)"));
     EXPECT_EQ(shownIndex(), 1);
     EXPECT_TRUE(drawnInvalid(1));
     EXPECT_FALSE(drawnInvalid(2));
 
     // An error in a panel that is not the active one colours its node but leaves the status.
-    editor(2)->Edit()->insertAt(QStringLiteral("}"), 0, 0);
+    editor(2)->ensureEdit()->insertAt(QStringLiteral("}"), 0, 0);
     EXPECT_TRUE(drawnInvalid(2));
     EXPECT_EQ(shownIndex(), 1);
 
-    editor(1)->Edit()->undo();
+    editor(1)->ensureEdit()->undo();
     EXPECT_EQ(shown(), QStringLiteral("JSON: Verified"));
     EXPECT_FALSE(drawnInvalid(1));
 
@@ -95,7 +102,7 @@ TEST_F(ValidationTest, ClickOnTheStatusPutsTheCaretBeforeTheWrongCharacter)
     setText(1, QStringLiteral("{\r\n \"\u0451\": 1@ }\r\n"));
     activate(1);
     ASSERT_EQ(shown(), QStringLiteral("JSON: <@> (2:8)"));
-    TXCSynEditor *edit = editor(1)->Edit();
+    TXCSynEditor *edit = editor(1)->ensureEdit();
     edit->setCursorPosition(0, 0);
     activate(0);
     // The status keeps the failed panel until another panel's result is shown.
@@ -105,7 +112,7 @@ TEST_F(ValidationTest, ClickOnTheStatusPutsTheCaretBeforeTheWrongCharacter)
     const long caret = edit->SendScintilla(QsciScintilla::SCI_GETCURRENTPOS);
     EXPECT_EQ(edit->SendScintilla(QsciScintilla::SCI_GETCHARAT, static_cast<unsigned long>(caret)),
               '@');
-    EXPECT_EQ(m_window->editors()->ActiveIndex(), 1);
+    EXPECT_EQ(m_window->manager().stack()->ActiveIndex(), 1);
 
     // A success message is not a place to go to.
     edit->SendScintilla(QsciScintilla::SCI_DELETERANGE, static_cast<unsigned long>(caret), 1L);
@@ -135,7 +142,7 @@ TEST_F(ValidationTest, NotationChoiceChecksTheXcFilesAgainAtOnce)
     EXPECT_TRUE(drawnInvalid(1));
 
     // Edits from now on are read in the chosen notation as well.
-    editor(1)->Edit()->insertAt(QStringLiteral(" "), 2, 0);
+    editor(1)->ensureEdit()->insertAt(QStringLiteral(" "), 2, 0);
     EXPECT_TRUE(documentAt(1)->validationFailed());
 
     ASSERT_TRUE(trigger("aJSONExtendedFormat"));
@@ -147,7 +154,7 @@ TEST_F(ValidationTest, SwitchingJsonChecksOffHidesResultsAndOnChecksAgain)
 {
     startEnglish();
     activate(1);
-    editor(1)->Edit()->insertAt(QStringLiteral("}"), 0, 0);
+    editor(1)->ensureEdit()->insertAt(QStringLiteral("}"), 0, 0);
     ASSERT_TRUE(drawnInvalid(1));
 
     ASSERT_TRUE(trigger("aJSONValidate"));
@@ -156,7 +163,7 @@ TEST_F(ValidationTest, SwitchingJsonChecksOffHidesResultsAndOnChecksAgain)
     EXPECT_EQ(shown(), QString());
     EXPECT_EQ(shownIndex(), -1);
     EXPECT_FALSE(drawnInvalid(1));
-    editor(1)->Edit()->insertAt(QStringLiteral("}"), 0, 0);
+    editor(1)->ensureEdit()->insertAt(QStringLiteral("}"), 0, 0);
     EXPECT_FALSE(documentAt(1)->validInfo().HasResult);
     EXPECT_EQ(shown(), QString());
 
@@ -176,7 +183,7 @@ TEST_F(ValidationTest, CreatedMissingFileIsCheckedFromItsFirstEdit)
     behaviour->nodeDoubleClicked(behaviour->nodeOf(3));
     ASSERT_TRUE(editor(3)->Shown());
     EXPECT_FALSE(documentAt(3)->validInfo().HasResult);
-    editor(3)->Edit()->insertAt(QStringLiteral("{ ]"), 0, 0);
+    editor(3)->ensureEdit()->insertAt(QStringLiteral("{ ]"), 0, 0);
     EXPECT_TRUE(documentAt(3)->validationFailed());
     EXPECT_TRUE(drawnInvalid(3));
 }
@@ -192,7 +199,7 @@ TEST_F(ValidationTest, EachKindIsCheckedByItsOwnCheckerOrNotAtAll)
     writeFile(m_folder.path(), QStringLiteral("n.txt"), "{ not json\r\n");
     writeFile(m_folder.path(), QStringLiteral("blank.xc"), "\r\n\r\n   \r\n");
     startEnglish(boot);
-    ASSERT_EQ(m_window->config()->count(), 5);
+    ASSERT_EQ(m_window->manager().config()->count(), 5);
 
     struct Row
     {
@@ -230,9 +237,9 @@ TEST_F(ValidationTest, ReloadChecksTheTextFromDisk)
 {
     startEnglish();
     activate(1);
-    editor(1)->Edit()->insertAt(QStringLiteral("}"), 0, 0);
+    editor(1)->ensureEdit()->insertAt(QStringLiteral("}"), 0, 0);
     ASSERT_TRUE(drawnInvalid(1));
-    ASSERT_TRUE(m_window->config()->ReloadFile(documentAt(1), false).ok());
+    ASSERT_TRUE(m_window->manager().config()->ReloadFile(documentAt(1), false).ok());
     EXPECT_EQ(shown(), QStringLiteral("JSON: Verified"));
     EXPECT_FALSE(drawnInvalid(1));
 }
@@ -241,7 +248,7 @@ TEST_F(ValidationTest, TreeClickShowsTheFilesResultAndAHiddenPanelIsNotEntered)
 {
     startEnglish();
     activate(1);
-    editor(2)->Edit()->insertAt(QStringLiteral("}"), 0, 0);
+    editor(2)->ensureEdit()->insertAt(QStringLiteral("}"), 0, 0);
     TOpenFilesTree *behaviour = m_window->openFiles();
     behaviour->nodeClicked(behaviour->nodeOf(2));
     EXPECT_EQ(shown(), QStringLiteral("JSON: <}> (1:1)"));
@@ -253,9 +260,9 @@ TEST_F(ValidationTest, TreeClickShowsTheFilesResultAndAHiddenPanelIsNotEntered)
     EXPECT_EQ(shownIndex(), -1);
 
     behaviour->nodeClicked(behaviour->nodeOf(2));
-    m_window->editors()->SetShown(editor(2), false);
+    m_window->manager().stack()->SetShown(editor(2), false);
     clickStatusPanel();
-    EXPECT_EQ(m_window->editors()->ActiveIndex(), 1);
+    EXPECT_EQ(m_window->manager().stack()->ActiveIndex(), 1);
 }
 
 } // namespace

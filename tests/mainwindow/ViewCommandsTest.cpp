@@ -6,6 +6,7 @@
 #include "editors/Editor.h"
 #include "editors/Editors.h"
 #include "editors/XCSynEditor.h"
+#include "mainwindow/EditorManager.h"
 #include "mainwindow/MainActions.h"
 #include "mainwindow/MainStatusBar.h"
 #include "settings/Options.h"
@@ -29,7 +30,7 @@ using Sci = QsciScintilla;
 
 long send(TEditor *editor, unsigned int message, unsigned long wParam = 0, long lParam = 0)
 {
-    return long(editor->Edit()->SendScintilla(message, wParam, lParam));
+    return long(editor->ensureEdit()->SendScintilla(message, wParam, lParam));
 }
 
 // Scintilla keeps colours as 0x00BBGGRR.
@@ -62,8 +63,8 @@ TEST_F(ViewCommandsTest, ThemeCommandsRecolourWindowTreeAndEveryPanelAndKeepText
 {
     start();
     TEditor *boot = editor(0);
-    boot->Edit()->setCursorPosition(2, 3);
-    const QString text = boot->Edit()->documentText();
+    boot->ensureEdit()->setCursorPosition(2, 3);
+    const QString text = boot->ensureEdit()->documentText();
     const QColor systemText = QGuiApplication::palette().color(QPalette::WindowText);
 
     struct RCase
@@ -98,12 +99,12 @@ TEST_F(ViewCommandsTest, ThemeCommandsRecolourWindowTreeAndEveryPanelAndKeepText
                        QPalette::Window),
                   c.main);
         EXPECT_EQ(role(m_window->editorArea(), QPalette::Window), c.panelMain);
-        EXPECT_EQ(role(m_window->editors(), QPalette::Window), c.panelMain);
+        EXPECT_EQ(role(m_window->manager().stack(), QPalette::Window), c.panelMain);
         auto *splitter = m_window->findChild<QSplitter *>(QStringLiteral("VMainSplitter"));
         ASSERT_NE(splitter, nullptr);
         EXPECT_EQ(role(splitter->handle(1), QPalette::Window), c.splitter);
         EXPECT_EQ(role(m_window->openFilesTree(), QPalette::Base), c.tree);
-        const std::vector<TEditor *> panels = madePanels(m_window->editors());
+        const std::vector<TEditor *> panels = madePanels(m_window->manager().stack());
         ASSERT_FALSE(panels.empty());
         for (TEditor *panel : panels) {
             SCOPED_TRACE(panel->objectName().toStdString());
@@ -125,17 +126,17 @@ TEST_F(ViewCommandsTest, ThemeCommandsRecolourWindowTreeAndEveryPanelAndKeepText
                   boot->Active() ? QColor(c.theme == thWhite ? 0x0000FF : 0x3CCCFF) : c.header);
         int line = -1;
         int column = -1;
-        boot->Edit()->getCursorPosition(&line, &column);
+        boot->ensureEdit()->getCursorPosition(&line, &column);
         EXPECT_EQ(line, 2);
         EXPECT_EQ(column, 3);
-        EXPECT_EQ(boot->Edit()->documentText(), text);
+        EXPECT_EQ(boot->ensureEdit()->documentText(), text);
     }
 }
 
 TEST_F(ViewCommandsTest, APanelWhoseControlIsMadeLaterTakesTheCurrentTheme)
 {
     start();
-    TEditors *editors = m_window->editors();
+    TEditors *editors = m_window->manager().stack();
     TEditor *later = nullptr;
     for (int i = 0; i < editors->Count() && !later; ++i) {
         if (editors->Items(i) && !editors->Items(i)->hasEdit())
@@ -154,9 +155,9 @@ TEST_F(ViewCommandsTest, WordWrapRemovesAndReturnsTheHorizontalScrollBarOfEveryP
 {
     start();
     TEditor *boot = editor(0);
-    boot->Edit()->insertAt(QString(400, QLatin1Char('x')), 0, 0);
+    boot->ensureEdit()->insertAt(QString(400, QLatin1Char('x')), 0, 0);
     // The control learns the longest line's width when it draws it.
-    const auto barShown = [boot] { return boot->Edit()->horizontalScrollBar()->isVisible(); };
+    const auto barShown = [boot] { return boot->ensureEdit()->horizontalScrollBar()->isVisible(); };
     EXPECT_TRUE(QTest::qWaitFor(barShown, 2000));
     for (const bool wrap : {true, false}) {
         SCOPED_TRACE(wrap ? "wrap on" : "wrap off");
@@ -164,11 +165,11 @@ TEST_F(ViewCommandsTest, WordWrapRemovesAndReturnsTheHorizontalScrollBarOfEveryP
         EXPECT_EQ(options().wordWrap, wrap);
         EXPECT_EQ(m_window->actions()->action(QStringLiteral("aWordWrap"))->isChecked(), wrap);
         QCoreApplication::processEvents();
-        for (TEditor *panel : madePanels(m_window->editors())) {
+        for (TEditor *panel : madePanels(m_window->manager().stack())) {
             SCOPED_TRACE(panel->objectName().toStdString());
-            EXPECT_EQ(panel->Edit()->wrapMode(), wrap ? Sci::WrapWord : Sci::WrapNone);
+            EXPECT_EQ(panel->ensureEdit()->wrapMode(), wrap ? Sci::WrapWord : Sci::WrapNone);
             EXPECT_EQ(send(panel, Sci::SCI_GETHSCROLLBAR) != 0, !wrap);
-            EXPECT_EQ(panel->Edit()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+            EXPECT_EQ(panel->ensureEdit()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
         }
         EXPECT_EQ(QTest::qWaitFor([&] { return barShown() == !wrap; }, 2000), true);
     }
@@ -213,7 +214,7 @@ TEST_F(ViewCommandsTest, EditorSwitchesReachEveryPanel)
             ASSERT_TRUE(trigger(c.command));
             ASSERT_TRUE(enabled(c.command));
             EXPECT_EQ(action->isChecked(), !wasOn);
-            for (TEditor *panel : madePanels(m_window->editors()))
+            for (TEditor *panel : madePanels(m_window->manager().stack()))
                 EXPECT_EQ(c.probe(panel), wasOn ? c.whenOff : c.whenOn) << panel->Index();
         }
     }
@@ -251,10 +252,10 @@ TEST_F(ViewCommandsTest, APanelMadeAfterOptionsChangedShowsThem)
     });
     ASSERT_TRUE(m_window->CloseConfig());
     m_window->LoadConfigFile(m_boot, true);
-    for (TEditor *panel : madePanels(m_window->editors())) {
+    for (TEditor *panel : madePanels(m_window->manager().stack())) {
         SCOPED_TRACE(panel->objectName().toStdString());
         EXPECT_EQ(send(panel, Sci::SCI_GETMARGINWIDTHN, 0), 0);
-        EXPECT_EQ(panel->Edit()->wrapMode(), Sci::WrapWord);
+        EXPECT_EQ(panel->ensureEdit()->wrapMode(), Sci::WrapWord);
         EXPECT_EQ(send(panel, Sci::SCI_GETUSETABS), 1);
         EXPECT_FALSE(panel->caretColumnLine()->isOn());
         EXPECT_EQ(panel->textFont().pointSize(), 14);
@@ -267,7 +268,7 @@ TEST_F(ViewCommandsTest, ClickPastTheLineEndPutsTheCaretAtTheEndUnlessTheCaretMo
 {
     start();
     TEditor *boot = editor(0);
-    TXCSynEditor *edit = boot->Edit();
+    TXCSynEditor *edit = boot->ensureEdit();
     QCoreApplication::processEvents();
     // Line 0 is "{"; click far to its right.
     const int y = int(send(boot, Sci::SCI_POINTYFROMPOSITION, 0, 0)) + 2;
@@ -294,7 +295,7 @@ TEST_F(ViewCommandsTest, CaretColumnLineStandsAtTheCaret)
 {
     start();
     TEditor *boot = editor(0);
-    TXCSynEditor *edit = boot->Edit();
+    TXCSynEditor *edit = boot->ensureEdit();
     for (const auto &[line, column] : {std::pair{1, 4}, std::pair{2, 9}}) {
         edit->setCursorPosition(line, column);
         QCoreApplication::processEvents();
@@ -317,7 +318,7 @@ TEST_F(ViewCommandsTest, RightClickMovesTheCaretUnlessItIsOnTheSelection)
 {
     start();
     TEditor *boot = editor(0);
-    TXCSynEditor *edit = boot->Edit();
+    TXCSynEditor *edit = boot->ensureEdit();
     QWidget *view = edit->viewport();
     const auto pointOf = [&](int line, int column) {
         const long position = long(edit->positionFromLineIndex(line, column));
@@ -357,7 +358,7 @@ TEST_F(ViewCommandsTest, CtrlWheelThatDoesNotZoomLeavesTheControlsOwnZoomAlone)
     optionsSet().set(&TOptions::mainScrollActivation, int(msaCtrl));
     start(single);
     TEditor *boot = editor(0);
-    QWidget *view = boot->Edit()->viewport();
+    QWidget *view = boot->ensureEdit()->viewport();
     const QPointF at(view->width() / 2.0, view->height() / 2.0);
     QWheelEvent wheel(at, view->mapToGlobal(at), {}, QPoint(0, -120), Qt::NoButton,
                       Qt::ControlModifier, Qt::NoScrollPhase, false);

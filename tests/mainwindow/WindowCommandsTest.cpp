@@ -6,6 +6,7 @@
 #include "editors/Editor.h"
 #include "editors/Editors.h"
 #include "editors/XCSynEditor.h"
+#include "mainwindow/EditorManager.h"
 #include "mainwindow/MainActions.h"
 #include "mainwindow/MainStatusBar.h"
 #include "platform/DataFolder.h"
@@ -30,8 +31,8 @@ public:
     TXCSynEditor *showText(int index, const QString &text)
     {
         activate(index);
-        m_window->editors()->ScrollToEditor(index);
-        TXCSynEditor *edit = editor(index)->Edit();
+        m_window->manager().stack()->ScrollToEditor(index);
+        TXCSynEditor *edit = editor(index)->ensureEdit();
         edit->selectAll(true);
         edit->replaceSelectedText(text);
         return edit;
@@ -191,12 +192,12 @@ TEST_F(WindowCommandsTest, ShowScrollbarNeedsTwoShownPanels)
     start(path(QStringLiteral("single.xc")));
     ASSERT_TRUE(trigger("aMainScrollBarVisible"));
     EXPECT_TRUE(options().mainScrollBarVisible);
-    EXPECT_FALSE(m_window->editors()->ScrollBar()->isVisible()) << "one file only";
+    EXPECT_FALSE(m_window->manager().stack()->ScrollBar()->isVisible()) << "one file only";
 
     start();
-    EXPECT_TRUE(m_window->editors()->ScrollBar()->isVisible());
+    EXPECT_TRUE(m_window->manager().stack()->ScrollBar()->isVisible());
     ASSERT_TRUE(trigger("aMainScrollBarVisible"));
-    EXPECT_FALSE(m_window->editors()->ScrollBar()->isVisible());
+    EXPECT_FALSE(m_window->manager().stack()->ScrollBar()->isVisible());
 
     ASSERT_TRUE(trigger("aMainScrollActivationCtrl"));
     EXPECT_EQ(options().mainScrollActivation, msaCtrl);

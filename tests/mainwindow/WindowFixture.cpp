@@ -5,6 +5,7 @@
 #include "editors/Editor.h"
 #include "editors/Editors.h"
 #include "editors/XCSynEditor.h"
+#include "mainwindow/EditorManager.h"
 #include "mainwindow/MainActions.h"
 #include "settings/Language.h"
 #include "settings/Options.h"
@@ -28,8 +29,6 @@ void WindowTest::SetUp()
     TOptions fresh;
     fresh.filesListSorted = flsDefault;
     optionsSet().assign(fresh);
-    setMessageBoxes(&m_boxes);
-    setFileDialogs(&m_dialogs);
     writeFile(m_folder.path(), QStringLiteral("a.xc"), "{ \"a\": 1 }\r\n");
     writeFile(m_folder.path(), QStringLiteral("sub/b.xc"), "{ \"b\": 2 }\r\n");
     m_boot =
@@ -42,17 +41,27 @@ void WindowTest::TearDown()
 {
     m_boxes.answer = TMessageBoxes::mbNo;
     m_window.reset();
-    setMessageBoxes(nullptr);
-    setFileDialogs(nullptr);
     optionsSet().assign(TOptions{});
     m_home.reset();
     qputenv("XDG_DATA_HOME", m_previousDataHome);
     qputenv("XDG_CONFIG_HOME", m_previousConfigHome);
 }
 
+void WindowTest::makeWindow(const QString &commandLineFile)
+{
+    m_window = std::make_unique<TMain>(
+        commandLineFile,
+        testDialogs(m_boxes, &m_dialogs, m_useSearch, m_useClients, m_usePath, m_useBrowser));
+}
+
+TXCConfig *WindowTest::config() const
+{
+    return m_window->manager().config();
+}
+
 void WindowTest::start(const QString &boot)
 {
-    m_window = std::make_unique<TMain>(boot.isEmpty() ? m_boot : boot);
+    makeWindow(boot.isEmpty() ? m_boot : boot);
     QSignalSpy finished(m_window.get(), &TMain::startupFinished);
     m_window->show();
     ASSERT_TRUE(finished.count() > 0 || finished.wait(5000));
@@ -62,7 +71,7 @@ void WindowTest::start(const QString &boot)
         o.filesListSorted = flsDefault;
         o.updateDateInConfig = false;
     });
-    ASSERT_NE(m_window->config(), nullptr);
+    ASSERT_NE(m_window->manager().config(), nullptr);
 }
 
 void WindowTest::dropStartupQuestions()
@@ -74,12 +83,12 @@ void WindowTest::dropStartupQuestions()
 
 TEditor *WindowTest::editor(int index) const
 {
-    return m_window->editors()->Items(index);
+    return m_window->manager().stack()->Items(index);
 }
 
 FileDocument *WindowTest::documentAt(int index) const
 {
-    return m_window->config()->documentAt(index);
+    return m_window->manager().config()->documentAt(index);
 }
 
 void WindowTest::activate(int index)
@@ -89,7 +98,7 @@ void WindowTest::activate(int index)
 
 void WindowTest::typeInto(int index, const QString &text)
 {
-    editor(index)->Edit()->insertAt(text, 0, 0);
+    editor(index)->ensureEdit()->insertAt(text, 0, 0);
     ASSERT_TRUE(documentAt(index)->isModified());
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TestDialogs.h"
 #include "mainwindow/FileDialogs.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/MessageBoxes.h"
@@ -14,6 +15,7 @@
 #include <memory>
 
 class FileDocument;
+class TXCConfig;
 class TEditor;
 
 // Answers questions with a preset answer and remembers what was shown.
@@ -93,6 +95,9 @@ protected:
 public:
     // Starts the window and loads `boot` (the sample when empty).
     void start(const QString &boot = {});
+    // Makes the window over `commandLineFile` with the test's dialogs, without showing it.
+    void makeWindow(const QString &commandLineFile);
+    [[nodiscard]] TXCConfig *config() const;
     // Forgets the questions every first start asks (registration, update check), which the
     // tests of those questions look at themselves.
     void dropStartupQuestions();
@@ -116,6 +121,11 @@ public:
     bool m_keepStartupQuestions = false;
     TScriptedMessageBoxes m_boxes;
     TScriptedFileDialogs m_dialogs;
+    // Put in place of the desktop's by a test before the window is made.
+    TSearchDialogs *m_useSearch = nullptr;
+    TClientDialogs *m_useClients = nullptr;
+    TPathQuestion *m_usePath = nullptr;
+    TBrowser *m_useBrowser = nullptr;
     QString m_boot;
     std::unique_ptr<TMain> m_window;
 };
