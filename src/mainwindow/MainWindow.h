@@ -58,14 +58,8 @@ public:
 
     [[nodiscard]] EditorManager &manager() const { return *m_manager; }
     [[nodiscard]] TMainActions *actions() const { return m_actions; }
-    [[nodiscard]] TMainStatusBar *statusBarPanels() const { return m_statusBar; }
     [[nodiscard]] TViewCommands *viewCommands() const { return m_viewCommands.get(); }
-    [[nodiscard]] TOpenFilesTree *openFiles() const { return m_openFiles; }
-    [[nodiscard]] QWidget *editorArea() const { return m_editorArea; }
-    [[nodiscard]] QTreeView *openFilesTree() const { return m_tree; }
-    [[nodiscard]] QLabel *helpLabel() const { return m_helpLabel; }
     [[nodiscard]] bool thesaurusLoaded() const;
-    [[nodiscard]] TClientCommands *clientCommands() const { return m_clientCommands; }
     [[nodiscard]] TUpdateCommands *updateCommands() const { return m_updateCommands.get(); }
     // The copies of modified documents kept against a crash.
     [[nodiscard]] TRecoveryStore *recovery() const { return m_recovery.get(); }

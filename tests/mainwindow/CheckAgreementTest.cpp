@@ -1,4 +1,5 @@
 #include "WindowFixture.h"
+#include "WindowParts.h"
 #include "mainwindow/EditorManager.h"
 
 #include "app/CliRunner.h"
@@ -65,7 +66,7 @@ TEST_F(WindowTest, TheCommandLineAndTheEditorAgreeOnEveryFile)
         ASSERT_TRUE(read.ok());
         EXPECT_EQ(documentAt(i)->text(), read.value().text);
         ASSERT_TRUE(verdicts.contains(name));
-        EXPECT_EQ(m_window->statusBarPanels()->panelText(TMainStatusBar::ValidationPanel),
+        EXPECT_EQ(statusPanels(*m_window)->panelText(TMainStatusBar::ValidationPanel),
                   QString(verdicts.value(name))
                       .replace(u"\\n"_qs, u"\n"_qs)
                       .replace(u"\\r"_qs, u"\r"_qs));

@@ -1,4 +1,5 @@
 #include "WindowFixture.h"
+#include "WindowParts.h"
 #include "mainwindow/EditorManager.h"
 
 #include "config/ConfigInformation.h"
@@ -99,7 +100,7 @@ protected:
         ASSERT_TRUE(TSettings().Save().ok());
         optionsSet().assign(TOptions{});
         makeWindow(m_boot);
-        QSignalSpy chosen(m_window->clientCommands(), &TClientCommands::startupChoiceDone);
+        QSignalSpy chosen(clientCommandsOf(*m_window), &TClientCommands::startupChoiceDone);
         QSignalSpy finished(m_window.get(), &TMain::startupFinished);
         m_window->show();
         ASSERT_TRUE(finished.count() > 0 || finished.wait(5000));

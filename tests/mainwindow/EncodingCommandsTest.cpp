@@ -1,4 +1,5 @@
 #include "WindowFixture.h"
+#include "WindowParts.h"
 #include "mainwindow/EditorManager.h"
 
 #include "config/XCConfig.h"
@@ -46,7 +47,7 @@ TEST_F(EncodingCommandsTest, ReloadingTheActiveFileDecodesItInTheChosenEncoding)
         ASSERT_TRUE(trigger(row.command));
         EXPECT_EQ(documentAt(1)->text(), row.expected);
         EXPECT_EQ(encodingName(documentAt(1)->encoding()), QString::fromLatin1(row.encodingName));
-        EXPECT_EQ(m_window->statusBarPanels()->panelText(TMainStatusBar::EncodingPanel),
+        EXPECT_EQ(statusPanels(*m_window)->panelText(TMainStatusBar::EncodingPanel),
                   QString::fromLatin1(row.encodingName));
         EXPECT_FALSE(documentAt(1)->isModified());
     }
@@ -90,7 +91,7 @@ TEST_F(EncodingCommandsTest, ReloadingAllAsksOnceAndReloadsEveryExistingFile)
     EXPECT_EQ(encodingName(documentAt(3)->encoding()), QStringLiteral("UTF-8"))
         << "the missing file is skipped";
     EXPECT_FALSE(m_window->manager().config()->anyModified());
-    EXPECT_EQ(m_window->statusBarPanels()->panelText(TMainStatusBar::EncodingPanel),
+    EXPECT_EQ(statusPanels(*m_window)->panelText(TMainStatusBar::EncodingPanel),
               QStringLiteral("Unicode"));
 
     // Nothing modified: no question.
@@ -106,7 +107,7 @@ TEST_F(EncodingCommandsTest, AReloadThatCannotReadTheFileSaysSo)
     ASSERT_TRUE(QFile::remove(path("a.xc")));
     ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self/mem"), path("a.xc")));
     ASSERT_TRUE(trigger("aLoadFileAsANSI"));
-    EXPECT_EQ(m_window->statusBarPanels()->panelText(TMainStatusBar::MessagePanel),
+    EXPECT_EQ(statusPanels(*m_window)->panelText(TMainStatusBar::MessagePanel),
               QStringLiteral("Failed to load text from file \"%1\". The file is corrupted or "
                              "inaccessible.")
                   .arg(path("a.xc")));
@@ -145,7 +146,7 @@ TEST_F(EncodingCommandsTest, SwitchingAPanelsEncodingAppliesToTheNextSave)
 TEST_F(EncodingCommandsTest, TheStatusBarMenuOpensOnlyOverAnActivePanel)
 {
     start();
-    QLabel *panel = m_window->statusBarPanels()->panel(TMainStatusBar::EncodingPanel);
+    QLabel *panel = statusPanels(*m_window)->panel(TMainStatusBar::EncodingPanel);
     auto *menu = m_window->findChild<QMenu *>(QStringLiteral("pmSBar"));
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->actions().size(), 3);

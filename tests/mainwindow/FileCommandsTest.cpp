@@ -1,4 +1,5 @@
 #include "WindowFixture.h"
+#include "WindowParts.h"
 #include "mainwindow/EditorManager.h"
 
 #include "config/DateUpdate.h"
@@ -186,9 +187,9 @@ TEST_F(FileCommandsTest, SaveAsRenamesTheEntryHeaderNodeAndMessage)
     EXPECT_EQ(entry.shortName(), QStringLiteral("renamed.xml"));
     EXPECT_EQ(entry.kind(), fkXML);
     EXPECT_EQ(headerName(editor(1)), QStringLiteral("sub/deeper/renamed.xml"));
-    EXPECT_EQ(m_window->openFiles()->nodeOf(1).data().toString(),
+    EXPECT_EQ(openFilesOf(*m_window)->nodeOf(1).data().toString(),
               QStringLiteral("renamed.xml [sub/deeper/renamed.xml]"));
-    EXPECT_EQ(m_window->statusBarPanels()->panelText(TMainStatusBar::MessagePanel),
+    EXPECT_EQ(statusPanels(*m_window)->panelText(TMainStatusBar::MessagePanel),
               path("sub/deeper/renamed.xml"));
     EXPECT_FALSE(documentAt(1)->isModified());
     EXPECT_TRUE(readAll(path("sub/deeper/renamed.xml")).contains("// typed"));
@@ -209,7 +210,7 @@ TEST_F(FileCommandsTest, SaveAsOfTheBootFileRenamesItsHeaderNodeAndCaptionAlike)
     ASSERT_TRUE(trigger("aSaveAs"));
     ASSERT_TRUE(m_boxes.errors.isEmpty());
     EXPECT_EQ(headerName(editor(0)), QStringLiteral("boot.xc"));
-    EXPECT_EQ(m_window->openFiles()->nodeOf(0).data().toString(), QStringLiteral("boot.xc"));
+    EXPECT_EQ(openFilesOf(*m_window)->nodeOf(0).data().toString(), QStringLiteral("boot.xc"));
     EXPECT_TRUE(m_window->windowTitle().endsWith(path("sub/boot.xc")));
     EXPECT_EQ(headerName(editor(1)), QStringLiteral("a.xc"))
         << "the others stay relative to the folder the configuration came from";

@@ -1,4 +1,5 @@
 #include "WindowFixture.h"
+#include "WindowParts.h"
 #include "dialogs/FontDialog.h"
 #include "editors/Editor.h"
 #include "editors/Editors.h"
@@ -54,7 +55,7 @@ class FontCommandsTest : public WindowTest
 protected:
     QString message() const
     {
-        return m_window->statusBarPanels()->panelText(TMainStatusBar::MessagePanel);
+        return statusPanels(*m_window)->panelText(TMainStatusBar::MessagePanel);
     }
 };
 
@@ -130,10 +131,10 @@ TEST_F(FontCommandsTest, GutterHeaderAndTreeFontsReachTheirTargets)
 
     m_window->viewCommands()->chooseFont(TFontTarget::FilesTree, [&](TFFont &dialog) {
         choose(dialog, fonts[1], QStringLiteral("13"));
-        EXPECT_EQ(m_window->openFilesTree()->font().pointSize(), 13);
+        EXPECT_EQ(filesTreeOf(*m_window)->font().pointSize(), 13);
         return int(QDialog::Rejected);
     });
-    EXPECT_EQ(m_window->openFilesTree()->font().pointSize(), 9);
+    EXPECT_EQ(filesTreeOf(*m_window)->font().pointSize(), 9);
 }
 
 // The wheel with the zoom key steps the text size; the other key scrolls the stack.
@@ -168,7 +169,7 @@ TEST_F(FontCommandsTest, WheelZoomStepsTheTextSize)
             o.mainScrollActivation = c.activation;
             o.editorsFont.size = QString::fromLatin1(c.size);
         });
-        m_window->statusBarPanels()->showMessage({});
+        statusPanels(*m_window)->showMessage({});
         const QPointF at(view->width() / 2.0, view->height() / 2.0);
         QWheelEvent wheel(at, view->mapToGlobal(at), {}, QPoint(0, c.delta), Qt::NoButton, c.keys,
                           Qt::NoScrollPhase, false);

@@ -1,4 +1,5 @@
 #include "WindowFixture.h"
+#include "WindowParts.h"
 #include "mainwindow/EditorManager.h"
 
 #include "config/XCConfig.h"
@@ -134,14 +135,14 @@ TEST_F(LongLineTest, TheCheckResultIsShownWithoutTheControl)
     reach(m_long);
     ASSERT_FALSE(editor(m_long)->hasEdit());
     EXPECT_TRUE(documentAt(m_long)->validationFailed());
-    EXPECT_TRUE(m_window->openFiles()->nodeState(m_long).invalid);
-    EXPECT_FALSE(m_window->openFiles()->nodeState(m_short).invalid);
-    EXPECT_EQ(m_window->statusBarPanels()->checkShown(), documentAt(m_long));
-    const QString shown = m_window->statusBarPanels()->panelText(TMainStatusBar::ValidationPanel);
+    EXPECT_TRUE(openFilesOf(*m_window)->nodeState(m_long).invalid);
+    EXPECT_FALSE(openFilesOf(*m_window)->nodeState(m_short).invalid);
+    EXPECT_EQ(statusPanels(*m_window)->checkShown(), documentAt(m_long));
+    const QString shown = statusPanels(*m_window)->panelText(TMainStatusBar::ValidationPanel);
     EXPECT_TRUE(shown.startsWith(QStringLiteral("JSON: "))) << shown.toStdString();
     EXPECT_FALSE(shown.contains(localized(TextId::StatusVerified))) << shown.toStdString();
     // A click on the result leads to the panel, which has no caret to place.
-    QTest::mouseClick(m_window->statusBarPanels()->panel(TMainStatusBar::ValidationPanel),
+    QTest::mouseClick(statusPanels(*m_window)->panel(TMainStatusBar::ValidationPanel),
                       Qt::LeftButton);
     EXPECT_FALSE(editor(m_long)->hasEdit());
     EXPECT_TRUE(editor(m_long)->Active());
@@ -182,7 +183,7 @@ TEST_F(LongLineTest, ShowAnywayMakesTheControlWithTheWholeText)
     EXPECT_EQ(editor(m_long)->ensureEdit()->text(), QString::fromUtf8(m_longText));
     EXPECT_FALSE(documentAt(m_long)->isModified());
     EXPECT_TRUE(editor(m_long)->Active());
-    EXPECT_FALSE(m_window->statusBarPanels()->panelText(TMainStatusBar::CaretPanel).isEmpty())
+    EXPECT_FALSE(statusPanels(*m_window)->panelText(TMainStatusBar::CaretPanel).isEmpty())
         << "the status bar follows the new control";
     // From now on the panel is an ordinary one: typing reaches the document.
     typeInto(m_long, QStringLiteral("// typed\r\n"));

@@ -1,4 +1,5 @@
 #include "mainwindow/MainWindow.h"
+#include "WindowParts.h"
 #include "mainwindow/EditorManager.h"
 
 #include "TestDialogs.h"
@@ -124,16 +125,16 @@ TEST_F(MainWindowTest, TheCommandLineFileLoadsOnceStartUpHasCompleted)
     EXPECT_EQ(m_window->manager().stack()->Count(), 3);
     EXPECT_TRUE(m_window->windowTitle().startsWith(QStringLiteral("Tolvane ")));
     EXPECT_TRUE(m_window->windowTitle().endsWith(QStringLiteral(" - ") + m_boot));
-    EXPECT_EQ(m_window->statusBarPanels()->panelText(TMainStatusBar::MessagePanel),
+    EXPECT_EQ(statusPanels(*m_window)->panelText(TMainStatusBar::MessagePanel),
               QStringLiteral("Loading completed"));
     EXPECT_TRUE(m_window->manager().stack()->isVisible());
-    EXPECT_EQ(m_window->manager().stack()->geometry(), m_window->editorArea()->rect());
+    EXPECT_EQ(m_window->manager().stack()->geometry(), editorAreaOf(*m_window)->rect());
     EXPECT_EQ(m_window->manager().stack()->ActiveIndex(), 0);
     const auto *mainScroll = m_window->findChild<QScrollBar *>(QStringLiteral("VSBMain"));
     ASSERT_NE(mainScroll, nullptr);
     EXPECT_TRUE(mainScroll->isVisible());
     EXPECT_EQ(mainScroll->maximum(), m_window->manager().stack()->ScrollRange());
-    EXPECT_TRUE(m_window->helpLabel()->text().startsWith(QStringLiteral("To load the config:")));
+    EXPECT_TRUE(helpLabelOf(*m_window)->text().startsWith(QStringLiteral("To load the config:")));
 }
 
 TEST_F(MainWindowTest, ACommandLineArgumentThatIsNoFileIsIgnored)
@@ -141,11 +142,11 @@ TEST_F(MainWindowTest, ACommandLineArgumentThatIsNoFileIsIgnored)
     start(m_folder.filePath(QStringLiteral("nothing.xc")));
     EXPECT_EQ(m_window->manager().config(), nullptr);
     EXPECT_EQ(m_window->manager().stack(), nullptr);
-    const QRect help = m_window->helpLabel()->geometry();
-    const QRect area = m_window->editorArea()->rect();
+    const QRect help = helpLabelOf(*m_window)->geometry();
+    const QRect area = editorAreaOf(*m_window)->rect();
     EXPECT_LE(std::abs(help.center().x() - area.center().x()), 1) << "the help label is centred";
     EXPECT_LE(std::abs(help.center().y() - area.center().y()), 1);
-    EXPECT_FALSE(m_window->helpLabel()->text().contains(QLatin1Char('\r')));
+    EXPECT_FALSE(helpLabelOf(*m_window)->text().contains(QLatin1Char('\r')));
 }
 
 TEST_F(MainWindowTest, ClosingAsksAboutUnsavedChanges)
@@ -178,8 +179,7 @@ TEST_F(MainWindowTest, ClosingAsksAboutUnsavedChanges)
         EXPECT_EQ(m_window->manager().stack() != nullptr, !row.closed);
         EXPECT_EQ(readAll(a).contains("// typed"), row.saved);
         if (row.closed) {
-            EXPECT_TRUE(
-                m_window->statusBarPanels()->panelText(TMainStatusBar::MessagePanel).isEmpty());
+            EXPECT_TRUE(statusPanels(*m_window)->panelText(TMainStatusBar::MessagePanel).isEmpty());
         }
         ASSERT_TRUE(QFile::remove(a));
         writeFile(m_folder.path(), QStringLiteral("a.xc"), original);
@@ -277,7 +277,7 @@ TEST_F(MainWindowTest, StackCommandsHideAndShowPanels)
     ASSERT_TRUE(actions->trigger(QStringLiteral("aCollapseBelowActiveEditor")));
     EXPECT_FALSE(editors->Items(1)->Collapsed());
     ASSERT_TRUE(actions->trigger(QStringLiteral("aSetHeightAsMain")));
-    EXPECT_EQ(editors->Items(0)->height(), m_window->editorArea()->height());
+    EXPECT_EQ(editors->Items(0)->height(), editorAreaOf(*m_window)->height());
 }
 
 TEST_F(MainWindowTest, SaveAndUndoCommandsFollowTheActivePanel)
@@ -315,7 +315,7 @@ TEST_F(MainWindowTest, TheLanguageCommandsSwitchEveryTextAtOnce)
     ASSERT_EQ(file->text(), QStringLiteral("File"));
     typeInto(1);
     editor(1)->SetActive(true);
-    ASSERT_EQ(m_window->statusBarPanels()->panelText(TMainStatusBar::ModifiedPanel),
+    ASSERT_EQ(statusPanels(*m_window)->panelText(TMainStatusBar::ModifiedPanel),
               QStringLiteral("Modified"));
 
     ASSERT_TRUE(actions->trigger(QStringLiteral("aRUSLang")));
@@ -325,12 +325,12 @@ TEST_F(MainWindowTest, TheLanguageCommandsSwitchEveryTextAtOnce)
               QStringLiteral("Активного редактора"));
     EXPECT_EQ(actions->action(QStringLiteral("aENGLang"))->text(), QStringLiteral("English"));
     EXPECT_EQ(actions->action(QStringLiteral("aRUSLang"))->text(), QStringLiteral("Русский"));
-    EXPECT_TRUE(m_window->helpLabel()->text().startsWith(QStringLiteral("Для загрузки")));
-    EXPECT_EQ(m_window->statusBarPanels()->panelText(TMainStatusBar::ModifiedPanel),
+    EXPECT_TRUE(helpLabelOf(*m_window)->text().startsWith(QStringLiteral("Для загрузки")));
+    EXPECT_EQ(statusPanels(*m_window)->panelText(TMainStatusBar::ModifiedPanel),
               QStringLiteral("Изменён"));
-    EXPECT_EQ(m_window->statusBarPanels()->panelText(TMainStatusBar::ValidationPanel),
+    EXPECT_EQ(statusPanels(*m_window)->panelText(TMainStatusBar::ValidationPanel),
               QStringLiteral("JSON: Проверен"));
-    EXPECT_EQ(m_window->statusBarPanels()->panelText(TMainStatusBar::MessagePanel),
+    EXPECT_EQ(statusPanels(*m_window)->panelText(TMainStatusBar::MessagePanel),
               QStringLiteral("Локализация завершена"));
     actions->updateAll();
     EXPECT_TRUE(actions->action(QStringLiteral("aRUSLang"))->isChecked());
@@ -345,7 +345,7 @@ TEST_F(MainWindowTest, TheLanguageCommandsSwitchEveryTextAtOnce)
     EXPECT_EQ(file->text(), QStringLiteral("File"));
     EXPECT_EQ(actions->action(QStringLiteral("aRUSLang"))->text(), QStringLiteral("Russian"));
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
-    EXPECT_EQ(m_window->statusBarPanels()->panelText(TMainStatusBar::ValidationPanel),
+    EXPECT_EQ(statusPanels(*m_window)->panelText(TMainStatusBar::ValidationPanel),
               QStringLiteral("JSON: Verified"));
 }
 

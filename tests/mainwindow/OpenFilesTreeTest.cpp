@@ -1,4 +1,5 @@
 #include "WindowFixture.h"
+#include "WindowParts.h"
 #include "mainwindow/EditorManager.h"
 
 #include "config/XCConfig.h"
@@ -57,8 +58,8 @@ TEST(NodeLook, ColoursAndBoldFollowTheFileState)
 class OpenFilesTreeTest : public WindowTest
 {
 protected:
-    QTreeView *tree() const { return m_window->openFilesTree(); }
-    TOpenFilesTree *behaviour() const { return m_window->openFiles(); }
+    QTreeView *tree() const { return filesTreeOf(*m_window); }
+    TOpenFilesTree *behaviour() const { return openFilesOf(*m_window); }
     QModelIndex node(int index) const { return behaviour()->nodeOf(index); }
     static Qt::CheckState checkState(const QModelIndex &node)
     {
@@ -143,7 +144,7 @@ TEST_F(OpenFilesTreeTest, TicksShowAndHidePanelsButNotAMissingFilesUntilCreated)
     EXPECT_EQ(checkState(node(1)), Qt::Unchecked);
     EXPECT_FALSE(editor(1)->Shown());
     EXPECT_EQ(editors->ActiveIndex(), -1) << "the hidden panel was active";
-    EXPECT_TRUE(m_window->statusBarPanels()->panelText(TMainStatusBar::EncodingPanel).isEmpty());
+    EXPECT_TRUE(statusPanels(*m_window)->panelText(TMainStatusBar::EncodingPanel).isEmpty());
     EXPECT_TRUE(tree()->hasFocus());
 
     clickCheckBox(node(1));
@@ -186,7 +187,7 @@ TEST_F(OpenFilesTreeTest, AClickShowsTheFilesFactsInTheStatusBar)
         SCOPED_TRACE(row.index);
         QTest::mouseClick(tree()->viewport(), Qt::LeftButton, {},
                           tree()->visualRect(node(row.index)).center());
-        const TMainStatusBar *bar = m_window->statusBarPanels();
+        const TMainStatusBar *bar = statusPanels(*m_window);
         EXPECT_EQ(bar->panelText(TMainStatusBar::MessagePanel), row.message);
         EXPECT_EQ(bar->panelText(TMainStatusBar::ModifiedPanel), QString::fromLatin1(row.state));
         EXPECT_EQ(bar->panelText(TMainStatusBar::EncodingPanel),
@@ -203,8 +204,7 @@ TEST_F(OpenFilesTreeTest, ARightClickSelectsTheNodeShowsItsFactsAndOpensTheMenu)
     ASSERT_NE(menu, nullptr);
     emit tree()->customContextMenuRequested(tree()->visualRect(node(2)).center());
     EXPECT_EQ(tree()->currentIndex(), node(2));
-    EXPECT_EQ(m_window->statusBarPanels()->panelText(TMainStatusBar::MessagePanel),
-              path("sub/b.xc"));
+    EXPECT_EQ(statusPanels(*m_window)->panelText(TMainStatusBar::MessagePanel), path("sub/b.xc"));
     EXPECT_TRUE(menu->isVisible());
     QStringList captions;
     for (const QAction *action : menu->actions())
@@ -253,7 +253,7 @@ TEST_F(OpenFilesTreeTest, ChangingTheOrderReloadsAConfigurationOfMoreThanTwoFile
     // The panels of the closed configuration go once the loop turns; the scroll bar they
     // shared with the new ones stays the new ones'.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(m_window->editorArea()->findChildren<TEditors *>().size(), 1);
+    EXPECT_EQ(editorAreaOf(*m_window)->findChildren<TEditors *>().size(), 1);
     EXPECT_TRUE(m_window->findChild<QScrollBar *>(QStringLiteral("VSBMain"))->isVisible());
     EXPECT_EQ(m_window->manager().config()->bootDocument()->shortName(), QStringLiteral("xvm.xc"));
 
@@ -351,7 +351,7 @@ TEST_F(OpenFilesTreeTest, SetHeightAsMainWindowFitsTheSelectedPanel)
     EXPECT_FALSE(enabled("aSetHeightAsMainWindow")) << "nothing selected";
     tree()->setCurrentIndex(node(2));
     ASSERT_TRUE(trigger("aSetHeightAsMainWindow"));
-    EXPECT_EQ(editor(2)->height(), m_window->editorArea()->height());
+    EXPECT_EQ(editor(2)->height(), editorAreaOf(*m_window)->height());
     tree()->setCurrentIndex(node(3));
     EXPECT_FALSE(enabled("aSetHeightAsMainWindow")) << "its panel is hidden";
 }

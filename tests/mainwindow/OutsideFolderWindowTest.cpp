@@ -1,4 +1,5 @@
 #include "WindowFixture.h"
+#include "WindowParts.h"
 #include "mainwindow/EditorManager.h"
 
 #include "config/XCConfig.h"
@@ -37,16 +38,16 @@ TEST_F(OutsideFolderTest, TheTreeMarksFilesOutsideTheBootFolder)
     startNested();
     ASSERT_EQ(m_window->manager().config()->count(), 3);
     const auto outside = [&](int index) {
-        return m_window->openFiles()->nodeOf(index).data(OpenFilesModel::OutsideRole).toBool();
+        return openFilesOf(*m_window)->nodeOf(index).data(OpenFilesModel::OutsideRole).toBool();
     };
     EXPECT_FALSE(outside(0));
     EXPECT_FALSE(outside(1));
     EXPECT_TRUE(outside(2));
-    const QModelIndex above = m_window->openFiles()->nodeOf(2);
+    const QModelIndex above = openFilesOf(*m_window)->nodeOf(2);
     EXPECT_TRUE(above.data(Qt::FontRole).value<QFont>().italic());
     EXPECT_TRUE(
         above.data(Qt::ToolTipRole).toString().contains(localized(TextId::MsgOutsideConfigFolder)));
-    EXPECT_FALSE(m_window->openFiles()->nodeOf(1).data(Qt::ToolTipRole).isValid());
+    EXPECT_FALSE(openFilesOf(*m_window)->nodeOf(1).data(Qt::ToolTipRole).isValid());
 }
 
 // The first save into a file outside the folder asks; "no" leaves the file as it was, "yes"

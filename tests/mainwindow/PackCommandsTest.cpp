@@ -1,4 +1,5 @@
 #include "WindowFixture.h"
+#include "WindowParts.h"
 #include "mainwindow/EditorManager.h"
 
 #include "config/XCConfig.h"
@@ -35,7 +36,7 @@ class PackCommandsTest : public WindowTest
 protected:
     [[nodiscard]] QString message() const
     {
-        return m_window->statusBarPanels()->panelText(TMainStatusBar::MessagePanel);
+        return statusPanels(*m_window)->panelText(TMainStatusBar::MessagePanel);
     }
     // Packs and waits until the command is offered again, that is, until the engine ended.
     void packAll()

@@ -1,4 +1,5 @@
 #include "WindowFixture.h"
+#include "WindowParts.h"
 
 #include "editors/Editor.h"
 #include "editors/EditorMarks.h"
@@ -145,7 +146,7 @@ TEST_F(RecognitionCommandsTest, StatusBarCountsRepeatsOfTheSelection)
     start();
     activate(0);
     TXCSynEditor *edit = editor(0)->ensureEdit();
-    TMainStatusBar *status = m_window->statusBarPanels();
+    TMainStatusBar *status = statusPanels(*m_window);
     const auto message = [status] { return status->panelText(TMainStatusBar::MessagePanel); };
 
     edit->setSelection(2, 2, 2, 5); // "a" in quotes, also written once more on that line

@@ -1,4 +1,5 @@
 #include "WindowFixture.h"
+#include "WindowParts.h"
 #include "mainwindow/EditorManager.h"
 
 #include "dialogs/PathQuestion.h"
@@ -91,7 +92,7 @@ protected:
     [[nodiscard]] int activeIndex() const { return m_window->manager().stack()->ActiveIndex(); }
     [[nodiscard]] QString message() const
     {
-        return m_window->statusBarPanels()->panelText(TMainStatusBar::MessagePanel);
+        return statusPanels(*m_window)->panelText(TMainStatusBar::MessagePanel);
     }
     // Presses the keys the command is declared with, in the active panel's control.
     void press(const char *id)
@@ -282,7 +283,7 @@ TEST_F(ReferenceCommandsTest, GoToPathJumpsOrNamesWhatIsMissing)
     for (const RCase &c : cases) {
         SCOPED_TRACE(c.typed ? c.typed : "cancelled");
         placeCaret(0, offsetOf(0, "\"to\""));
-        m_window->statusBarPanels()->showMessage({});
+        statusPanels(*m_window)->showMessage({});
         m_question.answers.clear();
         if (c.typed)
             m_question.answers.push_back(QString::fromUtf8(c.typed));

@@ -1,4 +1,5 @@
 #include "WindowFixture.h"
+#include "WindowParts.h"
 #include "mainwindow/EditorManager.h"
 
 #include "config/XCConfig.h"
@@ -46,10 +47,7 @@ public:
         return m_bootText.indexOf(written);
     }
 
-    [[nodiscard]] QString counts() const
-    {
-        return m_window->statusBarPanels()->referenceCountsText();
-    }
+    [[nodiscard]] QString counts() const { return statusPanels(*m_window)->referenceCountsText(); }
 
     // Lets the re-check's timer run until the status bar shows `expected`.
     void waitForCounts(const QString &expected) const

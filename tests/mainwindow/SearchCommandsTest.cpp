@@ -1,4 +1,5 @@
 #include "WindowFixture.h"
+#include "WindowParts.h"
 #include "mainwindow/EditorManager.h"
 
 #include "dialogs/SearchDialogs.h"
@@ -91,7 +92,7 @@ protected:
     }
     [[nodiscard]] QString message() const
     {
-        return m_window->statusBarPanels()->panelText(TMainStatusBar::MessagePanel);
+        return statusPanels(*m_window)->panelText(TMainStatusBar::MessagePanel);
     }
     [[nodiscard]] QString selected(int index) const
     {
@@ -103,7 +104,7 @@ protected:
     }
     [[nodiscard]] Qt::CheckState ticked(int index) const
     {
-        const QAbstractItemModel *model = m_window->openFilesTree()->model();
+        const QAbstractItemModel *model = filesTreeOf(*m_window)->model();
         return model->index(index - 1, 0, model->index(0, 0))
             .data(Qt::CheckStateRole)
             .value<Qt::CheckState>();

@@ -1,4 +1,5 @@
 #include "WindowFixture.h"
+#include "WindowParts.h"
 #include "mainwindow/EditorManager.h"
 
 #include "config/XCConfig.h"
@@ -30,15 +31,15 @@ protected:
     }
     [[nodiscard]] QString shown() const
     {
-        return m_window->statusBarPanels()->panelText(TMainStatusBar::ValidationPanel);
+        return statusPanels(*m_window)->panelText(TMainStatusBar::ValidationPanel);
     }
     [[nodiscard]] int shownIndex() const
     {
-        return config()->indexOf(m_window->statusBarPanels()->checkShown());
+        return config()->indexOf(statusPanels(*m_window)->checkShown());
     }
     [[nodiscard]] bool drawnInvalid(int index) const
     {
-        return m_window->openFiles()->nodeState(index).invalid;
+        return openFilesOf(*m_window)->nodeState(index).invalid;
     }
     void setText(int index, const QString &text)
     {
@@ -46,7 +47,7 @@ protected:
     }
     void clickStatusPanel()
     {
-        QTest::mouseClick(m_window->statusBarPanels()->panel(TMainStatusBar::ValidationPanel),
+        QTest::mouseClick(statusPanels(*m_window)->panel(TMainStatusBar::ValidationPanel),
                           Qt::LeftButton);
     }
     [[nodiscard]] bool checked(const char *id) const
@@ -179,7 +180,7 @@ TEST_F(ValidationTest, SwitchingJsonChecksOffHidesResultsAndOnChecksAgain)
 TEST_F(ValidationTest, CreatedMissingFileIsCheckedFromItsFirstEdit)
 {
     startEnglish();
-    TOpenFilesTree *behaviour = m_window->openFiles();
+    TOpenFilesTree *behaviour = openFilesOf(*m_window);
     behaviour->nodeDoubleClicked(behaviour->nodeOf(3));
     ASSERT_TRUE(editor(3)->Shown());
     EXPECT_FALSE(documentAt(3)->validInfo().HasResult);
@@ -249,7 +250,7 @@ TEST_F(ValidationTest, TreeClickShowsTheFilesResultAndAHiddenPanelIsNotEntered)
     startEnglish();
     activate(1);
     editor(2)->ensureEdit()->insertAt(QStringLiteral("}"), 0, 0);
-    TOpenFilesTree *behaviour = m_window->openFiles();
+    TOpenFilesTree *behaviour = openFilesOf(*m_window);
     behaviour->nodeClicked(behaviour->nodeOf(2));
     EXPECT_EQ(shown(), QStringLiteral("JSON: <}> (1:1)"));
     EXPECT_EQ(shownIndex(), 2);

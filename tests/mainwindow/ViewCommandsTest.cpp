@@ -1,4 +1,5 @@
 #include "mainwindow/ViewCommands.h"
+#include "WindowParts.h"
 
 #include "WindowFixture.h"
 #include "config/XCConfig.h"
@@ -94,16 +95,16 @@ TEST_F(ViewCommandsTest, ThemeCommandsRecolourWindowTreeAndEveryPanelAndKeepText
         EXPECT_EQ(role(m_window.get(), QPalette::Window), c.main);
         EXPECT_EQ(role(m_window->menuBar(), QPalette::Window), c.main);
         EXPECT_EQ(role(m_window->menuBar(), QPalette::ButtonText), c.mainText);
-        EXPECT_EQ(role(m_window->statusBarPanels(), QPalette::Window), c.main);
-        EXPECT_EQ(role(m_window->statusBarPanels()->panel(TMainStatusBar::MessagePanel),
-                       QPalette::Window),
-                  c.main);
-        EXPECT_EQ(role(m_window->editorArea(), QPalette::Window), c.panelMain);
+        EXPECT_EQ(role(statusPanels(*m_window), QPalette::Window), c.main);
+        EXPECT_EQ(
+            role(statusPanels(*m_window)->panel(TMainStatusBar::MessagePanel), QPalette::Window),
+            c.main);
+        EXPECT_EQ(role(editorAreaOf(*m_window), QPalette::Window), c.panelMain);
         EXPECT_EQ(role(m_window->manager().stack(), QPalette::Window), c.panelMain);
         auto *splitter = m_window->findChild<QSplitter *>(QStringLiteral("VMainSplitter"));
         ASSERT_NE(splitter, nullptr);
         EXPECT_EQ(role(splitter->handle(1), QPalette::Window), c.splitter);
-        EXPECT_EQ(role(m_window->openFilesTree(), QPalette::Base), c.tree);
+        EXPECT_EQ(role(filesTreeOf(*m_window), QPalette::Base), c.tree);
         const std::vector<TEditor *> panels = madePanels(m_window->manager().stack());
         ASSERT_FALSE(panels.empty());
         for (TEditor *panel : panels) {

@@ -1,4 +1,5 @@
 #include "mainwindow/WindowCommands.h"
+#include "WindowParts.h"
 #include "mainwindow/HelpCommands.h"
 
 #include "WindowFixture.h"
@@ -229,7 +230,7 @@ TEST_F(WindowCommandsTest, StatusPanelsFollowTheCaretSelectionAndEditMode)
 {
     start();
     TXCSynEditor *edit = showText(1, u"{ \"a\": 1 }\r\nЖук"_qs);
-    TMainStatusBar *bar = m_window->statusBarPanels();
+    TMainStatusBar *bar = statusPanels(*m_window);
     struct Row
     {
         const char *name;
