@@ -1,7 +1,7 @@
 #include "associations/DesktopRegistration.h"
 
 #include "associations/FileTypes.h"
-#include "system/AtomicWrite.h"
+#include "platform/AtomicWrite.h"
 
 #include <QDir>
 #include <QFile>
@@ -43,7 +43,7 @@ Result<void> writeFile(const QString &fileName, const QByteArray &bytes)
 {
     const QString folder = QFileInfo(fileName).absolutePath();
     if (!QDir().mkpath(folder))
-        return Failure{TextId::MsgCannotCreateFolder, folder};
+        return Failure{FailureCode::CannotCreateFolder, folder};
     return writeFileAtomically(fileName, bytes);
 }
 

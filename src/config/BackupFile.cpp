@@ -1,6 +1,6 @@
 #include "config/BackupFile.h"
 
-#include "system/AtomicWrite.h"
+#include "platform/AtomicWrite.h"
 
 #include <QFile>
 #include <QFileInfo>

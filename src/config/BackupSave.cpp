@@ -9,7 +9,7 @@ namespace {
 
 Failure moveFailure(const QString &from, const QString &to, const QFile &file)
 {
-    return Failure{TextId::MsgCannotMove,
+    return Failure{FailureCode::CannotMove,
                    from + QStringLiteral(" -> ") + to + QStringLiteral(": ") + file.errorString()};
 }
 
@@ -42,7 +42,7 @@ Result<void> replaceKeepingBackup(const QString &fileName, const QString &newFil
 
     if (QFileInfo(backup).isDir()) {
         QFile::remove(newFile);
-        return Failure{TextId::MsgBackupIsFolder, backup};
+        return Failure{FailureCode::BackupIsFolder, backup};
     }
     // An older backup steps aside first, so that it can come back if a later move fails.
     QString previousBackup;

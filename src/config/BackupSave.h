@@ -1,6 +1,6 @@
 #pragma once
 
-#include "system/Result.h"
+#include "base/Result.h"
 
 #include <QString>
 

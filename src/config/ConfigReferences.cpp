@@ -1,6 +1,6 @@
 #include "config/ConfigReferences.h"
 
-#include "config/FileKind.h"
+#include "base/FileKind.h"
 
 #include <algorithm>
 #include <cstring>

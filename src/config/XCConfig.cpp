@@ -5,8 +5,8 @@
 #include "config/ConfigInformation.h"
 #include "config/OutsideFolder.h"
 #include "document/FileDocument.h"
+#include "platform/AtomicWrite.h"
 #include "platform/SameFile.h"
-#include "system/AtomicWrite.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -108,7 +108,7 @@ bool TXCConfig::BackupFile(const FileDocument *document, bool ByCopy)
 Result<void> TXCConfig::ReloadFile(FileDocument *document, bool FromBackup)
 {
     if (indexOf(document) < 0)
-        return Failure{TextId::MsgNoSuchEntry, {}};
+        return Failure{FailureCode::NoSuchEntry, {}};
     const QString backup = backupFileName(document->fileName());
     if (FromBackup && QFileInfo::exists(backup))
         return document->loadFrom(backup);
@@ -118,7 +118,7 @@ Result<void> TXCConfig::ReloadFile(FileDocument *document, bool FromBackup)
 Result<void> TXCConfig::reloadFileAs(FileDocument *document, TXCEncoding Encoding)
 {
     if (indexOf(document) < 0)
-        return Failure{TextId::MsgNoSuchEntry, {}};
+        return Failure{FailureCode::NoSuchEntry, {}};
     const Result<void> loaded = document->load({Encoding, false, m_maxFileSize});
     // The encoding chosen holds even when the file could not be read: it is the one the next
     // save writes.
@@ -137,7 +137,7 @@ Result<void> TXCConfig::saveWithBackup(FileDocument *document)
     // file, its backup and the document as they were.
     const QString fresh = freshSiblingName(fileName, QStringLiteral(".saving"));
     if (fresh.isEmpty())
-        return Failure{TextId::MsgSystemReason, fileName};
+        return Failure{FailureCode::SystemReason, fileName};
     if (const Result<void> written = writeFileAtomically(fresh, bytes.value()); !written) {
         QFile::remove(fresh);
         return written;
@@ -155,7 +155,7 @@ Result<void> TXCConfig::SaveFile(FileDocument *document, const QString &NewName,
                                  bool WithBackup)
 {
     if (indexOf(document) < 0)
-        return Failure{TextId::MsgNoSuchEntry, {}};
+        return Failure{FailureCode::NoSuchEntry, {}};
     UpdateDateInConfig(document, WithBackup, AsCopy);
     const QString fileName = document->fileName();
     Result<void> written;

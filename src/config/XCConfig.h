@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/Result.h"
 #include "document/TextCodec.h"
-#include "system/Result.h"
 #include "validation/Validation.h"
 
 #include <QHash>

@@ -1,8 +1,7 @@
 #include "document/FileDocument.h"
 
+#include "platform/AtomicWrite.h"
 #include "platform/RegularFile.h"
-#include "settings/FailureText.h"
-#include "system/AtomicWrite.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -71,11 +70,6 @@ void FileDocument::setMissing()
     setWithoutText(State::Missing, {});
 }
 
-QString FileDocument::readError() const
-{
-    return failureText(m_readError);
-}
-
 void FileDocument::setUnreadable(const Failure &reason)
 {
     setWithoutText(State::Unreadable, reason);
@@ -104,7 +98,7 @@ Result<void> FileDocument::load(const TextReadOptions &options)
             setEncoding(encodingByName(m_fileName, options));
             setMissing();
         }
-        return Failure{TextId::MsgSystemReason, qt_error_string(ENOENT)};
+        return Failure{FailureCode::SystemReason, qt_error_string(ENOENT)};
     }
     const Result<QByteArray> bytes = readFileBytes(m_fileName, options.maxFileSize);
     if (!bytes) {
@@ -181,14 +175,14 @@ void FileDocument::setModified(bool modified)
 Result<QByteArray> FileDocument::bytesToSave() const
 {
     if (m_state == State::Unreadable)
-        return Failure{TextId::MsgNotRead, readError()};
+        return Failure{FailureCode::NotRead, m_readError.detail, -1, m_readError.code};
     // Bytes that did not decode show as replacement characters; writing those back would
     // destroy the original bytes, so the user has to reload in the right encoding or remove
     // them first.
     if (m_undecodable) {
         const qsizetype position = m_text.indexOf(QChar::ReplacementCharacter);
         if (position >= 0)
-            return Failure{TextId::MsgUndecodableBytes, encodingName(m_encoding), position};
+            return Failure{FailureCode::UndecodableBytes, encodingName(m_encoding), position};
     }
     return encodeText(m_text, m_encoding);
 }
@@ -200,7 +194,7 @@ Result<void> FileDocument::save(const QString &fileName, bool asCopy)
         return bytes.failure();
     const QString folder = QFileInfo(fileName).absolutePath();
     if (!QDir().mkpath(folder))
-        return Failure{TextId::MsgCannotCreateFolder, folder};
+        return Failure{FailureCode::CannotCreateFolder, folder};
     if (const Result<void> written = writeFileAtomically(fileName, bytes.value()); !written)
         return written;
     if (!asCopy)

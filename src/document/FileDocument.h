@@ -1,9 +1,9 @@
 #pragma once
 
-#include "config/FileKind.h"
-#include "config/TextEncoding.h"
+#include "base/FileKind.h"
+#include "base/Result.h"
+#include "base/TextEncoding.h"
 #include "document/TextCodec.h"
-#include "system/Result.h"
 #include "validation/Validation.h"
 
 #include <QObject>
@@ -53,9 +53,7 @@ public:
     void setReferences(QStringList references) { m_references = std::move(references); }
 
     [[nodiscard]] State state() const { return m_state; }
-    // Why the file could not be read, when it is Unreadable: the text in the current language,
-    // and the failure itself for any other.
-    [[nodiscard]] QString readError() const;
+    // Why the file could not be read, when it is Unreadable.
     [[nodiscard]] const Failure &readFailure() const { return m_readError; }
     // Whether the text may change: not while a file that exists is unread.
     [[nodiscard]] bool isEditable() const { return m_state != State::Unreadable; }

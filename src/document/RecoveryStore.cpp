@@ -1,7 +1,7 @@
 #include "document/RecoveryStore.h"
 
 #include "document/FileDocument.h"
-#include "system/AtomicWrite.h"
+#include "platform/AtomicWrite.h"
 #include "system/FatalSignals.h"
 
 #include <QCryptographicHash>

@@ -1,6 +1,6 @@
 #include "document/TextCodec.h"
 
-#include "config/FileKind.h"
+#include "base/FileKind.h"
 #include "platform/AnsiCodePage.h"
 
 #include <QFile>
@@ -79,7 +79,7 @@ Result<QByteArray> encodeText(QStringView text, TXCEncoding encoding)
     QByteArray bytes;
     qsizetype position = -1;
     if (!encodeAnsi(text, bytes, &position))
-        return Failure{TextId::MsgAnsiCannotHold,
+        return Failure{FailureCode::AnsiCannotHold,
                        text.mid(position, 1).toString() + QStringLiteral(" (") +
                            QString::fromLatin1(ansiCodePageName()) + QLatin1Char(')'),
                        position};

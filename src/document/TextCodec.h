@@ -1,8 +1,8 @@
 #pragma once
 
-#include "config/TextEncoding.h"
+#include "base/Result.h"
+#include "base/TextEncoding.h"
 #include "platform/RegularFile.h"
-#include "system/Result.h"
 
 #include <QByteArray>
 #include <QString>

@@ -8,6 +8,7 @@
 #include "editors/LongLineNotice.h"
 #include "editors/SchemeLexer.h"
 #include "editors/XCSynEditor.h"
+#include "settings/FailureText.h"
 #include "settings/Language.h"
 
 #include <QLabel>
@@ -404,7 +405,9 @@ void TEditor::showDocumentState()
     const bool unreadable = m_document && m_document->state() == FileDocument::State::Unreadable;
     m_readError->setVisible(unreadable);
     if (unreadable)
-        m_readError->setText(localized(TextId::MsgNotRead).arg(m_document->readError()));
+        m_readError->setText(
+            failureText(Failure{FailureCode::NotRead, m_document->readFailure().detail, -1,
+                                m_document->readFailure().code}));
     if (m_edit)
         m_edit->setReadOnly(!m_document || !m_document->isEditable());
     layoutChildren();

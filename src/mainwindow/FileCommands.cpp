@@ -168,8 +168,8 @@ QString TFileCommands::failureReason(const RSaveFailure &failure, const QString 
 {
     const Failure &reason = failure.Reason;
     QString text = failureText(reason);
-    if (reason.position >= 0 &&
-        (reason.text == TextId::MsgAnsiCannotHold || reason.text == TextId::MsgUndecodableBytes))
+    if (reason.position >= 0 && (reason.code == FailureCode::AnsiCannotHold ||
+                                 reason.code == FailureCode::UndecodableBytes))
         text += localized(TextId::MsgAtLine).arg(lineOfPosition(documentText, reason.position));
     return text;
 }

@@ -1,9 +1,9 @@
 #include "mainwindow/UiTexts.h"
 
+#include "base/Result.h"
 #include "config/XCConfig.h"
 #include "settings/FailureText.h"
 #include "settings/Language.h"
-#include "system/Result.h"
 
 #include <QStringList>
 

@@ -16,7 +16,7 @@ namespace {
 
 Failure tooLarge(qint64 size)
 {
-    return Failure{TextId::MsgFileTooLarge, QString::number(size)};
+    return Failure{FailureCode::FileTooLarge, QString::number(size)};
 }
 
 #ifdef Q_OS_UNIX
@@ -25,16 +25,16 @@ Failure openFailure(int error)
 {
     switch (error) {
     case ELOOP:
-        return Failure{TextId::MsgSymlinkLoop, {}};
+        return Failure{FailureCode::SymlinkLoop, {}};
     case EACCES:
     case EPERM:
-        return Failure{TextId::MsgPermissionDenied, {}};
+        return Failure{FailureCode::PermissionDenied, {}};
     case ENXIO: // a socket, or a device without a driver
     case ENODEV:
     case EISDIR:
-        return Failure{TextId::MsgNotRegularFile, {}};
+        return Failure{FailureCode::NotRegularFile, {}};
     default:
-        return Failure{TextId::MsgSystemReason, qt_error_string(error)};
+        return Failure{FailureCode::SystemReason, qt_error_string(error)};
     }
 }
 
@@ -71,9 +71,9 @@ Result<QByteArray> readRegularFile(const QString &fileName, qint64 maxSize)
         return openFailure(errno);
     struct stat status = {};
     if (::fstat(file.fd(), &status) != 0)
-        return Failure{TextId::MsgSystemReason, qt_error_string(errno)};
+        return Failure{FailureCode::SystemReason, qt_error_string(errno)};
     if (!S_ISREG(status.st_mode))
-        return Failure{TextId::MsgNotRegularFile, {}};
+        return Failure{FailureCode::NotRegularFile, {}};
     if (status.st_size > maxSize)
         return tooLarge(status.st_size);
 
@@ -95,7 +95,7 @@ Result<QByteArray> readRegularFile(const QString &fileName, qint64 maxSize)
         if (got < 0) {
             if (errno == EINTR)
                 continue;
-            return Failure{TextId::MsgSystemReason, qt_error_string(errno)};
+            return Failure{FailureCode::SystemReason, qt_error_string(errno)};
         }
         if (got == 0)
             break;
@@ -124,15 +124,15 @@ Result<QByteArray> readRegularFile(const QString &fileName, qint64 maxSize)
 {
     const QFileInfo info(fileName);
     if (info.exists() && !info.isFile())
-        return Failure{TextId::MsgNotRegularFile, {}};
+        return Failure{FailureCode::NotRegularFile, {}};
     if (info.size() > maxSize)
         return tooLarge(info.size());
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
-        return Failure{TextId::MsgSystemReason, file.errorString()};
+        return Failure{FailureCode::SystemReason, file.errorString()};
     QByteArray bytes = file.read(maxSize + 1);
     if (file.error() != QFileDevice::NoError)
-        return Failure{TextId::MsgSystemReason, file.errorString()};
+        return Failure{FailureCode::SystemReason, file.errorString()};
     if (bytes.size() > maxSize)
         return tooLarge(bytes.size());
     return bytes;

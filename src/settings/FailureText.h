@@ -1,8 +1,12 @@
 #pragma once
 
-#include "system/Result.h"
+#include "base/Result.h"
+#include "settings/TextId.h"
 
 #include <QString>
+
+// The text of the language table that words a failure.
+[[nodiscard]] TextId failureTextId(FailureCode code);
 
 // Why something failed, in the current interface language: the failure's text with its detail.
 [[nodiscard]] QString failureText(const Failure &failure);

@@ -1,9 +1,9 @@
 #include "settings/Settings.h"
 
+#include "platform/AtomicWrite.h"
 #include "platform/DataFolder.h"
 #include "settings/Language.h"
 #include "settings/SettingsSchema.h"
-#include "system/AtomicWrite.h"
 #include "json/JsonReader.h"
 
 #include <QDir>
@@ -204,6 +204,6 @@ Result<void> TSettings::Save()
     m_current = buildSettingsDocument(m_options.values());
     const QString folder = QFileInfo(m_filePath).absolutePath();
     if (!QDir().mkpath(folder))
-        return Failure{TextId::MsgCannotCreateFolder, folder};
+        return Failure{FailureCode::CannotCreateFolder, folder};
     return writeFileAtomically(m_filePath, serializeSettingsDocument(m_current));
 }

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "base/Result.h"
 #include "settings/Options.h"
 #include "settings/SettingsDocument.h"
 #include "settings/SettingsTarget.h"
-#include "system/Result.h"
 
 #include <QString>
 

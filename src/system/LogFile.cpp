@@ -1,8 +1,8 @@
 #include "system/LogFile.h"
 
 #include "platform/AnsiCodePage.h"
+#include "platform/AtomicWrite.h"
 #include "platform/RegularFile.h"
-#include "system/AtomicWrite.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -34,7 +34,7 @@ Result<void> appendToLogFile(const QString &fileName, const QString &text)
 {
     const QFileInfo info(fileName);
     if (!QDir().mkpath(info.absolutePath()))
-        return Failure{TextId::MsgCannotCreateFolder,
+        return Failure{FailureCode::CannotCreateFolder,
                        QDir::toNativeSeparators(info.absolutePath())};
     QByteArray bytes;
     if (info.exists()) {

@@ -1,6 +1,6 @@
 #include "thesaurus/Thesaurus.h"
 
-#include "system/AtomicWrite.h"
+#include "platform/AtomicWrite.h"
 #include "thesaurus/BuiltinThesaurus.h"
 #include "thesaurus/ThesaurusBlockNames.h"
 #include "thesaurus/VersionCompare.h"
@@ -56,13 +56,13 @@ Result<void> writeThesaurusFile(const QString &fileName, const QByteArray &bytes
     // On the first start the data folder does not exist yet.
     const QString folder = QFileInfo(fileName).absolutePath();
     if (!QDir().mkpath(folder))
-        return Failure{TextId::MsgCannotCreateFolder, QDir::toNativeSeparators(folder)};
+        return Failure{FailureCode::CannotCreateFolder, QDir::toNativeSeparators(folder)};
     const Result<void> written = writeFileAtomically(fileName, bytes);
     if (!written) {
         // The reason alone would not say which file it concerns.
-        return Failure{TextId::MsgSystemReason, QDir::toNativeSeparators(fileName) +
-                                                    QStringLiteral(": ") +
-                                                    written.failure().detail};
+        return Failure{FailureCode::SystemReason, QDir::toNativeSeparators(fileName) +
+                                                      QStringLiteral(": ") +
+                                                      written.failure().detail};
     }
     return written;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/Result.h"
 #include "settings/Language.h"
-#include "system/Result.h"
 #include "thesaurus/ThesaurusItems.h"
 #include "json/JsonReader.h"
 #include "json/TextHash.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "config/FileKind.h"
+#include "base/FileKind.h"
 #include "json/JsonReader.h"
 
 #include <QByteArrayView>

@@ -91,7 +91,7 @@ TEST(CheckCommandSizeLimit, MaxSizeDecidesWhetherAFileIsRead)
     const QByteArray text = "{ \"a\": 1 }";
     const QString file = writeFile(folder.path(), "@xvm.xc", text);
     const QString tooLarge =
-        failureText(Failure{TextId::MsgFileTooLarge, QString::number(text.size())}, liEnglish);
+        failureText(Failure{FailureCode::FileTooLarge, QString::number(text.size())}, liEnglish);
     const struct
     {
         const char *name;

@@ -163,7 +163,7 @@ TEST_F(ConfigWalk, UnreadableFileDoesNotHideLaterFiles)
     QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     EXPECT_EQ(relativeNames(information), (QStringList{"@xvm.xc", "locked.xc", "b.xc", "c.xc"}));
     EXPECT_TRUE(information.Items[1].Unreadable);
-    EXPECT_EQ(information.Items[1].ReadError.text, TextId::MsgPermissionDenied);
+    EXPECT_EQ(information.Items[1].ReadError.code, FailureCode::PermissionDenied);
     EXPECT_FALSE(information.Items[2].Unreadable);
 }
 
@@ -195,7 +195,7 @@ TEST_F(ConfigWalk, HostileEntriesAreUnreadableWithTheirReasonAndTheWalkGoesOn)
         const TXCFileInformation &entry = information.Items[size_t(index)];
         EXPECT_FALSE(entry.Missing);
         EXPECT_TRUE(entry.Unreadable);
-        EXPECT_EQ(entry.ReadError.text, row.reason);
+        EXPECT_EQ(entry.ReadError.code, row.reason);
         if (!row.detail.isEmpty()) {
             EXPECT_EQ(entry.ReadError.detail, row.detail);
         }

@@ -1,5 +1,5 @@
+#include "base/FileKind.h"
 #include "config/ConfigReferences.h"
-#include "config/FileKind.h"
 #include "support/TestFolders.h"
 
 #include <QDirIterator>

@@ -146,7 +146,7 @@ TEST_F(XCConfigTest, AFileThatCouldNotBeReadIsNeverSaved)
     EXPECT_TRUE(QFileInfo(a).isDir());
     const Result<void> saved = m_config.SaveFile(m_config.documentAt(1), {}, false, false);
     ASSERT_FALSE(saved.ok());
-    EXPECT_EQ(saved.failure().text, TextId::MsgNotRead);
+    EXPECT_EQ(saved.failure().code, FailureCode::NotRead);
 }
 
 // A file that has grown past the size limit the configuration was loaded with is refused on
@@ -163,10 +163,10 @@ TEST_F(XCConfigTest, ReloadsKeepTheSizeLimitOfTheLoad)
 
     const Result<void> reloaded = m_config.ReloadFile(m_config.documentAt(1), false);
     ASSERT_FALSE(reloaded.ok());
-    EXPECT_EQ(reloaded.failure().text, TextId::MsgFileTooLarge);
+    EXPECT_EQ(reloaded.failure().code, FailureCode::FileTooLarge);
     const Result<void> reloadedAs = m_config.reloadFileAs(m_config.documentAt(1), xeUTF8);
     ASSERT_FALSE(reloadedAs.ok());
-    EXPECT_EQ(reloadedAs.failure().text, TextId::MsgFileTooLarge);
+    EXPECT_EQ(reloadedAs.failure().code, FailureCode::FileTooLarge);
     EXPECT_EQ(m_config.documentAt(1)->text(), u"{ \"a\": 1 }\r\n") << "the text read before stays";
 }
 

@@ -169,14 +169,14 @@ TEST_F(FileDocumentTest, AFileThatCouldNotBeReadIsNeverWrittenOver)
     FileDocument document(fileName);
     EXPECT_FALSE(document.load({}).ok());
     EXPECT_EQ(document.state(), FileDocument::State::Unreadable);
-    EXPECT_FALSE(document.readError().isEmpty());
+    EXPECT_EQ(document.readFailure().code, FailureCode::NotRegularFile);
     EXPECT_FALSE(document.isEditable());
 
     document.replace(0, 0, u"typed");
     EXPECT_TRUE(document.text().isEmpty()) << "read-only";
     const Result<void> saved = document.save(path(u"elsewhere.xc"_qs), false);
     ASSERT_FALSE(saved.ok());
-    EXPECT_EQ(saved.failure().text, TextId::MsgNotRead);
+    EXPECT_EQ(saved.failure().code, FailureCode::NotRead);
     EXPECT_FALSE(QFile::exists(path(u"elsewhere.xc"_qs)));
 }
 
@@ -204,7 +204,7 @@ TEST_F(FileDocumentTest, BytesThatDidNotDecodeAreNeverWrittenOverSilently)
         document.replace(0, 0, u" ");
         const Result<void> saved = document.save(fileName, false);
         ASSERT_FALSE(saved.ok());
-        EXPECT_EQ(saved.failure().text, TextId::MsgUndecodableBytes);
+        EXPECT_EQ(saved.failure().code, FailureCode::UndecodableBytes);
         EXPECT_EQ(readAll(fileName), row.bytes);
         EXPECT_TRUE(document.isModified());
 
@@ -225,7 +225,7 @@ TEST_F(FileDocumentTest, AFailedSaveLeavesTheFileWholeAndTheDocumentModified)
 
     const Result<void> ansi = document.save(fileName, false);
     ASSERT_FALSE(ansi.ok()) << "the ANSI code page cannot hold Cyrillic here";
-    EXPECT_EQ(ansi.failure().text, TextId::MsgAnsiCannotHold);
+    EXPECT_EQ(ansi.failure().code, FailureCode::AnsiCannotHold);
     EXPECT_EQ(readAll(fileName), "old");
     EXPECT_TRUE(document.isModified());
 
@@ -239,7 +239,7 @@ TEST_F(FileDocumentTest, AFailedSaveLeavesTheFileWholeAndTheDocumentModified)
     write(u"plain"_qs, "x");
     const Result<void> noFolder = document.save(path(u"plain/sub/a.xc"_qs), false);
     ASSERT_FALSE(noFolder.ok());
-    EXPECT_EQ(noFolder.failure().text, TextId::MsgCannotCreateFolder);
+    EXPECT_EQ(noFolder.failure().code, FailureCode::CannotCreateFolder);
     EXPECT_TRUE(document.isModified());
 
     ASSERT_TRUE(document.save(path(u"new/deeper/a.xc"_qs), false).ok())

@@ -109,7 +109,7 @@ TEST(TextCodec, AnsiRefusesWhatItCannotHoldAndNamesWhere)
 {
     const Result<QByteArray> bytes = encodeText(u"ab\u4E2Dc"_qs, xeANSI);
     ASSERT_FALSE(bytes.ok());
-    EXPECT_EQ(bytes.failure().text, TextId::MsgAnsiCannotHold);
+    EXPECT_EQ(bytes.failure().code, FailureCode::AnsiCannotHold);
     EXPECT_EQ(bytes.failure().position, 2);
 }
 
@@ -125,10 +125,10 @@ TEST(TextCodec, ReadingAFileGivesItsTextOrTheSystemsReason)
 
     const Result<DecodedText> folderRead = readTextFile(folder.path(), {});
     ASSERT_FALSE(folderRead.ok());
-    EXPECT_EQ(folderRead.failure().text, TextId::MsgNotRegularFile);
+    EXPECT_EQ(folderRead.failure().code, FailureCode::NotRegularFile);
     const Result<DecodedText> goneRead = readTextFile(folder.filePath(u"gone.xc"_qs), {});
     ASSERT_FALSE(goneRead.ok());
-    EXPECT_EQ(goneRead.failure().text, TextId::MsgSystemReason);
+    EXPECT_EQ(goneRead.failure().code, FailureCode::SystemReason);
     EXPECT_FALSE(goneRead.failure().detail.isEmpty());
 }
 

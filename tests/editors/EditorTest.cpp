@@ -3,6 +3,7 @@
 #include "document/FileDocument.h"
 #include "editors/Editors.h"
 #include "editors/XCSynEditor.h"
+#include "settings/FailureText.h"
 #include "support/TestFolders.h"
 
 #include <QApplication>
@@ -256,7 +257,7 @@ TEST_F(EditorTest, AFileThatCouldNotBeReadShowsWhyAndTakesNoTyping)
     const auto *banner = m_editor->findChild<QLabel *>(u"lReadError0"_qs);
     ASSERT_NE(banner, nullptr);
     EXPECT_TRUE(banner->isVisible());
-    EXPECT_TRUE(banner->text().contains(document.readError()));
+    EXPECT_TRUE(banner->text().contains(failureText(document.readFailure())));
     EXPECT_TRUE(m_editor->ensureEdit()->isReadOnly());
     m_editor->ensureEdit()->setFocus();
     QTest::keyClicks(m_editor->ensureEdit(), u"typed"_qs);

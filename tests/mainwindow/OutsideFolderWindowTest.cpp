@@ -259,7 +259,7 @@ TEST_F(SizeLimitTest, FilesAboveTheOptionsLimitAreNotRead)
     ASSERT_EQ(m_window->manager().config()->count(), 3);
     const FileDocument *big = documentAt(1);
     EXPECT_EQ(big->state(), FileDocument::State::Unreadable);
-    EXPECT_EQ(big->readFailure().text, TextId::MsgFileTooLarge);
+    EXPECT_EQ(big->readFailure().code, FailureCode::FileTooLarge);
     EXPECT_NE(documentAt(2)->state(), FileDocument::State::Unreadable);
 }
 

@@ -302,7 +302,7 @@ TEST_F(SettingsFile, AFailedSaveGivesTheSystemReasonAndKeepsThePreviousFile)
     if (!saved)
         GTEST_SKIP() << "this system cannot limit the size of a file";
     ASSERT_FALSE(saved->ok());
-    EXPECT_EQ(saved->failure().text, TextId::MsgSystemReason);
+    EXPECT_EQ(saved->failure().code, FailureCode::SystemReason);
     EXPECT_EQ(saved->failure().detail, qt_error_string(EFBIG));
     EXPECT_EQ(readAll(settingsPath()), previous);
     EXPECT_EQ(entries(), QStringList{QStringLiteral("settings.tolvane")});

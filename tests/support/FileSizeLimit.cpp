@@ -12,7 +12,7 @@ QDataStream &operator<<(QDataStream &out, const Result<void> &result)
 {
     out << result.ok();
     if (!result.ok()) {
-        out << qint32(result.failure().text) << result.failure().detail
+        out << qint32(result.failure().code) << result.failure().detail
             << result.failure().position;
     }
     return out;
@@ -29,7 +29,7 @@ QDataStream &operator>>(QDataStream &in, Result<void> &result)
     qint32 text = 0;
     Failure failure;
     in >> text >> failure.detail >> failure.position;
-    failure.text = TextId(text);
+    failure.code = FailureCode(text);
     result = Result<void>(failure);
     return in;
 }

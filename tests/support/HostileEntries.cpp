@@ -43,31 +43,31 @@ HostileConfiguration::HostileConfiguration(const QString &folder) : m_folder(fol
     const auto at = [&folder](const char *name) {
         return QFile::encodeName(folder + u'/' + QLatin1String(name));
     };
-    const auto add = [this](const char *name, TextId reason, bool made, const char *why,
+    const auto add = [this](const char *name, FailureCode reason, bool made, const char *why,
                             const QString &detail = {}) {
         m_entries.push_back({QString::fromLatin1(name), reason, detail,
                              made ? QString() : QString::fromLatin1(why)});
     };
 
-    add("fifo.xc", TextId::MsgNotRegularFile, ::mkfifo(at("fifo.xc").constData(), 0600) == 0,
+    add("fifo.xc", FailureCode::NotRegularFile, ::mkfifo(at("fifo.xc").constData(), 0600) == 0,
         "mkfifo failed");
-    add("socket.xc", TextId::MsgNotRegularFile, makeSocket(folder + QStringLiteral("/socket.xc")),
+    add("socket.xc", FailureCode::NotRegularFile, makeSocket(folder + QStringLiteral("/socket.xc")),
         "no socket can be bound in the temporary folder");
-    add("zero.xc", TextId::MsgNotRegularFile,
+    add("zero.xc", FailureCode::NotRegularFile,
         QFile::link(QStringLiteral("/dev/zero"), folder + QStringLiteral("/zero.xc")),
         "no symbolic link to /dev/zero");
-    add("dir.xc", TextId::MsgNotRegularFile, QDir(folder).mkdir(QStringLiteral("dir.xc")),
+    add("dir.xc", FailureCode::NotRegularFile, QDir(folder).mkdir(QStringLiteral("dir.xc")),
         "cannot make a folder");
-    add("loop.xc", TextId::MsgSymlinkLoop,
+    add("loop.xc", FailureCode::SymlinkLoop,
         QFile::link(folder + QStringLiteral("/loop.xc"), folder + QStringLiteral("/loop.xc")),
         "no symbolic link loop");
-    add("huge.xc", TextId::MsgFileTooLarge,
+    add("huge.xc", FailureCode::FileTooLarge,
         ::truncate(writeFile(folder, QStringLiteral("huge.xc"), "{}").toLocal8Bit().constData(),
                    sparseSize) == 0,
         "no sparse file of 10 GB", QString::number(sparseSize));
     writeFile(folder, QStringLiteral("locked/inside.xc"), "{}");
     const bool locked = ::chmod(at("locked").constData(), 0) == 0;
-    add("locked/inside.xc", TextId::MsgPermissionDenied, locked && ::geteuid() != 0,
+    add("locked/inside.xc", FailureCode::PermissionDenied, locked && ::geteuid() != 0,
         ::geteuid() == 0 ? "root reads a file in a folder without permission"
                          : "cannot take the folder's permission away");
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/TextId.h"
+#include "base/Result.h"
 
 #include <QString>
 
@@ -16,7 +16,7 @@ public:
     struct Entry
     {
         QString relativeName;
-        TextId reason;
+        FailureCode reason;
         QString detail; // the failure's detail, when it has one
         // Why this entry cannot be made or cannot fail here; empty when it can.
         QString skip;

@@ -132,12 +132,12 @@ TEST(ThesaurusCreate, AFileThatCannotBeWrittenIsReportedAndNeverLeftHalfWritten)
             GTEST_SKIP() << "this system cannot limit the size of a file";
         ASSERT_FALSE(created->ok());
         const Failure expected =
-            c.folderFails ? Failure{TextId::MsgCannotCreateFolder,
+            c.folderFails ? Failure{FailureCode::CannotCreateFolder,
                                     QDir::toNativeSeparators(QFileInfo(fileName).absolutePath())}
-                          : Failure{TextId::MsgSystemReason, QDir::toNativeSeparators(fileName) +
-                                                                 QStringLiteral(": ") +
-                                                                 qt_error_string(EFBIG)};
-        EXPECT_EQ(created->failure().text, expected.text);
+                          : Failure{FailureCode::SystemReason, QDir::toNativeSeparators(fileName) +
+                                                                   QStringLiteral(": ") +
+                                                                   qt_error_string(EFBIG)};
+        EXPECT_EQ(created->failure().code, expected.code);
         EXPECT_EQ(created->failure().detail, expected.detail);
         EXPECT_EQ(readAll(fileName), c.present);
         EXPECT_EQ(

@@ -443,7 +443,7 @@ TEST(Thesaurus, StartUpMessageNamesTheFirstReasonOfAnIncompleteLoad)
     EXPECT_EQ(thesaurusLoadMessage(unread, liRussian),
               localized(TextId::MsgThesaurusUnreadable, liRussian));
     // Missing because the built-in file could not be written: the message says why.
-    unread.WriteFailure = Failure{TextId::MsgCannotCreateFolder, QStringLiteral("/data")};
+    unread.WriteFailure = Failure{FailureCode::CannotCreateFolder, QStringLiteral("/data")};
     EXPECT_EQ(thesaurusLoadMessage(unread, liRussian),
               localized(TextId::MsgThesaurusUnreadable, liRussian) + QStringLiteral("\r\n\r\n") +
                   localized(TextId::MsgCannotCreateFolder, liRussian).arg(u"/data"));

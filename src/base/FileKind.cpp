@@ -1,4 +1,4 @@
-#include "config/FileKind.h"
+#include "base/FileKind.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "config/TextEncoding.h"
+#include "base/TextEncoding.h"
 
 #include <QString>
 #include <QStringView>

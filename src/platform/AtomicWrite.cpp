@@ -1,4 +1,4 @@
-#include "system/AtomicWrite.h"
+#include "platform/AtomicWrite.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -14,7 +14,7 @@ namespace {
 
 Failure failureOf(const QFileDevice &file)
 {
-    return Failure{TextId::MsgSystemReason, file.errorString()};
+    return Failure{FailureCode::SystemReason, file.errorString()};
 }
 
 // The device is opened unbuffered so that every write reaches the system here: a buffered
@@ -40,7 +40,7 @@ Result<void> syncToDisk(const QSaveFile &file)
 #ifdef Q_OS_UNIX
     // EINVAL and EROFS only say that this kind of file cannot be synced.
     if (::fsync(file.handle()) != 0 && errno != EINVAL && errno != EROFS)
-        return Failure{TextId::MsgSystemReason, qt_error_string(errno)};
+        return Failure{FailureCode::SystemReason, qt_error_string(errno)};
 #else
     Q_UNUSED(file);
 #endif

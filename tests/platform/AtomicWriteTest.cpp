@@ -1,4 +1,4 @@
-#include "system/AtomicWrite.h"
+#include "platform/AtomicWrite.h"
 
 #include "support/FileSizeLimit.h"
 #include "support/TestFolders.h"
@@ -164,7 +164,7 @@ TEST(AtomicWrite, FailsWithTheSystemReasonWhereTheFileCannotBeMade)
             const Result<void> written =
                 replacement.into(folder.filePath(QString::fromUtf8(row.target)));
             ASSERT_FALSE(written.ok());
-            EXPECT_EQ(written.failure().text, TextId::MsgSystemReason);
+            EXPECT_EQ(written.failure().code, FailureCode::SystemReason);
             EXPECT_EQ(written.failure().detail, qt_error_string(row.error));
             EXPECT_EQ(entries(folder.path()), QStringList{QStringLiteral("plain")});
             EXPECT_EQ(readAll(folder.filePath(QStringLiteral("plain"))), OldText);
@@ -247,7 +247,7 @@ TEST(AtomicWrite, AWriteBeyondTheFileSizeLimitFailsAndKeepsTheOldFile)
                 continue;
             }
             ASSERT_FALSE(written->ok());
-            EXPECT_EQ(written->failure().text, TextId::MsgSystemReason);
+            EXPECT_EQ(written->failure().code, FailureCode::SystemReason);
             EXPECT_EQ(written->failure().detail, qt_error_string(EFBIG));
             expectOldFileWhole(target, before);
         }
