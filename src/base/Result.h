@@ -32,7 +32,7 @@ struct Failure
     qint64 position = -1; // UTF-16 offset into the text concerned, when there is one
     // What caused this failure, when another one did (why a file was not read); the detail is
     // then the cause's.
-    std::optional<FailureCode> cause;
+    std::optional<FailureCode> cause = std::nullopt;
 };
 
 template <typename T> class [[nodiscard]] Result
