@@ -14,7 +14,8 @@ public:
 
     explicit TMainSettingsTarget(TTreeWidth setTreeWidth);
 
-    void runCommand(TSettingsCommand command, TOptions &options) override;
+    void runCommand(const OptionDescriptor &option, const OptionAction &command,
+                    TOptions &options) override;
     void valueSet(QStringView path) override;
     void applyFont(TFontTarget target) override;
     void setFilesTreeWidth(int width) override;
