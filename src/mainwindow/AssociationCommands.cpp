@@ -3,7 +3,6 @@
 #include "mainwindow/MainActions.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/MessageBoxes.h"
-#include "mainwindow/OptionCommands.h"
 #include "settings/Language.h"
 #include "settings/Options.h"
 
@@ -16,7 +15,6 @@ TAssociationCommands::TAssociationCommands(TMain &window, TMainActions &actions)
 {
     actions.setHandlers(QStringLiteral("aAddToRegistry"), [this] { addToRegistry(); });
     actions.setHandlers(QStringLiteral("aDelFromRegistry"), [this] { removeFromRegistry(); });
-    registerOptionSwitch(actions, "aCheckRegistration", &TOptions::autoCheckRegistry);
 }
 
 TDesktopRegistration TAssociationCommands::registration() const

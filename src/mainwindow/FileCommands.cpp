@@ -93,15 +93,6 @@ void TFileCommands::registerAll(TMainActions &actions)
     actions.setHandlers(
         QStringLiteral("aBackupAll"), [this] { backupAll(); }, loaded);
     actions.setHandlers(QStringLiteral("aExit"), [this] { m_window.close(); });
-
-    actions.action(QStringLiteral("aUpdateDateInConfig"))->setCheckable(true);
-    actions.setHandlers(
-        QStringLiteral("aUpdateDateInConfig"),
-        [] { optionsSet().set(&TOptions::updateDateInConfig, !options().updateDateInConfig); },
-        [](QAction *action) {
-            action->setChecked(options().updateDateInConfig);
-            return true;
-        });
 }
 
 QString TFileCommands::failureReason(const RSaveFailure &failure, const QString &documentText)

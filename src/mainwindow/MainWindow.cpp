@@ -26,7 +26,6 @@
 #include "mainwindow/SearchCommands.h"
 #include "mainwindow/SettingsCommands.h"
 #include "mainwindow/StackCommands.h"
-#include "mainwindow/SyntaxCommands.h"
 #include "mainwindow/ThesaurusCommands.h"
 #include "mainwindow/TolvaneApplication.h"
 #include "mainwindow/UiTexts.h"
@@ -172,7 +171,6 @@ void TMain::registerCommands()
     auto *search = new TSearchCommands(*this, *m_actions);
     new TReferenceCommands(*this, *m_actions, *search->results());
     m_clientCommands = new TClientCommands(*this, *m_actions);
-    registerSyntaxCommands(*m_actions);
     m_stackCommands = std::make_unique<TStackCommands>(
         *m_actions, [this] { return config(); }, [this] { return editors(); },
         [this] { return m_editorArea->height(); });

@@ -7,7 +7,6 @@
 #include "mainwindow/MainActions.h"
 #include "mainwindow/MainStatusBar.h"
 #include "mainwindow/MainWindow.h"
-#include "mainwindow/OptionCommands.h"
 #include "settings/Language.h"
 #include "textmarks/TextMarks.h"
 
@@ -28,10 +27,6 @@ TRecognitionCommands::TRecognitionCommands(TMain &window, TMainActions &actions)
 void TRecognitionCommands::registerAll(TMainActions &actions)
 {
     actions.setHandlers(QStringLiteral("aXCRecognition"), {});
-    registerOptionSwitch(actions, "aFileLinks", &TOptions::fileLinks);
-    registerOptionSwitch(actions, "aPairedBrackets", &TOptions::pairedBrackets);
-    registerOptionSwitch(actions, "aRepeatedWords", &TOptions::repeatedWords);
-    registerOptionSwitch(actions, "aColorCodes", &TOptions::colorCodes);
     registerStyles(actions);
     registerPairedBracket(actions);
 }

@@ -9,7 +9,7 @@ class TFFont;
 class TMain;
 class TMainActions;
 
-// The View menu's editor switches, colour themes and fonts.
+// The View menu's fonts; its switches and colour themes are option commands.
 class TViewCommands
 {
 public:
@@ -27,8 +27,6 @@ public:
     void applyFontOption(TFontTarget target);
 
 private:
-    void registerSwitches(TMainActions &actions);
-    void registerThemes(TMainActions &actions);
     void registerFonts(TMainActions &actions);
 
     TMain &m_window;
