@@ -250,7 +250,7 @@ BENCHMARK(BM_ThesaurusIncludeChain)->Unit(benchmark::kMillisecond);
 class QuietTarget final : public TSettingsTarget
 {
 public:
-    void runCommand(TSettingsCommand, TOptions &) override {}
+    void runCommand(const OptionDescriptor &, const OptionAction &, TOptions &) override {}
     void valueSet(QStringView) override {}
     void applyFont(TFontTarget) override {}
     void setFilesTreeWidth(int) override {}

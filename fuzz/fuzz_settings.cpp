@@ -1,8 +1,8 @@
 #include "FuzzFile.h"
 #include "FuzzInput.h"
 
+#include "settings/OptionTable.h"
 #include "settings/Settings.h"
-#include "settings/SettingsCommandEffect.h"
 
 namespace {
 
@@ -11,9 +11,10 @@ namespace {
 class QuietTarget final : public TSettingsTarget
 {
 public:
-    void runCommand(TSettingsCommand command, TOptions &options) override
+    void runCommand(const OptionDescriptor &option, const OptionAction &command,
+                    TOptions &options) override
     {
-        applyCommandToOptions(command, options);
+        applyOptionCommand(option, command, options);
     }
     void valueSet(QStringView) override {}
     void applyFont(TFontTarget) override {}

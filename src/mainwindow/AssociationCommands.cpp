@@ -2,7 +2,6 @@
 
 #include "mainwindow/MainActions.h"
 #include "mainwindow/MessageBoxes.h"
-#include "mainwindow/OptionCommands.h"
 #include "settings/Language.h"
 #include "settings/Options.h"
 
@@ -17,7 +16,6 @@ TAssociationCommands::TAssociationCommands(TMainActions &actions, TMessageBoxes 
 {
     actions.setHandlers(QStringLiteral("aAddToRegistry"), [this] { addToRegistry(); });
     actions.setHandlers(QStringLiteral("aDelFromRegistry"), [this] { removeFromRegistry(); });
-    registerOptionSwitch(actions, "aCheckRegistration", &TOptions::autoCheckRegistry);
 }
 
 TDesktopRegistration TAssociationCommands::registration() const

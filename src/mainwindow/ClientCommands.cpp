@@ -6,7 +6,6 @@
 #include "mainwindow/FileDialogs.h"
 #include "mainwindow/MainActions.h"
 #include "mainwindow/MessageBoxes.h"
-#include "mainwindow/OptionCommands.h"
 #include "platform/ExecutableFolder.h"
 #include "settings/Language.h"
 #include "settings/Options.h"
@@ -44,12 +43,6 @@ void TClientCommands::registerAll(TMainActions &actions)
     actions.setHandlers(QStringLiteral("aSelectWOTPath"), [this] { selectWOTPath(); });
     actions.setHandlers(QStringLiteral("aSetWOTPath"), [this] { setWOTPath(); });
     actions.setHandlers(QStringLiteral("aWOTSearchOptions"), {});
-    for (const auto &[id, option] :
-         {std::pair{"aWOTSearchLocal", &TOptions::wotSearchLocal},
-          std::pair{"aWOTSearchGameCenter", &TOptions::wotSearchGameCenter},
-          std::pair{"aWOTSearchRegistry", &TOptions::wotSearchRegistry},
-          std::pair{"aWOTSearchCommonTest", &TOptions::wotSearchCommonTest}})
-        registerOptionSwitch(actions, id, option);
 }
 
 void TClientCommands::chooseAtStartup(bool settingsNew)

@@ -133,13 +133,4 @@ void EditCommands::registerAll(TMainActions &actions)
             },
             [activeEdit](QAction *) { return activeEdit() != nullptr; });
     }
-    QAction *grouping = actions.action(QStringLiteral("aOperationGrouping"));
-    grouping->setCheckable(true);
-    actions.setHandlers(
-        QStringLiteral("aOperationGrouping"),
-        [grouping] { optionsSet().set(&TOptions::groupOperations, grouping->isChecked()); },
-        [](QAction *action) {
-            action->setChecked(options().groupOperations);
-            return true;
-        });
 }

@@ -10,7 +10,6 @@
 #include "settings/Options.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QFileInfo>
 #include <QMenu>
 
@@ -21,18 +20,13 @@ struct REncodingIds
     TXCEncoding encoding;
     const char *reloadOne;
     const char *reloadAll;
-    const char *defaultChoice;
     const char *switchTo;
-    const char *name;
 };
 
 constexpr REncodingIds encodingIds[] = {
-    {xeANSI, "aLoadFileAsANSI", "aLoadAllFilesAsANSI", "aANSICodePage", "aChangeEncodingToANSI",
-     "ANSI"},
-    {xeUnicode, "aLoadFileAsUnicode", "aLoadAllFilesAsUnicode", "aUnicodeCodePage",
-     "aChangeEncodingToUnicode", "Unicode"},
-    {xeUTF8, "aLoadFileAsUTF8", "aLoadAllFilesAsUTF8", "aUTF8CodePage", "aChangeEncodingToUTF8",
-     "UTF-8"},
+    {xeANSI, "aLoadFileAsANSI", "aLoadAllFilesAsANSI", "aChangeEncodingToANSI"},
+    {xeUnicode, "aLoadFileAsUnicode", "aLoadAllFilesAsUnicode", "aChangeEncodingToUnicode"},
+    {xeUTF8, "aLoadFileAsUTF8", "aLoadAllFilesAsUTF8", "aChangeEncodingToUTF8"},
 };
 
 } // namespace
@@ -62,7 +56,6 @@ void TEncodingCommands::registerAll(TMainActions &actions)
 {
     const auto activePanel = [this](QAction *) { return m_editors.activeDocument() != nullptr; };
     const auto loaded = [this](QAction *) { return config() != nullptr; };
-    auto *defaults = new QActionGroup(actions.action(QStringLiteral("aCodePageDefault")));
     for (const REncodingIds &ids : encodingIds) {
         const TXCEncoding encoding = ids.encoding;
         actions.setHandlers(
@@ -70,28 +63,9 @@ void TEncodingCommands::registerAll(TMainActions &actions)
             activePanel);
         actions.setHandlers(
             QString::fromLatin1(ids.reloadAll), [this, encoding] { reloadAll(encoding); }, loaded);
-        QAction *choice = actions.action(QString::fromLatin1(ids.defaultChoice));
-        choice->setText(QString::fromLatin1(ids.name));
-        choice->setCheckable(true);
-        defaults->addAction(choice);
-        actions.setHandlers(
-            QString::fromLatin1(ids.defaultChoice),
-            [encoding] { optionsSet().set(&TOptions::codePageDefault, int(encoding)); },
-            [encoding](QAction *action) {
-                action->setChecked(options().codePageDefault == int(encoding));
-                return true;
-            });
         actions.setHandlers(QString::fromLatin1(ids.switchTo),
                             [this, encoding] { switchActive(encoding); });
     }
-    actions.action(QStringLiteral("aAutoDetectCodePage"))->setCheckable(true);
-    actions.setHandlers(
-        QStringLiteral("aAutoDetectCodePage"),
-        [] { optionsSet().set(&TOptions::autoDetectCodePage, !options().autoDetectCodePage); },
-        [](QAction *action) {
-            action->setChecked(options().autoDetectCodePage);
-            return true;
-        });
 }
 
 void TEncodingCommands::reportUnreadable(const QString &fileName)

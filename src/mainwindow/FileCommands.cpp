@@ -153,15 +153,6 @@ void TFileCommands::registerAll(TMainActions &actions)
         QStringLiteral("aCloseAll"), [this] { closeConfig(); }, loaded);
     actions.setHandlers(
         QStringLiteral("aBackupAll"), [this] { backupAll(); }, loaded);
-
-    actions.action(QStringLiteral("aUpdateDateInConfig"))->setCheckable(true);
-    actions.setHandlers(
-        QStringLiteral("aUpdateDateInConfig"),
-        [] { optionsSet().set(&TOptions::updateDateInConfig, !options().updateDateInConfig); },
-        [](QAction *action) {
-            action->setChecked(options().updateDateInConfig);
-            return true;
-        });
 }
 
 QString TFileCommands::failureReason(const RSaveFailure &failure, const QString &documentText)

@@ -1,6 +1,8 @@
 #include "mainwindow/MainActions.h"
 
+#include "mainwindow/OptionCommands.h"
 #include "settings/Language.h"
+#include "settings/OptionTable.h"
 
 #include <QAbstractEventDispatcher>
 #include <QAction>
@@ -16,11 +18,9 @@ struct RActionDefinition
     const char *id;
     TextId caption;
     const char *keys; // portable text of the key sequence, or empty
-    // The caption of a command that reads the same in every language (caption TextId::Count).
-    const char *fixedCaption = nullptr;
 };
 
-// The order of this table is the order of the menus.
+// The commands that switch or choose an option are declared with the option, in its table.
 constexpr RActionDefinition actionDefinitions[] = {
     {"aFile", TextId::aFile, ""},
     {"aOpen", TextId::aOpen, "Ctrl+O"},
@@ -41,10 +41,6 @@ constexpr RActionDefinition actionDefinitions[] = {
     {"aSelectWOTPath", TextId::aSelectWOTPath, ""},
     {"aSetWOTPath", TextId::aSetWOTPath, ""},
     {"aWOTSearchOptions", TextId::aWOTSearchOptions, ""},
-    {"aWOTSearchLocal", TextId::aWOTSearchLocal, ""},
-    {"aWOTSearchGameCenter", TextId::aWOTSearchGameCenter, ""},
-    {"aWOTSearchRegistry", TextId::aWOTSearchRegistry, ""},
-    {"aWOTSearchCommonTest", TextId::aWOTSearchCommonTest, ""},
     {"aExit", TextId::aExit, "Ctrl+W"},
     {"aCodePage", TextId::aCodePage, ""},
     {"aLoadFileAsANSI", TextId::aLoadFileAsANSI, ""},
@@ -54,31 +50,19 @@ constexpr RActionDefinition actionDefinitions[] = {
     {"aLoadAllFilesAsUnicode", TextId::aLoadAllFilesAsUnicode, ""},
     {"aLoadAllFilesAsUTF8", TextId::aLoadAllFilesAsUTF8, ""},
     {"aCodePageDefault", TextId::aCodePageDefault, ""},
-    {"aANSICodePage", TextId::Count, ""},
-    {"aUnicodeCodePage", TextId::Count, ""},
-    {"aUTF8CodePage", TextId::Count, ""},
-    {"aAutoDetectCodePage", TextId::aAutoDetectCodePage, ""},
     {"aChangeEncodingToANSI", TextId::aChangeEncodingToANSI, ""},
     {"aChangeEncodingToUnicode", TextId::aChangeEncodingToUnicode, ""},
     {"aChangeEncodingToUTF8", TextId::aChangeEncodingToUTF8, ""},
-    {"aUpdateDateInConfig", TextId::aUpdateDateInConfig, ""},
     {"aFilesTree", TextId::aFilesTree, ""},
-    {"aFilesListVisible", TextId::aFilesListVisible, "F8"},
     {"aFilesListPosition", TextId::aFilesListPosition, ""},
-    {"aFilesListRight", TextId::aFilesListRight, ""},
-    {"aFilesListLeft", TextId::aFilesListLeft, ""},
     {"aOpenFilesFont", TextId::aOpenFilesFont, ""},
     {"aGetItemName", TextId::aGetItemName, ""},
     {"aGetFileName", TextId::aGetFileName, ""},
     {"aSetHeightAsMainWindow", TextId::aSetHeightAsMainWindow, ""},
     {"aSortOpenFiles", TextId::aSortOpenFiles, ""},
-    {"aSortOpenFilesByDefault", TextId::aSortOpenFilesByDefault, ""},
-    {"aSortOpenFilesByName", TextId::aSortOpenFilesByName, ""},
-    {"aSortOpenFilesByPathName", TextId::aSortOpenFilesByPathName, ""},
     {"aEdit", TextId::aEdit, ""},
     {"aUndo", TextId::aUndo, "Ctrl+Z"},
     {"aRedo", TextId::aRedo, "Ctrl+Shift+Z"},
-    {"aOperationGrouping", TextId::aOperationGrouping, ""},
     {"aCut", TextId::aCut, "Ctrl+X"},
     {"aCopy", TextId::aCopy, "Ctrl+C"},
     {"aPaste", TextId::aPaste, "Ctrl+V"},
@@ -107,65 +91,28 @@ constexpr RActionDefinition actionDefinitions[] = {
     {"aFindInAllFiles", TextId::aFindInAllFiles, "Ctrl+Shift+F"},
     {"aView", TextId::aView, ""},
     {"aMainScroll", TextId::aMainScroll, ""},
-    {"aMainScrollBarVisible", TextId::aMainScrollBarVisible, "F9"},
     {"aMainScrollActivation", TextId::aMainScrollActivation, ""},
-    {"aMainScrollActivationShift", TextId::aMainScrollActivationShift, ""},
-    {"aMainScrollActivationCtrl", TextId::aMainScrollActivationCtrl, ""},
-    {"aMainScrollActivationCursor", TextId::aMainScrollActivationCursor, ""},
     {"aEditorSetting", TextId::aEditorSetting, ""},
     {"aGutter", TextId::aGutter, ""},
-    {"aGutterVisible", TextId::aGutterVisible, "F7"},
-    {"aGutterNumber", TextId::aGutterNumber, ""},
-    {"aGutterWWGlyph", TextId::aGutterWWGlyph, ""},
-    {"aLineModVisible", TextId::aLineModVisible, ""},
     {"aFont", TextId::aFont, ""},
     {"aHeaderFont", TextId::aHeaderFont, ""},
     {"aEditorFont", TextId::aEditorFont, ""},
     {"aGutterFont", TextId::aGutterFont, ""},
     {"aDropDownListsFont", TextId::aDropDownListsFont, ""},
-    {"aWordWrap", TextId::aWordWrap, ""},
-    {"aFreeCaretMovement", TextId::aFreeCaretMovement, ""},
-    {"aCaretVerticalLine", TextId::aCaretVerticalLine, ""},
-    {"aTabToSpaces", TextId::aTabToSpaces, ""},
     {"aSyntaxHighlighting", TextId::aSyntaxHighlighting, ""},
     {"aSynScheme", TextId::aSynScheme, ""},
-    {"aSyntaxTolvane", TextId::Count, "", "Tolvane"},
-    {"aSyntaxJavaScript", TextId::Count, "", "Java Script"},
-    {"aSyntaxPython", TextId::Count, "", "Python"},
-    {"aDisplayLeftIndents", TextId::aDisplayLeftIndents, ""},
-    {"aDisplaySpecChar", TextId::aDisplaySpecChar, ""},
-    {"aCodeFolding", TextId::aCodeFolding, ""},
     {"aGUITheme", TextId::aGUITheme, ""},
-    {"aWhiteTheme", TextId::Count, "", "White"},
-    {"aBlueTheme", TextId::Count, "", "Blue"},
-    {"aBlackTheme", TextId::Count, "", "Black"},
     {"aLang", TextId::aLang, ""},
-    {"aRUSLang", TextId::aRUSLang, ""},
-    {"aENGLang", TextId::aENGLang, ""},
     {"aAnalysis", TextId::aAnalysis, ""},
     {"aXCValidation", TextId::aXCValidation, ""},
-    {"aJSONValidate", TextId::aJSONValidate, ""},
-    {"aXMLValidate", TextId::aXMLValidate, ""},
-    {"aINIValidate", TextId::aINIValidate, ""},
     {"aJSONFormatUsed", TextId::aJSONFormatUsed, ""},
-    {"aJSONCanonicalFormat", TextId::aJSONCanonicalFormat, ""},
-    {"aJSONExtendedFormat", TextId::aJSONExtendedFormat, ""},
     {"aXCRecognition", TextId::aXCRecognition, ""},
-    {"aFileLinks", TextId::aFileLinks, ""},
-    {"aPairedBrackets", TextId::aPairedBrackets, ""},
-    {"aRepeatedWords", TextId::aRepeatedWords, ""},
-    {"aColorCodes", TextId::aColorCodes, ""},
     {"aScripts", TextId::aScripts, ""},
     {"aSettings", TextId::aSettings, ""},
-    {"aAutoCheckUpdate", TextId::aAutoCheckUpdate, ""},
-    {"aFullScreenDefault", TextId::aFullScreenDefault, ""},
-    {"aAlignHeightAsMainDef", TextId::aAlignHeightAsMainDef, ""},
-    {"aSearchOptionsRemember", TextId::aSearchOptionsRemember, ""},
     {"aRestoreDefSettings", TextId::aRestoreDefSettings, ""},
     // The desktop registration of the program's file types.
     {"aAddToRegistry", TextId::aAddToRegistry, ""},
     {"aDelFromRegistry", TextId::aDelFromRegistry, ""},
-    {"aCheckRegistration", TextId::aCheckRegistration, ""},
     {"aWindow", TextId::aWindow, ""},
     {"aWindowMax", TextId::aWindowMax, "F10"},
     {"aWindowFullScreen", TextId::aWindowFullScreen, "F11"},
@@ -197,12 +144,8 @@ constexpr RActionDefinition actionDefinitions[] = {
     // The update check, the program's web site and debug mode.
     {"aCheckUpdate", TextId::aCheckUpdate, ""},
     {"aWebSite", TextId::aWebSite, ""},
-    {"aDebugMod", TextId::aDebugMod, ""},
     // The thesaurus: its switches, the editors' context menu and the completion lists' menus.
     {"aThesaurus", TextId::aThesaurus, ""},
-    {"aThesaurusEnable", TextId::aThesaurusEnable, ""},
-    {"aAutoComplationInput", TextId::aAutoComplationInput, ""},
-    {"aAutoSubstitutionCodes", TextId::aAutoSubstitutionCodes, ""},
     {"aInsertValue", TextId::aInsertValue, ""},
     {"aPmInsertWordsNotLoaded", TextId::aPmInsertWordsNotLoaded, ""},
     {"aPmChangeColor", TextId::aPmChangeColor, ""},
@@ -218,18 +161,6 @@ constexpr RActionDefinition actionDefinitions[] = {
     {"aPmMacrosNotLoaded", TextId::aPmMacrosNotLoaded, ""},
     {"aPmCodeNotProvided", TextId::aPmCodeNotProvided, ""},
     {"aPmMacrosNotProvided", TextId::aPmMacrosNotProvided, ""},
-    {"aPmScpAllWordsDefSortItems", TextId::aPmDefSortItems, ""},
-    {"aPmScpAllWordsSortByNameItems", TextId::aPmSortByNameItems, ""},
-    {"aPmScpAllWordsShowAlltems", TextId::aPmScpAllWordsShowAlltems, ""},
-    {"aPmScpCodesDefSortItems", TextId::aPmDefSortItems, ""},
-    {"aPmScpCodesSortByNameItems", TextId::aPmSortByNameItems, ""},
-    {"aPmScpCodesShowAlltems", TextId::aPmShowAllCodesItems, ""},
-    {"aPmCodesDefSortItems", TextId::aPmDefSortItems, ""},
-    {"aPmCodesSortByNameItems", TextId::aPmSortByNameItems, ""},
-    {"aPmCodesShowAllItems", TextId::aPmShowAllCodesItems, ""},
-    {"aPmMacrosDefSortItems", TextId::aPmDefSortItems, ""},
-    {"aPmMacrosSortByNameItems", TextId::aPmSortByNameItems, ""},
-    {"aPmMacrosShowAllItems", TextId::aPmMacrosShowAllItems, ""},
     // Following references. F12 is "Recovery from backup", so the target is one key over.
     {"aGoToReferenceTarget", TextId::aGoToReferenceTarget, "Ctrl+F12"},
     {"aGoBack", TextId::aGoBack, "Alt+Left"},
@@ -396,26 +327,40 @@ const RMenuDefinition *findMenuDefinition(const QString &id)
 
 } // namespace
 
-TMainActions::TMainActions(QWidget *window) : QObject(window), m_window(window)
+TMainActions::TMainActions(QWidget *window, OptionsSet &options) : QObject(window), m_window(window)
 {
-    for (const RActionDefinition &definition : actionDefinitions) {
-        const QString id = QString::fromLatin1(definition.id);
-        auto *action = new QAction(this);
-        action->setObjectName(id);
-        if (*definition.keys)
-            action->setShortcut(QKeySequence(QString::fromLatin1(definition.keys)));
-        action->setShortcutContext(Qt::WindowShortcut);
-        if (definition.fixedCaption)
-            action->setText(QString::fromLatin1(definition.fixedCaption));
-        m_actions.insert(id, action);
-        m_captions.insert(id, definition.caption);
-        window->addAction(action);
+    for (const RActionDefinition &definition : actionDefinitions)
+        makeAction(definition.id, definition.caption, definition.keys);
+    for (const OptionDescriptor &option : optionTable()) {
+        for (const OptionAction &command : option.commands())
+            makeAction(command.id, command.caption, command.keys, command.fixedCaption);
     }
+    registerOptionCommands(*this, options);
+    connect(&options, &OptionsSet::changed, this, [this](OptionGroups groups) {
+        if (groups & OptionGroup::Language)
+            retranslate();
+    });
     if (QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance(thread()))
         connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this,
                 &TMainActions::updateAll);
     retranslate();
     updateAll();
+}
+
+void TMainActions::makeAction(const char *name, TextId caption, const char *keys,
+                              const char *fixedCaption)
+{
+    const QString id = QString::fromLatin1(name);
+    auto *action = new QAction(this);
+    action->setObjectName(id);
+    if (*keys)
+        action->setShortcut(QKeySequence(QString::fromLatin1(keys)));
+    action->setShortcutContext(Qt::WindowShortcut);
+    if (fixedCaption)
+        action->setText(QString::fromLatin1(fixedCaption));
+    m_actions.insert(id, action);
+    m_captions.insert(id, caption);
+    m_window->addAction(action);
 }
 
 void TMainActions::retranslate()
@@ -469,8 +414,10 @@ void TMainActions::updateOne(QAction *action)
 
 void TMainActions::updateAll()
 {
-    for (QAction *action : std::as_const(m_actions))
-        updateOne(action);
+    // A command without an update handler is always enabled; the check marks of the option
+    // commands follow the options set.
+    for (auto update = m_updates.cbegin(); update != m_updates.cend(); ++update)
+        updateOne(m_actions.value(update.key()));
 }
 
 void TMainActions::fillMenu(QMenu *menu, const std::vector<const char *> &ids)

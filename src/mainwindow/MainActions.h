@@ -1,6 +1,7 @@
 #pragma once
 
 #include "settings/Language.h"
+#include "settings/Options.h"
 
 #include <QHash>
 #include <QObject>
@@ -14,20 +15,21 @@ class QMenu;
 class QMenuBar;
 class QWidget;
 
-// Every command of the main window, declared once: id, caption key, keys. Menus are built from
-// lists of ids. The update handlers run whenever the event loop is about to wait and set the
-// enabled state and check marks; captions come from the language table when the actions are
-// made and again when the language changes.
+// Every command of the main window, declared once: id, caption key, keys; those that switch or
+// choose an option in the option table, the rest here. Menus are built from lists of ids. The
+// update handlers run whenever the event loop is about to wait and set the enabled state; the
+// check marks of the option commands follow the options set, and captions come from the
+// language table when the actions are made and again when the language changes.
 class TMainActions : public QObject
 {
     Q_OBJECT
 
 public:
     using TExecute = std::function<void()>;
-    // Returns whether the command is enabled; may set the check mark on the action.
+    // Returns whether the command is enabled.
     using TUpdate = std::function<bool(QAction *)>;
 
-    explicit TMainActions(QWidget *window);
+    explicit TMainActions(QWidget *window, OptionsSet &options = optionsSet());
 
     [[nodiscard]] QAction *action(const QString &id) const;
     void setHandlers(const QString &id, TExecute execute, TUpdate update = {});
@@ -42,6 +44,8 @@ public:
     void retranslate();
 
 private:
+    void makeAction(const char *name, TextId caption, const char *keys,
+                    const char *fixedCaption = nullptr);
     void updateOne(QAction *action);
     void fillMenu(QMenu *menu, const std::vector<const char *> &ids);
 

@@ -1,8 +1,7 @@
 #include "mainwindow/MainSettingsTarget.h"
 
 #include "mainwindow/MessageBoxes.h"
-#include "settings/Options.h"
-#include "settings/SettingsCommandEffect.h"
+#include "settings/OptionTable.h"
 #include "system/ErrorHandler.h"
 
 #include <cstdio>
@@ -12,9 +11,10 @@ TMainSettingsTarget::TMainSettingsTarget(TTreeWidth setTreeWidth, TMessageBoxes 
 {
 }
 
-void TMainSettingsTarget::runCommand(TSettingsCommand command, TOptions &options)
+void TMainSettingsTarget::runCommand(const OptionDescriptor &option, const OptionAction &command,
+                                     TOptions &options)
 {
-    applyCommandToOptions(command, options);
+    applyOptionCommand(option, command, options);
 }
 
 void TMainSettingsTarget::valueSet(QStringView) {}

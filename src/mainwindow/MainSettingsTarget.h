@@ -17,7 +17,8 @@ public:
     // Errors in the file are shown through `boxes`.
     TMainSettingsTarget(TTreeWidth setTreeWidth, TMessageBoxes &boxes);
 
-    void runCommand(TSettingsCommand command, TOptions &options) override;
+    void runCommand(const OptionDescriptor &option, const OptionAction &command,
+                    TOptions &options) override;
     void valueSet(QStringView path) override;
     void applyFont(TFontTarget target) override;
     void setFilesTreeWidth(int width) override;

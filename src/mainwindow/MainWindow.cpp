@@ -23,7 +23,6 @@
 #include "mainwindow/SearchCommands.h"
 #include "mainwindow/SettingsCommands.h"
 #include "mainwindow/StackCommands.h"
-#include "mainwindow/SyntaxCommands.h"
 #include "mainwindow/ThesaurusCommands.h"
 #include "mainwindow/ThesaurusStore.h"
 #include "mainwindow/UiTexts.h"
@@ -200,7 +199,6 @@ void TMain::registerCommands()
                            m_dialogs.search, this);
     m_clientCommands = new TClientCommands(*m_actions, *m_fileCommands, boxes, m_dialogs.files,
                                            m_dialogs.clients, this);
-    registerSyntaxCommands(*m_actions);
     m_stackCommands = std::make_unique<TStackCommands>(*m_actions, editors);
     m_actions->buildMenu(m_editorsMenu, QStringLiteral("pmEditors"));
     m_thesaurusCommands =
@@ -283,7 +281,6 @@ void TMain::applyLanguage()
         m_qtTexts.load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&m_qtTexts);
-    m_actions->retranslate();
     // The help text separates its lines with LF CR; the label breaks on LF alone.
     m_helpLabel->setText(localized(TextId::HelpText).remove(QLatin1Char('\r')));
     layoutEditorArea();

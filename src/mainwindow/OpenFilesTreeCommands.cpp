@@ -11,7 +11,6 @@
 #include "settings/Options.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
 #include <QFontDialog>
@@ -121,45 +120,12 @@ void TOpenFilesTree::registerCommands(TMainActions &actions)
             return editor && editor->Shown() && editors->ShownCount() > 1;
         });
 
-    auto *orders = new QActionGroup(this);
     const std::pair<const char *, int> orderIds[] = {{"aSortOpenFilesByDefault", flsDefault},
                                                      {"aSortOpenFilesByName", flsByName},
                                                      {"aSortOpenFilesByPathName", flsByPathName}};
-    for (const auto &[id, order] : orderIds) {
-        QAction *action = actions.action(QString::fromLatin1(id));
-        action->setCheckable(true);
-        orders->addAction(action);
-        actions.setHandlers(
-            QString::fromLatin1(id), [this, order = order] { changeOrder(order); },
-            [order = order](QAction *entry) {
-                entry->setChecked(options().filesListSorted == order);
-                return true;
-            });
-    }
+    for (const auto &[id, order] : orderIds)
+        actions.setHandlers(QString::fromLatin1(id), [this, order = order] { changeOrder(order); });
 
-    actions.action(QStringLiteral("aFilesListVisible"))->setCheckable(true);
-    actions.setHandlers(
-        QStringLiteral("aFilesListVisible"),
-        [] { optionsSet().set(&TOptions::filesListVisible, !options().filesListVisible); },
-        [](QAction *action) {
-            action->setChecked(options().filesListVisible);
-            return true;
-        });
-    auto *sides = new QActionGroup(this);
-    const std::pair<const char *, int> sideIds[] = {{"aFilesListRight", flpRight},
-                                                    {"aFilesListLeft", flpLeft}};
-    for (const auto &[id, side] : sideIds) {
-        QAction *action = actions.action(QString::fromLatin1(id));
-        action->setCheckable(true);
-        sides->addAction(action);
-        actions.setHandlers(
-            QString::fromLatin1(id),
-            [side = side] { optionsSet().set(&TOptions::filesListPosition, side); },
-            [side = side](QAction *entry) {
-                entry->setChecked(options().filesListPosition == side);
-                return true;
-            });
-    }
     actions.setHandlers(QStringLiteral("aOpenFilesFont"), [this] {
         bool chosen = false;
         const QFont font = QFontDialog::getFont(&chosen, m_tree->font(), m_tree->window());

@@ -1,36 +1,50 @@
 #include "mainwindow/OptionCommands.h"
 
 #include "mainwindow/MainActions.h"
+#include "settings/OptionTable.h"
 
 #include <QAction>
 #include <QActionGroup>
 
-void registerOptionSwitch(TMainActions &actions, const char *id, bool TOptions::*option)
-{
-    const QString name = QString::fromLatin1(id);
-    actions.action(name)->setCheckable(true);
-    actions.setHandlers(
-        name, [option] { optionsSet().set(option, !(options().*option)); },
-        [option](QAction *target) {
-            target->setChecked(options().*option);
-            return true;
-        });
-}
+#include <vector>
 
-void registerOptionChoice(TMainActions &actions, const char *owner, int TOptions::*option,
-                          std::initializer_list<std::pair<const char *, int>> choices)
+namespace {
+
+struct BoundCommand
 {
-    auto *group = new QActionGroup(actions.action(QString::fromLatin1(owner)));
-    for (const auto &[id, value] : choices) {
-        QAction *action = actions.action(QString::fromLatin1(id));
-        action->setCheckable(true);
-        group->addAction(action);
-        const int chosen = value;
-        actions.setHandlers(
-            QString::fromLatin1(id), [option, chosen] { optionsSet().set(option, chosen); },
-            [option, chosen](QAction *target) {
-                target->setChecked(options().*option == chosen);
-                return true;
-            });
+    QAction *action;
+    const OptionDescriptor *option;
+    const OptionAction *command;
+};
+
+} // namespace
+
+void registerOptionCommands(TMainActions &actions, OptionsSet &options)
+{
+    std::vector<BoundCommand> bound;
+    for (const OptionDescriptor &option : optionTable()) {
+        const auto commands = option.commands();
+        QActionGroup *choice = commands.size() > 1 ? new QActionGroup(&actions) : nullptr;
+        for (const OptionAction &command : commands) {
+            const QString id = QString::fromLatin1(command.id);
+            QAction *action = actions.action(id);
+            action->setCheckable(true);
+            if (choice)
+                choice->addAction(action);
+            if (!option.ownerRuns)
+                actions.setHandlers(id, [&options, &option, &command] {
+                    options.update([&](TOptions &o) { applyOptionCommand(option, command, o); });
+                });
+            bound.push_back({action, &option, &command});
+        }
     }
+    const auto showChecks = [bound = std::move(bound), &options](OptionGroups groups) {
+        for (const BoundCommand &entry : bound) {
+            if (groups & entry.option->group)
+                entry.action->setChecked(
+                    isOptionCommandChosen(*entry.option, *entry.command, options.values()));
+        }
+    };
+    showChecks(~OptionGroups());
+    QObject::connect(&options, &OptionsSet::changed, &actions, showChecks);
 }

@@ -1,17 +1,10 @@
 #pragma once
 
-#include "settings/Options.h"
-
-#include <initializer_list>
-#include <utility>
-
+class OptionsSet;
 class TMainActions;
 
-// A switch of the menus: executing it turns its option over; its check mark mirrors the option.
-// The change reaches the window and the panels through the options set.
-void registerOptionSwitch(TMainActions &actions, const char *id, bool TOptions::*option);
-
-// A radio group of the menus: each command sets the option to its value and is checked while
-// the option holds it. The group belongs to the action named `owner` (its submenu).
-void registerOptionChoice(TMainActions &actions, const char *owner, int TOptions::*option,
-                          std::initializer_list<std::pair<const char *, int>> choices);
+// Makes every command of the option table checkable, groups the commands of one choice, and
+// keeps their check marks on the values of `options`: set now and again whenever the option's
+// group changes, however it changed. Choosing a command applies it to `options` through the
+// table, except where the table leaves the handler to the command's owner.
+void registerOptionCommands(TMainActions &actions, OptionsSet &options);

@@ -6,7 +6,6 @@
 #include "editors/XCSynEditor.h"
 #include "mainwindow/EditorManager.h"
 #include "mainwindow/MainActions.h"
-#include "mainwindow/OptionCommands.h"
 #include "settings/Language.h"
 #include "textmarks/TextMarks.h"
 
@@ -26,10 +25,6 @@ TRecognitionCommands::TRecognitionCommands(TMainActions &actions, EditorManager 
 void TRecognitionCommands::registerAll(TMainActions &actions)
 {
     actions.setHandlers(QStringLiteral("aXCRecognition"), {});
-    registerOptionSwitch(actions, "aFileLinks", &TOptions::fileLinks);
-    registerOptionSwitch(actions, "aPairedBrackets", &TOptions::pairedBrackets);
-    registerOptionSwitch(actions, "aRepeatedWords", &TOptions::repeatedWords);
-    registerOptionSwitch(actions, "aColorCodes", &TOptions::colorCodes);
     registerStyles(actions);
     registerPairedBracket(actions);
 }

@@ -2,12 +2,9 @@
 
 #include "mainwindow/MainActions.h"
 #include "mainwindow/MessageBoxes.h"
-#include "mainwindow/OptionCommands.h"
 #include "settings/Language.h"
-#include "settings/Options.h"
 
 #include <QAction>
-#include <QActionGroup>
 
 SettingsCommands::SettingsCommands(TMainActions &actions, TMessageBoxes &boxes, QWidget *window,
                                    std::function<bool()> startupCompleted,
@@ -21,15 +18,6 @@ SettingsCommands::SettingsCommands(TMainActions &actions, TMessageBoxes &boxes, 
 void SettingsCommands::registerAll(TMainActions &actions)
 {
     actions.setHandlers(QStringLiteral("aLang"), {});
-    registerOptionChoice(actions, "aLang", &TOptions::language,
-                         {{"aRUSLang", liRussian}, {"aENGLang", liEnglish}});
-    for (const auto &[id, option] :
-         {std::pair{"aAutoCheckUpdate", &TOptions::autoCheckUpdate},
-          std::pair{"aFullScreenDefault", &TOptions::fullScreenDefault},
-          std::pair{"aAlignHeightAsMainDef", &TOptions::alignHeightAsMain},
-          std::pair{"aSearchOptionsRemember", &TOptions::searchOptionsRemember},
-          std::pair{"aDebugMod", &TOptions::debugMod}})
-        registerOptionSwitch(actions, id, option);
     actions.setHandlers(
         QStringLiteral("aRestoreDefSettings"), [this] { restoreDefaults(); },
         [this](QAction *) { return m_startupCompleted(); });

@@ -6,8 +6,8 @@ class QWidget;
 class TMainActions;
 class TMessageBoxes;
 
-// The interface language's commands in the View menu, and the Settings menu's return to the
-// default settings.
+// The Settings menu's return to the default settings. The language and the menu's switches are
+// option commands.
 class SettingsCommands
 {
 public:

@@ -12,7 +12,6 @@
 #include "settings/Options.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QFileInfo>
 #include <QMenu>
 
@@ -27,18 +26,6 @@ bool never(QAction *)
 {
     return false;
 }
-
-struct RSwitch
-{
-    const char *id;
-    bool TOptions::*option;
-};
-
-constexpr RSwitch switches[] = {
-    {"aThesaurusEnable", &TOptions::thesaurusEnable},
-    {"aAutoComplationInput", &TOptions::autoComplationInput},
-    {"aAutoSubstitutionCodes", &TOptions::autoSubstitutionCodes},
-};
 
 // A sort pair and a show-all switch of one list or submenu.
 struct RListChoice
@@ -89,33 +76,16 @@ TThesaurusCommands::TThesaurusCommands(TMainActions &actions, EditorManager &edi
     m_codeListMenu->setObjectName(QStringLiteral("pmForScpCodes"));
     actions.buildMenu(m_wordListMenu, QStringLiteral("pmForScpAllWords"));
     actions.buildMenu(m_codeListMenu, QStringLiteral("pmForScpCodes"));
-    registerSwitches(actions);
     registerLists(actions);
     registerListChoices(actions);
     connect(&editors, &EditorManager::opened, this, &TThesaurusCommands::attachAll);
     connect(&editors, &EditorManager::editMade, this, &TThesaurusCommands::attach);
 }
 
-void TThesaurusCommands::registerSwitches(TMainActions &actions)
-{
-    actions.setHandlers(QStringLiteral("aThesaurus"), {}, always);
-    for (const RSwitch &entry : switches) {
-        bool TOptions::*option = entry.option;
-        actions.action(QString::fromLatin1(entry.id))->setCheckable(true);
-        actions.setHandlers(
-            QString::fromLatin1(entry.id),
-            [option] { optionsSet().update([option](TOptions &o) { o.*option = !(o.*option); }); },
-            [option](QAction *target) {
-                target->setChecked(options().*option);
-                return true;
-            });
-    }
-}
-
 void TThesaurusCommands::registerLists(TMainActions &actions)
 {
     const auto thesaurusOn = [](QAction *) { return options().thesaurusEnable; };
-    for (const char *id : {"aInsertValue", "aPmCodesList", "aPmMacrosList"})
+    for (const char *id : {"aThesaurus", "aInsertValue", "aPmCodesList", "aPmMacrosList"})
         actions.setHandlers(QString::fromLatin1(id), {}, always);
     for (const char *id : {"aCodes", "aMacros"})
         actions.setHandlers(QString::fromLatin1(id), {}, thesaurusOn);
@@ -152,42 +122,24 @@ void TThesaurusCommands::registerLists(TMainActions &actions)
 void TThesaurusCommands::registerListChoices(TMainActions &actions)
 {
     for (const RListChoice &choice : listChoices) {
-        auto *pair = new QActionGroup(this);
         for (const bool byName : {false, true}) {
             const QString id = QString::fromLatin1(byName ? choice.sortByName : choice.defaultSort);
-            QAction *action = actions.action(id);
-            action->setCheckable(true);
-            pair->addAction(action);
-            actions.setHandlers(
-                id,
-                [this, &choice, byName] {
-                    if (flagOf(options(), choice, true) == byName)
-                        return;
-                    optionsSet().update([&](TOptions &o) { flagOf(o, choice, true) = byName; });
-                    if (choice.reopen >= 0)
-                        if (TEditorCompletion *completion = activeCompletion())
-                            completion->reopenList(TEditorCompletion::ListKind(choice.reopen));
-                },
-                [&choice, byName](QAction *target) {
-                    target->setChecked(flagOf(options(), choice, true) == byName);
-                    return true;
-                });
-        }
-        const QString showAll = QString::fromLatin1(choice.showAll);
-        actions.action(showAll)->setCheckable(true);
-        actions.setHandlers(
-            showAll,
-            [this, &choice] {
-                optionsSet().update(
-                    [&](TOptions &o) { flagOf(o, choice, false) = !flagOf(o, choice, false); });
+            actions.setHandlers(id, [this, &choice, byName] {
+                if (flagOf(options(), choice, true) == byName)
+                    return;
+                optionsSet().update([&](TOptions &o) { flagOf(o, choice, true) = byName; });
                 if (choice.reopen >= 0)
                     if (TEditorCompletion *completion = activeCompletion())
                         completion->reopenList(TEditorCompletion::ListKind(choice.reopen));
-            },
-            [&choice](QAction *target) {
-                target->setChecked(flagOf(options(), choice, false));
-                return true;
             });
+        }
+        actions.setHandlers(QString::fromLatin1(choice.showAll), [this, &choice] {
+            optionsSet().update(
+                [&](TOptions &o) { flagOf(o, choice, false) = !flagOf(o, choice, false); });
+            if (choice.reopen >= 0)
+                if (TEditorCompletion *completion = activeCompletion())
+                    completion->reopenList(TEditorCompletion::ListKind(choice.reopen));
+        });
     }
 }
 

@@ -11,9 +11,9 @@ class TMainActions;
 class TThesaurusMenus;
 class ThesaurusStore;
 
-// The thesaurus's commands: its three switches, the completion lists and the substitution of
-// the active panel, the sort and show-all choices of the lists and submenus. It gives every
-// edit control its completion as the control is made.
+// The thesaurus's commands: the completion lists and the substitution of the active panel, and
+// what the sort and show-all choices of the lists and submenus do beyond their options. It gives
+// every edit control its completion as the control is made.
 class TThesaurusCommands : public QObject
 {
     Q_OBJECT
@@ -31,7 +31,6 @@ public:
     [[nodiscard]] QMenu *codeListMenu() const { return m_codeListMenu; }
 
 private:
-    void registerSwitches(TMainActions &actions);
     void registerLists(TMainActions &actions);
     void registerListChoices(TMainActions &actions);
     void attachAll();

@@ -12,25 +12,8 @@
 #include "settings/Options.h"
 
 #include <QAction>
-#include <QActionGroup>
 
 #include <algorithm>
-
-namespace {
-
-struct RKindSwitch
-{
-    const char *id;
-    bool TOptions::*option;
-};
-
-constexpr RKindSwitch kindSwitches[] = {
-    {"aJSONValidate", &TOptions::validateJSON},
-    {"aXMLValidate", &TOptions::validateXML},
-    {"aINIValidate", &TOptions::validateINI},
-};
-
-} // namespace
 
 TValidationCommands::TValidationCommands(TMainActions &actions, EditorManager &editors,
                                          TMainStatusBar &statusBar)
@@ -48,32 +31,6 @@ void TValidationCommands::registerAll(TMainActions &actions)
     const auto always = [](QAction *) { return true; };
     actions.setHandlers(QStringLiteral("aXCValidation"), {}, always);
     actions.setHandlers(QStringLiteral("aJSONFormatUsed"), {}, always);
-    for (const RKindSwitch &entry : kindSwitches) {
-        const QString id = QString::fromLatin1(entry.id);
-        QAction *action = actions.action(id);
-        action->setCheckable(true);
-        bool TOptions::*option = entry.option;
-        actions.setHandlers(
-            id, [action, option] { optionsSet().set(option, action->isChecked()); },
-            [option](QAction *target) {
-                target->setChecked(options().*option);
-                return true;
-            });
-    }
-    auto *notation = new QActionGroup(actions.action(QStringLiteral("aJSONFormatUsed")));
-    for (const auto &[id, format] : {std::pair{"aJSONCanonicalFormat", jfCanonical},
-                                     std::pair{"aJSONExtendedFormat", jfExtended}}) {
-        QAction *action = actions.action(QString::fromLatin1(id));
-        action->setCheckable(true);
-        notation->addAction(action);
-        const int value = format;
-        actions.setHandlers(
-            QString::fromLatin1(id), [value] { optionsSet().set(&TOptions::jsonFormat, value); },
-            [value](QAction *target) {
-                target->setChecked(options().jsonFormat == value);
-                return true;
-            });
-    }
 }
 
 void TValidationCommands::goToError()

@@ -6,31 +6,12 @@
 #include "editors/FontOption.h"
 #include "mainwindow/EditorManager.h"
 #include "mainwindow/MainActions.h"
-#include "mainwindow/OptionCommands.h"
 #include "settings/Language.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QTreeView>
 
 namespace {
-
-struct RSwitch
-{
-    const char *id;
-    bool TOptions::*option;
-};
-
-constexpr RSwitch switches[] = {
-    {"aGutterVisible", &TOptions::gutterVisible},
-    {"aGutterNumber", &TOptions::gutterNumber},
-    {"aGutterWWGlyph", &TOptions::gutterWWGlyph},
-    {"aLineModVisible", &TOptions::gutterLineModified},
-    {"aWordWrap", &TOptions::wordWrap},
-    {"aFreeCaretMovement", &TOptions::freeCaretMovement},
-    {"aCaretVerticalLine", &TOptions::caretVerticalLine},
-    {"aTabToSpaces", &TOptions::tabToSpaces},
-};
 
 struct RFontCommand
 {
@@ -74,22 +55,7 @@ TViewCommands::TViewCommands(TMainActions &actions, EditorManager &editors, QTre
 {
     for (const char *submenu : {"aEditorSetting", "aGutter", "aGUITheme", "aFont"})
         actions.setHandlers(QString::fromLatin1(submenu), {}, always);
-    registerSwitches(actions);
-    registerThemes(actions);
     registerFonts(actions);
-}
-
-void TViewCommands::registerSwitches(TMainActions &actions)
-{
-    for (const RSwitch &entry : switches)
-        registerOptionSwitch(actions, entry.id, entry.option);
-}
-
-void TViewCommands::registerThemes(TMainActions &actions)
-{
-    registerOptionChoice(
-        actions, "aGUITheme", &TOptions::theme,
-        {{"aWhiteTheme", thWhite}, {"aBlueTheme", thBlue}, {"aBlackTheme", thBlack}});
 }
 
 void TViewCommands::registerFonts(TMainActions &actions)

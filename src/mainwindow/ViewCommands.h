@@ -11,7 +11,7 @@ class QWidget;
 class TFFont;
 class TMainActions;
 
-// The View menu's editor switches, colour themes and fonts.
+// The View menu's fonts; its switches and colour themes are option commands.
 class TViewCommands
 {
 public:
@@ -30,8 +30,6 @@ public:
     void applyFontOption(TFontTarget target);
 
 private:
-    void registerSwitches(TMainActions &actions);
-    void registerThemes(TMainActions &actions);
     void registerFonts(TMainActions &actions);
 
     EditorManager &m_editors;

@@ -1,7 +1,6 @@
 #include "mainwindow/WindowCommands.h"
 
 #include "mainwindow/MainActions.h"
-#include "mainwindow/OptionCommands.h"
 
 #include <QWidget>
 
@@ -11,11 +10,6 @@ TWindowCommands::TWindowCommands(QWidget &window, TMainActions &actions) : m_win
     actions.setHandlers(QStringLiteral("aWindowFullScreen"), [this] { toggleFullScreen(); });
     actions.setHandlers(QStringLiteral("aMainScroll"), {});
     actions.setHandlers(QStringLiteral("aMainScrollActivation"), {});
-    registerOptionSwitch(actions, "aMainScrollBarVisible", &TOptions::mainScrollBarVisible);
-    registerOptionChoice(actions, "aMainScrollActivation", &TOptions::mainScrollActivation,
-                         {{"aMainScrollActivationShift", msaShift},
-                          {"aMainScrollActivationCtrl", msaCtrl},
-                          {"aMainScrollActivationCursor", msaCursor}});
 }
 
 void TWindowCommands::toggleMaximized()

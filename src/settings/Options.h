@@ -210,7 +210,8 @@ enum class OptionGroup : quint32
 Q_DECLARE_FLAGS(OptionGroups, OptionGroup)
 Q_DECLARE_OPERATORS_FOR_FLAGS(OptionGroups)
 
-// The groups in which two sets of values differ.
+// The groups in which two sets of values differ; each option names its group in its row of the
+// option table.
 [[nodiscard]] OptionGroups differingGroups(const TOptions &before, const TOptions &after);
 
 // The options of the process. Every change goes through here and is announced once, with the

@@ -3,69 +3,9 @@
 #include <QString>
 #include <QStringView>
 
+struct OptionAction;
+struct OptionDescriptor;
 struct TOptions;
-
-// The commands that applying a settings document runs, named after the main window's actions.
-enum class TSettingsCommand
-{
-    aDebugMod,
-    aAutoCheckUpdate,
-    aCheckRegistration,
-    aFullScreenDefault,
-    aAlignHeightAsMainDef,
-    aSearchOptionsRemember,
-    aWOTSearchLocal,
-    aWOTSearchGameCenter,
-    aWOTSearchRegistry,
-    aWOTSearchCommonTest,
-    aANSICodePage,
-    aUnicodeCodePage,
-    aUTF8CodePage,
-    aAutoDetectCodePage,
-    aOperationGrouping,
-    aRUSLang,
-    aENGLang,
-    aGutterVisible,
-    aGutterNumber,
-    aGutterWWGlyph,
-    aLineModVisible,
-    aWordWrap,
-    aFreeCaretMovement,
-    aCaretVerticalLine,
-    aTabToSpaces,
-    aFilesListVisible,
-    aFilesListRight,
-    aFilesListLeft,
-    aSortOpenFilesByDefault,
-    aSortOpenFilesByName,
-    aSortOpenFilesByPathName,
-    aMainScrollBarVisible,
-    aMainScrollActivationShift,
-    aMainScrollActivationCtrl,
-    aMainScrollActivationCursor,
-    aWhiteTheme,
-    aBlueTheme,
-    aBlackTheme,
-    aSyntaxTolvane,
-    aSyntaxJavaScript,
-    aSyntaxPython,
-    aDisplayLeftIndents,
-    aDisplaySpecChar,
-    aCodeFolding,
-    aJSONValidate,
-    aXMLValidate,
-    aINIValidate,
-    aJSONCanonicalFormat,
-    aJSONExtendedFormat,
-    aFileLinks,
-    aPairedBrackets,
-    aRepeatedWords,
-    aColorCodes,
-    aUpdateDateInConfig,
-    aThesaurusEnable,
-    aAutoComplationInput,
-    aAutoSubstitutionCodes,
-};
 
 // The five font options and what each is applied to.
 enum class TFontTarget
@@ -77,18 +17,19 @@ enum class TFontTarget
     DropDownLists, // both completion lists of every panel
 };
 
-// What applying the settings needs from the running program. The main window implements it
-// by running its own actions, so that each option has the same side effects as when the user
-// chooses the command; the command itself writes the option.
+// What applying the settings needs from the running program. An option with a menu command is
+// applied by running that command on the values, so that it is set exactly as a click sets it.
 class TSettingsTarget
 {
 public:
     virtual ~TSettingsTarget() = default;
 
-    // Runs a command once on the values being applied, exactly as a click on it does.
-    virtual void runCommand(TSettingsCommand command, TOptions &options) = 0;
+    // Runs an option's command once on the values being applied, exactly as a click on it does.
+    virtual void runCommand(const OptionDescriptor &option, const OptionAction &command,
+                            TOptions &options) = 0;
 
-    // A value without a command has just been written into the options set.
+    // A value that the file writes without running a command has just been written into the
+    // options set.
     virtual void valueSet(QStringView path) = 0;
 
     // Applies a font option (already in the options set) to its targets.

@@ -15,7 +15,8 @@ public:
     QStringList errors;
     QStringList logLines;
 
-    void runCommand(TSettingsCommand command, TOptions &options) override;
+    void runCommand(const OptionDescriptor &option, const OptionAction &command,
+                    TOptions &options) override;
     void valueSet(QStringView path) override { calls << QStringLiteral("set ") + path.toString(); }
     void applyFont(TFontTarget target) override;
     void setFilesTreeWidth(int width) override { calls << QStringLiteral("width %1").arg(width); }
@@ -25,5 +26,3 @@ public:
     // The calls that ran commands, without the values set and fonts applied.
     [[nodiscard]] QStringList commands() const { return calls.filter(QStringLiteral("run ")); }
 };
-
-[[nodiscard]] QString commandName(TSettingsCommand command);
