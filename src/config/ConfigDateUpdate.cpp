@@ -20,6 +20,13 @@ void TXCConfig::UpdateDateInConfig(int Index, bool WithBackup, bool Skip)
     QString text = document->text();
     if (!setDateInText(text, shortDateText(QDate::currentDate())))
         return;
+    // Written behind the user's back, the boot file must not replace what another program
+    // wrote into it; the file being saved was asked about already.
+    if (boot != Index && document->fileChangedSinceRead(m_maxFileSize)) {
+        m_dateFailures.push_back({boot, m_information->Items[size_t(boot)].FileName,
+                                  Failure{TextId::MsgDiskChangeNotWritten, {}}});
+        return;
+    }
     document->replaceAll(text);
     if (boot == Index)
         return;

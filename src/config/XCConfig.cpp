@@ -63,9 +63,12 @@ void TXCConfig::LoadConfig(const QString &BootFileName, int SortType, bool Follo
     m_information = std::make_unique<TXCConfigInformation>(BootFileName, FollowReferences);
     m_information->setReadOptions(options.read);
     QHash<QString, DecodedText> texts;
+    // Taken as each file is read, so that a change after the read shows in its times.
+    QHash<QString, DiskStamp> stamps;
     m_information->setTextVisitor(
-        [&texts](const TXCFileInformation &entry, const DecodedText &decoded) {
+        [&texts, &stamps](const TXCFileInformation &entry, const DecodedText &decoded) {
             texts.insert(entry.FileName, decoded);
+            stamps.insert(entry.FileName, DiskStamp::ofBytes(entry.FileName, decoded.bytes));
         });
     m_information->BuildFileList(normalizedSortType(SortType));
     m_information->setTextVisitor({});
@@ -85,9 +88,26 @@ void TXCConfig::LoadConfig(const QString &BootFileName, int SortType, bool Follo
             // Switched on before the text arrives, so that taking it gives the first result.
             if (m_validation.optionOf(entry.Kind))
                 document->enableCheckOnLoad();
+            document->setDiskStamp(stamps.value(entry.FileName));
             document->setRead(*text);
         }
+        const int index = count() - 1;
+        connect(document, &FileDocument::stateChanged, this, [this, index] { followState(index); });
     }
+}
+
+// A file can come and go behind the configuration's back (another program creates, deletes
+// or replaces it); its entry follows its document, and a file that is read at last is checked
+// as the files read by the walk are.
+void TXCConfig::followState(int Index)
+{
+    TXCFileInformation &entry = m_information->Items[size_t(Index)];
+    FileDocument *document = m_documents[size_t(Index)];
+    entry.Missing = document->state() == FileDocument::State::Missing;
+    entry.Unreadable = document->state() == FileDocument::State::Unreadable;
+    if (document->state() == FileDocument::State::Read && m_validation.optionOf(entry.Kind) &&
+        !document->validInfo().Enabled)
+        document->setCheckEnabled(true);
 }
 
 bool TXCConfig::BackupFile(int Index, bool ByCopy)
@@ -140,7 +160,7 @@ Result<void> TXCConfig::saveWithBackup(int Index)
         QFile::setPermissions(fresh, QFile::permissions(fileName));
     if (const Result<void> moved = replaceKeepingBackup(fileName, fresh); !moved)
         return moved;
-    document->markSaved();
+    document->markSaved(bytes.value());
     return {};
 }
 

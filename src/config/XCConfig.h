@@ -101,6 +101,7 @@ signals:
 
 private:
     [[nodiscard]] bool validIndex(int Index) const;
+    void followState(int Index);
     Result<void> saveWithBackup(int Index);
     void switchKind(TXCFileKind Kind, bool On);
     [[nodiscard]] bool backupDue(int Index, bool WithBackup) const;

@@ -659,6 +659,21 @@ constexpr TextPair Table[] = {
      u"The file has a line of %1 characters, which would take long to show and much memory. "
      u"The file is checked and saved as usual."},
     {TextId::LongLineShowAnyway, TextGroup::ProgramText, u"Всё равно показать", u"Show anyway"},
+    {TextId::StatusDiskReloaded, TextGroup::ProgramMessage,
+     u"Изменены другой программой и загружены заново: %1",
+     u"Changed by another program and reloaded: %1"},
+    {TextId::StatusDiskCreated, TextGroup::ProgramMessage, u"Появились на диске и загружены: %1",
+     u"Created on disk and loaded: %1"},
+    {TextId::StatusDiskDeleted, TextGroup::ProgramMessage,
+     u"Удалены с диска, текст сохранён в редакторе: %1",
+     u"Deleted from disk, the text is kept in the editor: %1"},
+    {TextId::StatusDiskConflicts, TextGroup::ProgramMessage,
+     u"Изменены другой программой, ваша правка не тронута: %1",
+     u"Changed by another program, your changes are untouched: %1"},
+    {TextId::StatusDiskMoreFiles, TextGroup::ProgramMessage, u"%1 и ещё %2", u"%1 and %2 more"},
+    {TextId::MsgDiskChangeNotWritten, TextGroup::ProgramMessage,
+     u"файл изменён другой программой и не перезаписан",
+     u"the file was changed by another program and was not overwritten"},
 };
 
 constexpr bool tableFollowsIds()
