@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/FileDocument.h"
+#include "editors/DiskChangeBar.h"
 #include "settings/Options.h"
 #include "settings/SettingsTarget.h"
 
@@ -92,6 +93,10 @@ public:
     void setSavedHeight(int value) { m_savedHeight = value; }
     void setActiveFlag(bool value) { m_active = value; }
 
+signals:
+    // The user chose on the bar that tells of another program's change of the file.
+    void diskChoice(DiskBarChoice choice);
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
 
@@ -102,6 +107,7 @@ private:
     void layoutChildren();
     void showDocumentText();
     void showDocumentState();
+    void showDiskChange(bool changed);
     [[nodiscard]] qsizetype longestLine();
     void showLongLineNotice();
     void removeLongLineNotice();
@@ -124,6 +130,8 @@ private:
     QToolButton *m_collapseButton;
     // Why the file could not be read, above the read-only text; hidden otherwise.
     QLabel *m_readError;
+    // Made when the document first meets another program's change of its file.
+    TDiskChangeBar *m_diskBar = nullptr;
     QPointer<QMenu> m_popupMenu;
     TXCSynEditor *m_edit = nullptr;
     TLongLineNotice *m_longLineNotice = nullptr;

@@ -4,6 +4,7 @@
 #include "config/OutsideFolder.h"
 #include "document/FileDocument.h"
 #include "editors/Editors.h"
+#include "mainwindow/DiskQuestions.h"
 #include "mainwindow/FileDialogs.h"
 #include "mainwindow/MainActions.h"
 #include "mainwindow/MainStatusBar.h"
@@ -144,7 +145,8 @@ void TFileCommands::save(bool withBackup)
     if (index < 0)
         return;
     const QString fileName = activeFileName();
-    if (!mayWriteOutside(index))
+    if (!mayWriteOutside(index) ||
+        !mayOverwriteDiskChange(&m_window, *configuration->documentAt(index)))
         return;
     const Result<void> written = configuration->SaveFile(index, {}, false, withBackup);
     std::vector<RSaveFailure> failures = configuration->takeDateFailures();
@@ -177,6 +179,8 @@ void TFileCommands::saveUnderNewName(bool asCopy)
         messageBoxes().ShowError(&m_window, localized(TextId::MsgNameInConfig).arg(target));
         return;
     }
+    if (ownName && !mayOverwriteDiskChange(&m_window, *configuration->documentAt(index)))
+        return;
     const Result<void> written = configuration->SaveFile(index, target, asCopy, false);
     std::vector<RSaveFailure> failures = configuration->takeDateFailures();
     if (!written)
@@ -218,10 +222,12 @@ TFileCommands::RSaveAllOutcome TFileCommands::saveAllAsking(bool withBackup)
     TXCConfig *configuration = config();
     if (!configuration)
         return outcome;
-    const auto choose = [this, &outcome](int index) {
+    const auto choose = [this, &outcome, configuration](int index) {
         switch (askWriteOutside(index, true)) {
         case TMessageBoxes::mbYes:
-            return TSaveAllChoice::Write;
+            return mayOverwriteDiskChange(&m_window, *configuration->documentAt(index))
+                       ? TSaveAllChoice::Write
+                       : TSaveAllChoice::Skip;
         case TMessageBoxes::mbNo:
             return TSaveAllChoice::Skip;
         case TMessageBoxes::mbCancel:

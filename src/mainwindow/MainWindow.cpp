@@ -9,6 +9,7 @@
 #include "mainwindow/AssociationCommands.h"
 #include "mainwindow/ClientCommands.h"
 #include "mainwindow/ColorCommands.h"
+#include "mainwindow/DiskCommands.h"
 #include "mainwindow/EditCommands.h"
 #include "mainwindow/EncodingCommands.h"
 #include "mainwindow/FileCommands.h"
@@ -172,6 +173,7 @@ void TMain::registerCommands()
     auto *search = new TSearchCommands(*this, *m_actions);
     new TReferenceCommands(*this, *m_actions, *search->results());
     m_clientCommands = new TClientCommands(*this, *m_actions);
+    m_diskCommands = new TDiskCommands(*this);
     registerSyntaxCommands(*m_actions);
     m_stackCommands = std::make_unique<TStackCommands>(
         *m_actions, [this] { return config(); }, [this] { return editors(); },
@@ -383,6 +385,7 @@ void TMain::closeStack()
 {
     m_openFiles->setConfiguration(nullptr);
     m_statusBar->setConfiguration(nullptr, nullptr);
+    m_diskCommands->setConfiguration(nullptr, nullptr, {});
     m_referenceCheck.reset();
     m_statusBar->showReferenceCounts(0, 0);
     if (TEditors *stack = m_editors.data()) {
@@ -428,6 +431,7 @@ void TMain::LoadConfigFile(const QString &FileName, bool FollowReferences)
                 &TMainStatusBar::showReferenceCounts);
         m_statusBar->showReferenceCounts(m_referenceCheck->references().brokenCount(),
                                          m_referenceCheck->references().nearMissCount());
+        m_diskCommands->setConfiguration(m_config.get(), m_editors, load.read);
         m_editors->ShowStack();
         m_helpLabel->hide();
         UpdateCaption();

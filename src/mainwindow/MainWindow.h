@@ -15,6 +15,7 @@ class QScrollBar;
 class QSplitter;
 class QTreeView;
 class TClientCommands;
+class TDiskCommands;
 class EditCommands;
 class TAssociationCommands;
 class TEditors;
@@ -114,6 +115,8 @@ private:
     std::unique_ptr<TXCConfig> m_config;
     // Watches the documents of m_config, so it goes first.
     std::unique_ptr<TReferenceLiveCheck> m_referenceCheck;
+    // A child of the window; watches the files of m_config while one is loaded.
+    TDiskCommands *m_diskCommands = nullptr;
     // A child of the editor area; it goes with the configuration it shows.
     QPointer<TEditors> m_editors;
     TMainActions *m_actions = nullptr;

@@ -674,6 +674,24 @@ constexpr TextPair Table[] = {
     {TextId::MsgDiskChangeNotWritten, TextGroup::ProgramMessage,
      u"файл изменён другой программой и не перезаписан",
      u"the file was changed by another program and was not overwritten"},
+    {TextId::DiskChangedBar, TextGroup::ProgramText, u"Файл изменён другой программой.",
+     u"The file was changed by another program."},
+    {TextId::DiskReload, TextGroup::ProgramText, u"Загрузить с диска", u"Reload"},
+    {TextId::DiskKeepMine, TextGroup::ProgramText, u"Оставить мой текст", u"Keep mine"},
+    {TextId::DiskCompare, TextGroup::ProgramText, u"Сравнить", u"Compare"},
+    {TextId::DiskCompareCaption, TextGroup::ProgramText, u"Сравнение с диском: %1",
+     u"Compare with disk: %1"},
+    {TextId::DiskCompareLegend, TextGroup::ProgramText,
+     u"- строки файла на диске, + строки текста в редакторе",
+     u"- lines of the file on disk, + lines of the text in the editor"},
+    {TextId::DiskCompareSame, TextGroup::ProgramText,
+     u"Текст в редакторе совпадает с файлом на диске.",
+     u"The text in the editor is the same as the file on disk."},
+    {TextId::MsgOverwriteDiskChange, TextGroup::ProgramMessage,
+     u"Файл \"%1\" изменён другой программой после того, как был прочитан. Записать поверх "
+     u"него ваш текст?",
+     u"The file \"%1\" was changed by another program after it was read. Overwrite it with "
+     u"your text?"},
 };
 
 constexpr bool tableFollowsIds()

@@ -392,6 +392,15 @@ enum class TextId : int
     StatusDiskConflicts,
     StatusDiskMoreFiles,
     MsgDiskChangeNotWritten,
+    // The bar above a panel whose file changed while it was modified, and saving over it.
+    DiskChangedBar,
+    DiskReload,
+    DiskKeepMine,
+    DiskCompare,
+    DiskCompareCaption,
+    DiskCompareLegend,
+    DiskCompareSame,
+    MsgOverwriteDiskChange,
 
     Count
 };
