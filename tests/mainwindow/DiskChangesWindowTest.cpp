@@ -95,7 +95,7 @@ TEST_F(DiskChangesWindowTest, AnUnmodifiedPanelTakesTheFilesTextAsOneUndoStep)
         EXPECT_EQ(documentAt(1)->text(), QString::fromUtf8(row.written));
         EXPECT_FALSE(documentAt(1)->isModified());
         EXPECT_FALSE(barShown(1));
-        EXPECT_TRUE(message().contains(u"reloaded: a.xc"_qs)) << message().toStdString();
+        EXPECT_TRUE(message().contains(u"Reloaded from disk: a.xc"_qs)) << message().toStdString();
         int line = -1;
         int column = -1;
         edit->getCursorPosition(&line, &column);
@@ -118,7 +118,7 @@ TEST_F(DiskChangesWindowTest, KeepMineLeavesTheTextForASaveThatAsksNothing)
     conflictInA();
     const QString mine = typed + QString::fromUtf8(eightLines);
     EXPECT_EQ(documentAt(1)->text(), mine);
-    EXPECT_TRUE(message().contains(u"your changes are untouched: a.xc"_qs))
+    EXPECT_TRUE(message().contains(u"Changed on disk, your text kept: a.xc"_qs))
         << message().toStdString();
 
     click(1, "bDiskKeepMine");
@@ -230,8 +230,7 @@ TEST_F(DiskChangesWindowTest, AMissingFileThatAppearsIsReadAndItsReferencesCheck
     QTRY_COMPARE(documentAt(3)->state(), FileDocument::State::Read);
     EXPECT_EQ(documentAt(3)->text(), u"{ \"m\": 1 }\r\n"_qs);
     EXPECT_FALSE(missing.data(OpenFilesModel::MissingRole).toBool());
-    EXPECT_TRUE(message().contains(u"Created on disk and loaded: missing.xc"_qs))
-        << message().toStdString();
+    EXPECT_TRUE(message().contains(u"Appeared on disk: missing.xc"_qs)) << message().toStdString();
     QTRY_COMPARE(check->references().brokenCount(), broken - 1);
 }
 
