@@ -44,8 +44,8 @@ public:
     static constexpr int SliceTime = 8;
 
     // `read`: how the documents' files are read (encoding detection, size limit), as the
-    // configuration was loaded. A first pass compares every document with its file at once,
-    // for changes made after the file was read and before it was watched.
+    // configuration was loaded. A first pass, as soon as the event loop runs, compares every
+    // document with its file, for changes made after it was read and before it was watched.
     DiskWatcher(const QList<FileDocument *> &documents, const TextReadOptions &read,
                 QObject *parent = nullptr);
 

@@ -99,12 +99,12 @@ public:
     void setDiskStamp(const DiskStamp &stamp) { m_diskStamp = stamp; }
     // Another program changed the file while the text was modified; nothing was overwritten.
     [[nodiscard]] bool changedOnDisk() const { return m_changedOnDisk; }
+    void setChangedOnDisk(bool changed);
     // Whether a save would overwrite what another program wrote: the file holds other bytes
     // than the text was read from or last written as, looked at now. A file that is gone is
     // not (saving only writes it again), and neither is one that cannot be read: whether it
     // changed is unknown, and writing over what is no file fails by itself.
     [[nodiscard]] bool fileChangedSinceRead(qint64 maxSize) const;
-    void setChangedOnDisk(bool changed);
     // Takes the file's new text, read under `stamp`, as one change of the text, so that a view
     // keeps its caret, scroll position and undo history; the text is then what the file holds.
     void reloadFromDisk(const DecodedText &decoded, const DiskStamp &stamp);
