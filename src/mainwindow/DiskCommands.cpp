@@ -48,8 +48,9 @@ void TDiskCommands::setConfiguration(TXCConfig *config, TEditors *editors,
 
 void TDiskCommands::report(const DiskPassReport &report)
 {
-    if (const QString message = diskPassMessage(report); !message.isEmpty())
-        m_window.statusBarPanels()->showMessage(message);
+    // A pass that found nothing leaves the last message standing.
+    if (!report.isEmpty())
+        m_window.statusBarPanels()->showMessage(diskPassMessage(report));
 }
 
 void TDiskCommands::choose(TEditor *editor, DiskBarChoice choice)
