@@ -22,6 +22,7 @@ enum class FailureCode
     NotRead,            // the file was never read, so it is not written over; the detail says why
     UndecodableBytes,   // the text holds bytes its encoding could not decode
     AnsiCannotHold,     // the ANSI code page cannot hold a character of the text
+    ChangedOnDisk,      // another program changed the file since it was read: not written over
 };
 
 // Failures that cross a module border travel as values, never as exceptions.

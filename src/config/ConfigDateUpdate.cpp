@@ -28,6 +28,13 @@ void TXCConfig::UpdateDateInConfig(const FileDocument *saved, bool WithBackup, b
     QString text = document->text();
     if (!setDateInText(text, shortDateText(QDate::currentDate())))
         return;
+    // Written behind the user's back, the boot file must not replace what another program
+    // wrote into it; the file being saved was asked about already.
+    if (document != saved && document->fileChangedSinceRead(m_maxFileSize)) {
+        m_dateFailures.push_back(
+            {document, document->fileName(), Failure{FailureCode::ChangedOnDisk, {}}});
+        return;
+    }
     document->replaceAll(text);
     if (document == saved)
         return;

@@ -49,9 +49,13 @@ void TXCConfig::LoadConfig(const QString &BootFileName, int SortType, bool Follo
     TXCConfigInformation walk(BootFileName, FollowReferences);
     walk.setReadOptions(options.read);
     QHash<QString, DecodedText> texts;
-    walk.setTextVisitor([&texts](const TXCFileInformation &entry, const DecodedText &decoded) {
-        texts.insert(entry.FileName, decoded);
-    });
+    // Taken as each file is read, so that a change after the read shows in its times.
+    QHash<QString, DiskStamp> stamps;
+    walk.setTextVisitor(
+        [&texts, &stamps](const TXCFileInformation &entry, const DecodedText &decoded) {
+            texts.insert(entry.FileName, decoded);
+            stamps.insert(entry.FileName, DiskStamp::ofBytes(entry.FileName, decoded.bytes));
+        });
     walk.BuildFileList(normalizedSortType(SortType));
     m_bootFolder = walk.bootFolder();
     m_singleView = walk.ExistingCount() < 2;
@@ -75,9 +79,21 @@ void TXCConfig::LoadConfig(const QString &BootFileName, int SortType, bool Follo
             // Switched on before the text arrives, so that taking it gives the first result.
             if (m_validation.optionOf(entry.Kind))
                 document->enableCheckOnLoad();
+            document->setDiskStamp(stamps.value(entry.FileName));
             document->setRead(*text);
         }
+        connect(document, &FileDocument::stateChanged, this,
+                [this, document] { followState(document); });
     }
+}
+
+// A file can come and go behind the configuration's back (another program creates, deletes
+// or replaces it); a file that is read at last is checked as the files read by the walk are.
+void TXCConfig::followState(FileDocument *document)
+{
+    if (document->state() == FileDocument::State::Read && m_validation.optionOf(document->kind()) &&
+        !document->validInfo().Enabled)
+        document->setCheckEnabled(true);
 }
 
 bool TXCConfig::rename(FileDocument *document, const QString &newFileName)
@@ -147,7 +163,7 @@ Result<void> TXCConfig::saveWithBackup(FileDocument *document)
         QFile::setPermissions(fresh, QFile::permissions(fileName));
     if (const Result<void> moved = replaceKeepingBackup(fileName, fresh); !moved)
         return moved;
-    document->markSaved();
+    document->markSaved(bytes.value());
     return {};
 }
 

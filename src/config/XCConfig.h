@@ -111,6 +111,7 @@ signals:
     void documentRenamed(FileDocument *document);
 
 private:
+    void followState(FileDocument *document);
     Result<void> saveWithBackup(FileDocument *document);
     void switchKind(TXCFileKind Kind, bool On);
     [[nodiscard]] bool backupDue(const FileDocument *document, bool WithBackup) const;

@@ -79,6 +79,8 @@ void FileDocument::setWithoutText(State state, const Failure &reason)
 {
     m_text.clear();
     m_diskText.reset();
+    m_diskStamp = {};
+    setChangedOnDisk(false);
     m_undecodable = false;
     m_readError = reason;
     setState(state);
@@ -100,7 +102,8 @@ Result<void> FileDocument::load(const TextReadOptions &options)
         }
         return Failure{FailureCode::SystemReason, qt_error_string(ENOENT)};
     }
-    const Result<QByteArray> bytes = readFileBytes(m_fileName, options.maxFileSize);
+    DiskStamp stamp;
+    const Result<QByteArray> bytes = readWithStamp(m_fileName, options.maxFileSize, stamp);
     if (!bytes) {
         if (m_state != State::Read) {
             setEncoding(encodingByName(m_fileName, options));
@@ -108,6 +111,8 @@ Result<void> FileDocument::load(const TextReadOptions &options)
         }
         return bytes.failure();
     }
+    m_diskStamp = stamp;
+    setChangedOnDisk(false);
     setRead(decodeText(bytes.value(), decideEncoding(bytes.value(), m_fileName, options)));
     return {};
 }
@@ -197,16 +202,76 @@ Result<void> FileDocument::save(const QString &fileName, bool asCopy)
         return Failure{FailureCode::CannotCreateFolder, folder};
     if (const Result<void> written = writeFileAtomically(fileName, bytes.value()); !written)
         return written;
-    if (!asCopy)
-        markSaved();
+    if (!asCopy) {
+        // Under a new name the document takes that name only after this.
+        m_diskStamp = DiskStamp::ofBytes(fileName, bytes.value());
+        markWritten();
+    }
     return {};
 }
 
-void FileDocument::markSaved()
+void FileDocument::markSaved(QByteArrayView written)
 {
+    m_diskStamp = DiskStamp::ofBytes(m_fileName, written);
+    markWritten();
+}
+
+void FileDocument::markWritten()
+{
+    setChangedOnDisk(false);
     setState(State::Read);
     setModified(false);
     emit saved();
+}
+
+void FileDocument::setChangedOnDisk(bool changed)
+{
+    if (changed == m_changedOnDisk)
+        return;
+    m_changedOnDisk = changed;
+    emit changedOnDiskChanged(changed);
+}
+
+bool FileDocument::fileChangedSinceRead(qint64 maxSize) const
+{
+    if (m_changedOnDisk)
+        return true;
+    return checkDisk(m_fileName, m_diskStamp, maxSize).change == DiskChange::Changed;
+}
+
+void FileDocument::reloadFromDisk(const DecodedText &decoded, const DiskStamp &stamp)
+{
+    m_diskStamp = stamp;
+    setChangedOnDisk(false);
+    // An unreadable document has no text to change.
+    if (!isEditable()) {
+        setRead(decoded);
+        return;
+    }
+    // Set before the change, so that the document never looks modified on the way.
+    m_diskText = decoded.text;
+    m_undecodable = decoded.undecodable;
+    if (!decoded.lineBreak.isEmpty())
+        m_lineBreak = decoded.lineBreak;
+    replaceAll(decoded.text);
+    setEncoding(decoded.encoding);
+    setState(State::Read);
+    updateModified();
+}
+
+void FileDocument::keepOwnText(const DiskStamp &stamp)
+{
+    m_diskStamp = stamp;
+    setModified(true);
+    setChangedOnDisk(false);
+}
+
+void FileDocument::setGoneFromDisk()
+{
+    m_diskStamp = {};
+    setChangedOnDisk(false);
+    setModified(true);
+    setState(State::Missing);
 }
 
 bool FileDocument::validationFailed() const

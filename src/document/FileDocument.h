@@ -3,6 +3,7 @@
 #include "base/FileKind.h"
 #include "base/Result.h"
 #include "base/TextEncoding.h"
+#include "document/DiskStamp.h"
 #include "document/TextCodec.h"
 #include "validation/Validation.h"
 
@@ -106,8 +107,31 @@ public:
     // Writes the text to `fileName` atomically. Unless `asCopy`, the document then holds what
     // the file holds. A failure leaves the old file whole and the document as it was.
     Result<void> save(const QString &fileName, bool asCopy);
-    // The text has been written to the document's file by other means.
-    void markSaved();
+    // The text has been written to the document's file by other means, as `written`.
+    void markSaved(QByteArrayView written);
+
+    // The file on disk as the text was last read from it or written to it.
+    [[nodiscard]] const DiskStamp &diskStamp() const { return m_diskStamp; }
+    // Takes `stamp` for the file without touching the text: the file was found to hold the
+    // same bytes under newer times, or the text was read by other means.
+    void setDiskStamp(const DiskStamp &stamp) { m_diskStamp = stamp; }
+    // Another program changed the file while the text was modified; nothing was overwritten.
+    [[nodiscard]] bool changedOnDisk() const { return m_changedOnDisk; }
+    void setChangedOnDisk(bool changed);
+    // Whether a save would overwrite what another program wrote: the file holds other bytes
+    // than the text was read from or last written as, looked at now. A file that is gone is
+    // not (saving only writes it again), and neither is one that cannot be read: whether it
+    // changed is unknown, and writing over what is no file fails by itself.
+    [[nodiscard]] bool fileChangedSinceRead(qint64 maxSize) const;
+    // Takes the file's new text, read under `stamp`, as one change of the text, so that a view
+    // keeps its caret, scroll position and undo history; the text is then what the file holds.
+    void reloadFromDisk(const DecodedText &decoded, const DiskStamp &stamp);
+    // Keeps the text over another program's change: the file as it is now (`stamp`) is what
+    // the next save replaces without asking, and the text stays modified until then.
+    void keepOwnText(const DiskStamp &stamp);
+    // The file has gone from disk: the text stays, modified, so that the next save writes it
+    // again.
+    void setGoneFromDisk();
 
     // The check of the text by its kind, re-run after every change while it is on.
     [[nodiscard]] const RValidInfo &validInfo() const { return m_validInfo; }
@@ -139,9 +163,12 @@ signals:
     void encodingChanged();
     // What the status bar or the tree show of the check result changed.
     void validationChanged();
+    void changedOnDiskChanged(bool changed);
 
 private:
     void setState(State state);
+    // The text is what the file holds now; the stamp was taken already.
+    void markWritten();
     // The file's text is unknown: it does not exist or could not be read.
     void setWithoutText(State state, const Failure &reason);
     void updateModified();
@@ -169,4 +196,6 @@ private:
     TXCFileKind m_checkKind = fkOther;
     RValidInfo m_validInfo;
     Utf8View m_utf8View;
+    DiskStamp m_diskStamp;
+    bool m_changedOnDisk = false;
 };

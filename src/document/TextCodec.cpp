@@ -42,6 +42,7 @@ TXCEncoding encodingByName(QStringView fileName, const TextReadOptions &options)
 DecodedText decodeText(const QByteArray &bytes, TXCEncoding encoding)
 {
     DecodedText decoded;
+    decoded.bytes = bytes;
     decoded.encoding = encoding == xeUnicode || encoding == xeUTF8 ? encoding : xeANSI;
     if (decoded.encoding == xeANSI) {
         decoded.text = decodeAnsi(bytes);
@@ -59,10 +60,8 @@ DecodedText decodeText(const QByteArray &bytes, TXCEncoding encoding)
         // The UTF-16 decoder turns an odd last byte into a replacement character without
         // calling it an error.
         decoded.undecodable = decoder.hasError() || (encoding == xeUnicode && body.size() % 2 != 0);
-        if (encoding == xeUTF8) {
-            decoded.bytes = bytes;
+        if (encoding == xeUTF8)
             decoded.textStart = bytes.size() - body.size();
-        }
     }
     decoded.lineBreak = firstLineBreak(decoded.text);
     return decoded;

@@ -33,8 +33,9 @@ struct DecodedText
     bool undecodable = false;
     // The first line break of the text: "\r\n", "\n" or "\r"; empty when it has none.
     QString lineBreak;
-    // For UTF-8 files, the buffer that was read, shared, and where the text's bytes begin in it
-    // (after the byte-order mark): checks and scans read them in place.
+    // The buffer that was read, shared (what a file's stamp hashes), and for UTF-8 files where
+    // the text's bytes begin in it (after the byte-order mark): checks and scans read them in
+    // place.
     QByteArray bytes;
     qsizetype textStart = 0;
 

@@ -85,10 +85,13 @@ TEditor::TEditor(TEditors *Owner, FileDocument *Document, bool Shown, const QStr
         connect(m_document, &FileDocument::stateChanged, this, &TEditor::showDocumentState);
         connect(m_document, &FileDocument::textReset, this, &TEditor::textChangedWithoutEdit);
         connect(m_document, &FileDocument::contentsChanged, this, &TEditor::textChangedWithoutEdit);
+        connect(m_document, &FileDocument::changedOnDiskChanged, this, &TEditor::showDiskChange);
     }
     applyOptions(options);
     SetHeader(HeaderText);
     showDocumentState();
+    if (m_document && m_document->changedOnDisk())
+        showDiskChange(true);
     setVisible(false);
 }
 
@@ -260,6 +263,8 @@ void TEditor::applyOptions(const TOptions &options)
         applyEditOptions();
     if (m_longLineNotice)
         m_longLineNotice->retranslate();
+    if (m_diskBar)
+        m_diskBar->retranslate();
     if (options.theme != m_appliedTheme)
         applyThemeColors(options.theme);
 }
@@ -413,6 +418,17 @@ void TEditor::showDocumentState()
     layoutChildren();
 }
 
+void TEditor::showDiskChange(bool changed)
+{
+    if (changed && !m_diskBar) {
+        m_diskBar = new TDiskChangeBar(this);
+        connect(m_diskBar, &TDiskChangeBar::chosen, this, &TEditor::diskChoice);
+    }
+    if (m_diskBar)
+        m_diskBar->setVisible(changed);
+    layoutChildren();
+}
+
 void TEditor::showModified(bool modified)
 {
     QFont headerFont = m_header->font();
@@ -450,6 +466,8 @@ void TEditor::documentChanged(qsizetype position, qsizetype removed, qsizetype a
     const long end = bytePosition(position + removed);
     const QByteArray inserted = QStringView(m_document->text()).sliced(position, added).toUtf8();
     m_syncing = true;
+    // One replacement of the target is one undo step, so a change the document made (a reload
+    // from disk, the date update) is undone at once.
     m_edit->SendScintilla(QsciScintilla::SCI_SETTARGETRANGE, static_cast<unsigned long>(start),
                           end);
     m_edit->SendScintilla(QsciScintilla::SCI_REPLACETARGET,
@@ -528,6 +546,10 @@ void TEditor::layoutChildren()
     m_collapseButton->move(width() - m_collapseButton->width(), 0);
     m_collapseButton->raise();
     int top = headerHeight;
+    if (m_diskBar && m_diskBar->isVisibleTo(this)) {
+        m_diskBar->setGeometry(0, top, width(), m_diskBar->sizeHint().height());
+        top += m_diskBar->height();
+    }
     if (m_readError->isVisibleTo(this)) {
         const int errorHeight = m_readError->heightForWidth(width());
         m_readError->setGeometry(0, top, width(), std::max(errorHeight, 0));

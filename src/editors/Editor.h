@@ -2,6 +2,7 @@
 
 #include "document/FileDocument.h"
 #include "editors/CaretFacts.h"
+#include "editors/DiskChangeBar.h"
 #include "settings/Options.h"
 #include "settings/SettingsTarget.h"
 
@@ -98,6 +99,8 @@ public:
 signals:
     // The control's caret, selection or edit mode may have changed; where they stand now.
     void caretMoved(const CaretFacts &facts);
+    // The user chose on the bar that tells of another program's change of the file.
+    void diskChoice(DiskBarChoice choice);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -109,6 +112,7 @@ private:
     void layoutChildren();
     void showDocumentText();
     void showDocumentState();
+    void showDiskChange(bool changed);
     [[nodiscard]] qsizetype longestLine();
     void showLongLineNotice();
     void removeLongLineNotice();
@@ -131,6 +135,8 @@ private:
     QToolButton *m_collapseButton;
     // Why the file could not be read, above the read-only text; hidden otherwise.
     QLabel *m_readError;
+    // Made when the document first meets another program's change of its file.
+    TDiskChangeBar *m_diskBar = nullptr;
     QPointer<QMenu> m_popupMenu;
     TXCSynEditor *m_edit = nullptr;
     TLongLineNotice *m_longLineNotice = nullptr;

@@ -79,8 +79,7 @@ void EditorManager::open(const QString &bootFileName, bool followReferences)
     close();
     auto config = std::make_unique<TXCConfig>();
     ConfigLoadOptions load;
-    load.read = {TXCEncoding(options().codePageDefault), options().autoDetectCodePage,
-                 qint64(options().maxFileSizeMB) * 1024 * 1024};
+    load.read = readOptions();
     load.validation = validationOptionsFrom(options());
     config->LoadConfig(bootFileName, options().filesListSorted, followReferences, load);
     config->setDateUpdate(options().updateDateInConfig);
@@ -117,6 +116,12 @@ void EditorManager::open(const QString &bootFileName, bool followReferences)
     emit referenceCountsChanged(m_referenceCheck->references().brokenCount(),
                                 m_referenceCheck->references().nearMissCount());
     emit opened();
+}
+
+TextReadOptions EditorManager::readOptions()
+{
+    return {TXCEncoding(options().codePageDefault), options().autoDetectCodePage,
+            qint64(options().maxFileSizeMB) * 1024 * 1024};
 }
 
 void EditorManager::close()

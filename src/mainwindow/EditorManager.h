@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/TextCodec.h"
 #include "settings/Options.h"
 
 #include <QHash>
@@ -42,6 +43,8 @@ public:
     void open(const QString &bootFileName, bool followReferences);
     // Lets go of the loaded configuration without a question.
     void close();
+    // How the files of a configuration are read, from the options as they are now.
+    [[nodiscard]] static TextReadOptions readOptions();
 
     // Null while no configuration is loaded.
     [[nodiscard]] TXCConfig *config() const { return m_config.get(); }

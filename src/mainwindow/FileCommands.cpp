@@ -4,6 +4,7 @@
 #include "document/FileDocument.h"
 #include "editors/Editor.h"
 #include "editors/XCSynEditor.h"
+#include "mainwindow/DiskQuestions.h"
 #include "mainwindow/EditorManager.h"
 #include "mainwindow/FileDialogs.h"
 #include "mainwindow/MainActions.h"
@@ -195,7 +196,7 @@ void TFileCommands::save(bool withBackup)
     if (!document)
         return;
     const QString fileName = document->fileName();
-    if (!mayWriteOutside(*document))
+    if (!mayWriteOutside(*document) || !mayOverwriteDiskChange(m_boxes, m_window, *document))
         return;
     const Result<void> written = configuration->SaveFile(document, {}, false, withBackup);
     std::vector<RSaveFailure> failures = configuration->takeDateFailures();
@@ -228,6 +229,8 @@ void TFileCommands::saveUnderNewName(bool asCopy)
         m_boxes.ShowError(m_window, localized(TextId::MsgNameInConfig).arg(target));
         return;
     }
+    if (ownName && !mayOverwriteDiskChange(m_boxes, m_window, *document))
+        return;
     const Result<void> written = configuration->SaveFile(document, target, asCopy, false);
     std::vector<RSaveFailure> failures = configuration->takeDateFailures();
     if (!written)
@@ -271,7 +274,8 @@ TFileCommands::RSaveAllOutcome TFileCommands::saveAllAsking(bool withBackup)
     const auto choose = [this, &outcome](FileDocument *document) {
         switch (askWriteOutside(*document, true)) {
         case TMessageBoxes::mbYes:
-            return TSaveAllChoice::Write;
+            return mayOverwriteDiskChange(m_boxes, m_window, *document) ? TSaveAllChoice::Write
+                                                                        : TSaveAllChoice::Skip;
         case TMessageBoxes::mbNo:
             return TSaveAllChoice::Skip;
         case TMessageBoxes::mbCancel:

@@ -6,6 +6,7 @@
 #include "mainwindow/AssociationCommands.h"
 #include "mainwindow/ClientCommands.h"
 #include "mainwindow/ColorCommands.h"
+#include "mainwindow/DiskCommands.h"
 #include "mainwindow/EditCommands.h"
 #include "mainwindow/EditorManager.h"
 #include "mainwindow/EncodingCommands.h"
@@ -199,6 +200,7 @@ void TMain::registerCommands()
                            m_dialogs.search, this);
     m_clientCommands = new TClientCommands(*m_actions, *m_fileCommands, boxes, m_dialogs.files,
                                            m_dialogs.clients, this);
+    new TDiskCommands(editors, boxes, this);
     m_stackCommands = std::make_unique<TStackCommands>(*m_actions, editors);
     m_actions->buildMenu(m_editorsMenu, QStringLiteral("pmEditors"));
     m_thesaurusCommands =

@@ -34,6 +34,8 @@ TextId failureTextId(FailureCode code)
         return TextId::MsgUndecodableBytes;
     case FailureCode::AnsiCannotHold:
         return TextId::MsgAnsiCannotHold;
+    case FailureCode::ChangedOnDisk:
+        return TextId::MsgDiskChangeNotWritten;
     }
     return TextId::MsgSystemReason;
 }

@@ -659,6 +659,36 @@ constexpr TextPair Table[] = {
      u"The file has a line of %1 characters, which would take long to show and much memory. "
      u"The file is checked and saved as usual."},
     {TextId::LongLineShowAnyway, TextGroup::ProgramText, u"Всё равно показать", u"Show anyway"},
+    {TextId::StatusDiskReloaded, TextGroup::ProgramMessage, u"Загружены заново с диска: %1",
+     u"Reloaded from disk: %1"},
+    {TextId::StatusDiskCreated, TextGroup::ProgramMessage, u"Появились на диске: %1",
+     u"Appeared on disk: %1"},
+    {TextId::StatusDiskDeleted, TextGroup::ProgramMessage, u"Удалены с диска, текст сохранён: %1",
+     u"Deleted from disk, text kept: %1"},
+    {TextId::StatusDiskConflicts, TextGroup::ProgramMessage,
+     u"Изменены на диске, ваш текст сохранён: %1", u"Changed on disk, your text kept: %1"},
+    {TextId::StatusDiskMoreFiles, TextGroup::ProgramMessage, u"%1 и ещё %2", u"%1 and %2 more"},
+    {TextId::MsgDiskChangeNotWritten, TextGroup::ProgramMessage,
+     u"файл изменён другой программой и не перезаписан",
+     u"the file was changed by another program and was not overwritten"},
+    {TextId::DiskChangedBar, TextGroup::ProgramText, u"Файл изменён другой программой.",
+     u"The file was changed by another program."},
+    {TextId::DiskReload, TextGroup::ProgramText, u"Загрузить с диска", u"Reload"},
+    {TextId::DiskKeepMine, TextGroup::ProgramText, u"Оставить мой текст", u"Keep mine"},
+    {TextId::DiskCompare, TextGroup::ProgramText, u"Сравнить", u"Compare"},
+    {TextId::DiskCompareCaption, TextGroup::ProgramText, u"Сравнение с диском: %1",
+     u"Compare with disk: %1"},
+    {TextId::DiskCompareLegend, TextGroup::ProgramText,
+     u"- строки файла на диске, + строки текста в редакторе",
+     u"- lines of the file on disk, + lines of the text in the editor"},
+    {TextId::DiskCompareSame, TextGroup::ProgramText,
+     u"Текст в редакторе совпадает с файлом на диске.",
+     u"The text in the editor is the same as the file on disk."},
+    {TextId::MsgOverwriteDiskChange, TextGroup::ProgramMessage,
+     u"Файл \"%1\" изменён другой программой после того, как был прочитан. Записать поверх "
+     u"него ваш текст?",
+     u"The file \"%1\" was changed by another program after it was read. Overwrite it with "
+     u"your text?"},
 };
 
 constexpr bool tableFollowsIds()

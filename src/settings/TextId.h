@@ -385,6 +385,22 @@ enum class TextId : int
     // A panel that holds back its edit control for a line too long to lay out.
     MsgLongLine,
     LongLineShowAnyway,
+    // Files that another program changes, creates or deletes while they are open.
+    StatusDiskReloaded,
+    StatusDiskCreated,
+    StatusDiskDeleted,
+    StatusDiskConflicts,
+    StatusDiskMoreFiles,
+    MsgDiskChangeNotWritten,
+    // The bar above a panel whose file changed while it was modified, and saving over it.
+    DiskChangedBar,
+    DiskReload,
+    DiskKeepMine,
+    DiskCompare,
+    DiskCompareCaption,
+    DiskCompareLegend,
+    DiskCompareSame,
+    MsgOverwriteDiskChange,
 
     Count
 };

@@ -301,4 +301,23 @@ TEST_F(XCConfigTest, EverySaveWritesTodaysDateIntoTheBootFile)
     EXPECT_EQ(m_config.documentAt(0)->text(), u"{ \"date\": \"x\" }"_qs);
 }
 
+TEST_F(XCConfigTest, TheDateUpdateNeverWritesOverAnotherProgramsChange)
+{
+    load(writeSample());
+    m_config.documentAt(0)->replaceAll(u"{ \"date\": \"01.01.2020\" }\r\n"_qs);
+    ASSERT_TRUE(m_config.SaveFile(m_config.documentAt(0), {}, false, false).ok());
+    m_config.setDateUpdate(true);
+    const QByteArray theirs = "{ \"date\": \"02.02.2022\", \"theirs\": 1 }\r\n";
+    writeFile(m_folder.path(), u"@xvm.xc"_qs, theirs);
+    const QString before = m_config.documentAt(0)->text();
+    m_config.documentAt(1)->replace(0, 0, u" ");
+    ASSERT_TRUE(m_config.SaveFile(m_config.documentAt(1), {}, false, false).ok());
+    const std::vector<RSaveFailure> failures = m_config.takeDateFailures();
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].Document, m_config.documentAt(0));
+    EXPECT_EQ(failures[0].Reason.code, FailureCode::ChangedOnDisk);
+    EXPECT_EQ(readAll(path(u"@xvm.xc"_qs)), theirs);
+    EXPECT_EQ(m_config.documentAt(0)->text(), before) << "the date is not put in either";
+}
+
 } // namespace
