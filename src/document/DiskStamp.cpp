@@ -2,12 +2,13 @@
 
 #include "document/TextCodec.h"
 
-#include <QCryptographicHash>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QHashFunctions>
 
 #include <algorithm>
+#include <array>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
@@ -73,9 +74,17 @@ DiskStamp DiskStamp::metadataOf(const QString &fileName)
 
 QByteArray DiskStamp::hashOf(QByteArrayView bytes)
 {
-    // Not a defence against anyone: only a way to hold "these bytes" in 32 of them. BLAKE2b is
-    // the quickest of Qt's hashes.
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Blake2b_256);
+    // Not a defence against anyone: only a way to hold "these bytes" in 16 of them, taken for
+    // every file a configuration reads, so it must cost a small part of reading it (a
+    // cryptographic hash made loading a large configuration a tenth slower). Two runs of Qt's
+    // own hash with different seeds make the chance that other bytes match negligible.
+    const std::array<size_t, 2> seeds{0x9e3779b97f4a7c15u, 0xc2b2ae3d27d4eb4fu};
+    QByteArray hash;
+    for (const size_t seed : seeds) {
+        const quint64 value = qHashBits(bytes.data(), size_t(bytes.size()), seed);
+        hash.append(reinterpret_cast<const char *>(&value), sizeof value);
+    }
+    return hash;
 }
 
 DiskStamp DiskStamp::ofBytes(const QString &fileName, QByteArrayView bytes)
