@@ -54,7 +54,8 @@ void TXCConfig::LoadConfig(const QString &BootFileName, int SortType, bool Follo
     walk.setTextVisitor(
         [&texts, &stamps](const TXCFileInformation &entry, const DecodedText &decoded) {
             texts.insert(entry.FileName, decoded);
-            stamps.insert(entry.FileName, DiskStamp::ofBytes(entry.FileName, decoded.bytes));
+            stamps.insert(entry.FileName,
+                          DiskStamp::ofRead(entry.FileName, decoded.facts, decoded.bytes));
         });
     walk.BuildFileList(normalizedSortType(SortType));
     m_bootFolder = walk.bootFolder();

@@ -97,6 +97,22 @@ DiskStamp DiskStamp::ofBytes(const QString &fileName, QByteArrayView bytes)
     return stamp;
 }
 
+DiskStamp DiskStamp::ofRead(const QString &fileName, const FileFacts &facts, QByteArrayView bytes)
+{
+    if (!facts.known)
+        return ofBytes(fileName, bytes);
+    DiskStamp stamp;
+    stamp.exists = true;
+    stamp.device = facts.device;
+    stamp.inode = facts.inode;
+    stamp.size = facts.size;
+    stamp.modifiedNs = facts.modifiedNs;
+    stamp.changedNs = facts.changedNs;
+    markRacy(stamp);
+    stamp.hash = hashOf(bytes);
+    return stamp;
+}
+
 bool DiskStamp::sameMetadata(const DiskStamp &other) const
 {
     return exists == other.exists && device == other.device && inode == other.inode &&

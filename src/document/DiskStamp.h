@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Result.h"
+#include "platform/RegularFile.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -30,6 +31,10 @@ struct DiskStamp
     // The stamp of a file that holds `bytes`, just read or written. Its times are taken now, so
     // they may be later than the bytes; such a stamp comes out racy.
     [[nodiscard]] static DiskStamp ofBytes(const QString &fileName, QByteArrayView bytes);
+    // The stamp of a file read as `bytes`, from what the system said of it just before the
+    // read; without such facts, as ofBytes.
+    [[nodiscard]] static DiskStamp ofRead(const QString &fileName, const FileFacts &facts,
+                                          QByteArrayView bytes);
     // What the file is now, without its bytes: no hash.
     [[nodiscard]] static DiskStamp metadataOf(const QString &fileName);
     [[nodiscard]] static QByteArray hashOf(QByteArrayView bytes);

@@ -92,18 +92,21 @@ Result<QByteArray> readFileBytes(const QString &fileName, qint64 maxSize)
 
 Result<DecodedText> readTextFile(const QString &fileName, const TextReadOptions &options)
 {
-    const Result<QByteArray> bytes = readFileBytes(fileName, options.maxFileSize);
+    FileFacts facts;
+    const Result<QByteArray> bytes = readRegularFile(fileName, options.maxFileSize, &facts);
     if (!bytes)
         return bytes.failure();
     const TXCEncoding encoding = decideEncoding(bytes.value(), fileName, options);
+    DecodedText decoded;
     if (encoding == xeUTF8 && !options.decodeUtf8) {
-        DecodedText undecoded;
-        undecoded.encoding = xeUTF8;
-        undecoded.bytes = bytes.value();
-        undecoded.textStart = bytes.value().startsWith(utf8Mark) ? utf8Mark.size() : 0;
-        return undecoded;
+        decoded.encoding = xeUTF8;
+        decoded.bytes = bytes.value();
+        decoded.textStart = bytes.value().startsWith(utf8Mark) ? utf8Mark.size() : 0;
+    } else {
+        decoded = decodeText(bytes.value(), encoding);
     }
-    return decodeText(bytes.value(), encoding);
+    decoded.facts = facts;
+    return decoded;
 }
 
 QString firstLineBreak(QStringView text)

@@ -38,6 +38,8 @@ struct DecodedText
     // place.
     QByteArray bytes;
     qsizetype textStart = 0;
+    // What the system said of the file just before it was read, when it was read from one.
+    FileFacts facts;
 
     // The bytes the text was decoded from when they are UTF-8; null otherwise.
     [[nodiscard]] QByteArrayView utf8() const

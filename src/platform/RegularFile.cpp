@@ -61,7 +61,7 @@ private:
 
 #ifdef Q_OS_UNIX
 
-Result<QByteArray> readRegularFile(const QString &fileName, qint64 maxSize)
+Result<QByteArray> readRegularFile(const QString &fileName, qint64 maxSize, FileFacts *facts)
 {
     // Without O_NONBLOCK, opening a FIFO waits for a writer that may never come; the type is
     // checked on the open handle, so a name swapped after a check cannot slip through.
@@ -76,6 +76,14 @@ Result<QByteArray> readRegularFile(const QString &fileName, qint64 maxSize)
         return Failure{FailureCode::NotRegularFile, {}};
     if (status.st_size > maxSize)
         return tooLarge(status.st_size);
+    if (facts) {
+        facts->known = true;
+        facts->device = quint64(status.st_dev);
+        facts->inode = quint64(status.st_ino);
+        facts->size = qint64(status.st_size);
+        facts->modifiedNs = qint64(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec;
+        facts->changedNs = qint64(status.st_ctim.tv_sec) * 1'000'000'000 + status.st_ctim.tv_nsec;
+    }
 
     QByteArray bytes;
     // One byte more than the size: a read that comes back short has met the end of the file,
@@ -120,7 +128,7 @@ bool isFileAbsent(const QString &fileName)
 #else
 
 // Elsewhere only what Qt tells: the type and size by name, then the capped read.
-Result<QByteArray> readRegularFile(const QString &fileName, qint64 maxSize)
+Result<QByteArray> readRegularFile(const QString &fileName, qint64 maxSize, FileFacts *)
 {
     const QFileInfo info(fileName);
     if (info.exists() && !info.isFile())
