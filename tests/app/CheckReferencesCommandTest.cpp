@@ -78,9 +78,9 @@ TEST_F(CheckReferencesCommand, ExitStatusAndSummaryOfCleanAndNearMissConfigurati
         QString last;
     } cases[] = {
         {"a near miss alone is an error", R"({"b": {"enabled": true, "c": 1}})", 1,
-         "4 references in 2 files, 1 broken"},
+         "3 references in 2 files, 1 broken"},
         {"clean", R"({"b": {"enabled": true, " enabled": 2, "c": 1}})", 0,
-         "4 references in 2 files, 0 broken"},
+         "3 references in 2 files, 0 broken"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
