@@ -1,7 +1,8 @@
 // Checking every reference of a configuration: each file parsed once, every "${...}" and "$ref"
 // resolved with the references in its targets followed. Goals: the real default configuration
 // under 50 ms, a generated one of 600 files under 1 s; the re-check after a one-character edit
-// in a file that 40 others refer to under 5 ms.
+// in a file that 40 others refer to under 5 ms; a crafted file of 1 MB whose references all
+// miss a key of one large object in time linear in its size (well under 1 s).
 #include "RealConfiguration.h"
 #include "config/XCConfig.h"
 #include "references/LiveReferences.h"
@@ -218,6 +219,42 @@ void recheckRealConfigurationAfterOneCharacterEdit(benchmark::State &state)
     state.counters["rechecked"] = double(rechecked);
 }
 BENCHMARK(recheckRealConfigurationAfterOneCharacterEdit)->Unit(benchmark::kMillisecond);
+
+// One object of N keys and N references to a key it does not have, in one file of about
+// `state.range(0)` bytes: each miss looks for a key that folds alike, which must not cost a
+// walk over all N keys. Half the references miss outright, half name a key in another letter
+// case.
+void checkManyMissesInOneLargeObject(benchmark::State &state)
+{
+    const qsizetype size = state.range(0);
+    // About 13 bytes per key and as many per reference.
+    const int count = int(size / 26);
+    QString text = QStringLiteral("{\"o\": {");
+    text.reserve(size + 64);
+    for (int i = 0; i < count; ++i)
+        text += QStringLiteral("\"k%1\": 0, ").arg(i);
+    text += QStringLiteral("\"end\": 0},\n\"r\": [");
+    for (int i = 0; i < count; ++i)
+        text += i % 2 ? QStringLiteral("${\"o.K%1\"}, ").arg(i) : QStringLiteral("${\"o.q\"}, ");
+    text += QStringLiteral("0]}");
+    size_t findings = 0;
+    for (auto _ : state) {
+        TReferenceFiles files(QStringLiteral("/cfg/"));
+        files.addFile(QStringLiteral("/cfg/@xvm.xc"), text);
+        findings = checkReferences(files).size();
+        benchmark::DoNotOptimize(findings);
+    }
+    if (findings != size_t(count)) {
+        state.SkipWithError("the crafted file did not give one finding per reference");
+        return;
+    }
+    state.counters["bytes"] = double(text.size());
+    state.counters["references"] = double(count);
+}
+BENCHMARK(checkManyMissesInOneLargeObject)
+    ->Arg(256 * 1024)
+    ->Arg(1024 * 1024)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -28,7 +28,6 @@ namespace {
 const QString skippedText = QStringLiteral("skipped");
 const QString errorText = QStringLiteral("error");
 const QString unreadableText = QStringLiteral("unreadable");
-const QString warningText = QStringLiteral("warning");
 
 enum class Outcome
 {
@@ -42,7 +41,6 @@ struct Options
     bool canonical = false;
     bool follow = true;
     bool references = false;
-    bool strict = false; // near misses of references are errors
     bool json = false;
     int language = liEnglish;
     qint64 maxFileSize = defaultMaxFileSize;
@@ -95,6 +93,8 @@ int parseOptions(const QStringList &arguments, Options &options)
     const QCommandLineOption maxSize(QStringLiteral("max-size"), QString(),
                                      QStringLiteral("BYTES"));
     const QCommandLineOption references(QStringLiteral("references"));
+    // Near misses were once warnings that this made errors; they are errors now, and scripts
+    // that still ask for it keep working.
     const QCommandLineOption strict(QStringLiteral("strict"));
     const QCommandLineOption format(QStringLiteral("format"), QString(),
                                     QStringLiteral("text|json"));
@@ -108,7 +108,6 @@ int parseOptions(const QStringList &arguments, Options &options)
     options.canonical = parser.isSet(canonical);
     options.follow = !parser.isSet(noFollow);
     options.references = parser.isSet(references);
-    options.strict = parser.isSet(strict);
     if (parser.isSet(format)) {
         const QString value = parser.value(format);
         if (value == u"json")
@@ -116,7 +115,7 @@ int parseOptions(const QStringList &arguments, Options &options)
         else if (value != u"text")
             return usageError(QStringLiteral("--format takes text or json"));
     }
-    if ((options.strict || options.json) && !options.references)
+    if ((parser.isSet(strict) || options.json) && !options.references)
         return usageError(QStringLiteral("--strict and --format go with --references"));
     if (parser.isSet(language)) {
         const QString value = parser.value(language);
@@ -165,19 +164,16 @@ void writeOut(const QString &text)
     std::fflush(stdout);
 }
 
-// Every reference of the configuration that fails or is a near miss, one line each (or one JSON
-// array); returns the exit status.
+// Every reference of the configuration that fails, one line each (or one JSON array), then how
+// many there were; returns the exit status.
 int checkReferencesOf(const TXCConfig &config, const Options &options)
 {
     TReferenceFiles files = TReferenceFiles::fromConfig(config);
-    const std::vector<RReferenceFinding> findings = checkReferences(files);
-    int status = 0;
+    qsizetype referenceCount = 0;
+    const std::vector<RReferenceFinding> findings = checkReferences(files, &referenceCount);
     QString lines;
     QJsonArray array;
     for (const RReferenceFinding &finding : findings) {
-        const bool warning = finding.result.status == ReferenceStatus::NearMiss && !options.strict;
-        if (!warning)
-            status = 1;
         const QString name = GetRelativeName(files.bootFolder(), files.file(finding.file).fileName);
         const QString message = referenceFindingText(files, finding, options.language);
         if (options.json) {
@@ -186,20 +182,28 @@ int checkReferencesOf(const TXCConfig &config, const Options &options)
                 {QStringLiteral("line"), finding.line},
                 {QStringLiteral("column"), finding.column},
                 {QStringLiteral("kind"), referenceStatusName(finding.result.status)},
-                {QStringLiteral("severity"), warning ? warningText : errorText},
+                {QStringLiteral("severity"), errorText},
                 {QStringLiteral("message"), message},
             });
         } else {
             lines += name + u':' + QString::number(finding.line) + u':' +
-                     QString::number(finding.column) + QStringLiteral(": ") +
-                     (warning ? warningText + QStringLiteral(": ") : QString()) + oneLine(message) +
+                     QString::number(finding.column) + QStringLiteral(": ") + oneLine(message) +
                      u'\n';
         }
     }
-    if (options.json)
-        lines = QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Indented));
-    writeOut(lines);
-    return status;
+    const QString summary = localized(TextId::MsgRefSummary, options.language)
+                                .arg(referenceCount)
+                                .arg(files.count())
+                                .arg(findings.size()) +
+                            u'\n';
+    // The JSON on standard output stays one document; the summary goes beside it.
+    if (options.json) {
+        writeOut(QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Indented)));
+        std::fputs(summary.toUtf8().constData(), stderr);
+    } else {
+        writeOut(lines + summary);
+    }
+    return findings.empty() ? 0 : 1;
 }
 
 // 2 after saying why when the boot file could not be read, else 0.

@@ -3,6 +3,7 @@
 #include "packing/ArchivePacker.h"
 #include "packing/PackFiles.h"
 #include "packing/SevenZip.h"
+#include "settings/FailureText.h"
 #include "settings/Language.h"
 
 #include <QCoreApplication>
@@ -67,6 +68,9 @@ int runPackCommand(const QStringList &arguments)
     const RPackPlan plan = planPacking(information);
     if (plan.Status == RPackPlan::psFilesMissing)
         return failure(localized(TextId::MsgPackFilesMissing, language) + u' ' + plan.MissingFile);
+    if (plan.Status == RPackPlan::psFileUnreadable)
+        return failure(localized(TextId::MsgPackFileUnreadable, language)
+                           .arg(plan.MissingFile, failureText(plan.UnreadableReason, language)));
     if (plan.Status == RPackPlan::psNothingToPack)
         return failure(localized(TextId::MsgPackNothing, language));
 

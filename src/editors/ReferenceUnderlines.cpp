@@ -39,19 +39,14 @@ void ReferenceUnderlines::show(TXCSynEditor *edit,
                                const std::vector<RReferenceUnderline> &underlines)
 {
     define(edit, BrokenIndicator, Sci::INDIC_SQUIGGLE, QColor(0xE0, 0x10, 0x10));
-    define(edit, NearMissIndicator, Sci::INDIC_DOTS, QColor(0xD0, 0x90, 0x00));
     const long length = send(edit, Sci::SCI_GETLENGTH);
-    for (const int indicator : {BrokenIndicator, NearMissIndicator}) {
-        send(edit, Sci::SCI_SETINDICATORCURRENT, static_cast<unsigned long>(indicator));
-        send(edit, Sci::SCI_INDICATORCLEARRANGE, 0, length);
-    }
+    send(edit, Sci::SCI_SETINDICATORCURRENT, static_cast<unsigned long>(BrokenIndicator));
+    send(edit, Sci::SCI_INDICATORCLEARRANGE, 0, length);
     for (const RReferenceUnderline &underline : underlines) {
         const long start = bytePosition(edit, underline.offset);
         const long end = bytePosition(edit, underline.offset + underline.length);
         if (end <= start)
             continue;
-        send(edit, Sci::SCI_SETINDICATORCURRENT,
-             static_cast<unsigned long>(underline.nearMiss ? NearMissIndicator : BrokenIndicator));
         send(edit, Sci::SCI_INDICATORFILLRANGE, static_cast<unsigned long>(start), end - start);
     }
 }

@@ -7,21 +7,19 @@
 class TXCSynEditor;
 
 // One reference to underline in an edit control: its written extent in UTF-16 units of the
-// text, and whether it only nearly names its key.
+// text.
 struct RReferenceUnderline
 {
     qsizetype offset = 0;
     qsizetype length = 0;
-    bool nearMiss = false;
 };
 
-// The underlines of references that lead nowhere, and the milder ones of near misses. They use
-// indicators of their own, below those of the text marks.
+// The underlines of references that lead nowhere. They use an indicator of their own, below
+// those of the text marks.
 class ReferenceUnderlines
 {
 public:
     static constexpr int BrokenIndicator = 16;
-    static constexpr int NearMissIndicator = 17;
 
     // Replaces the control's reference underlines by these.
     static void show(TXCSynEditor *edit, const std::vector<RReferenceUnderline> &underlines);

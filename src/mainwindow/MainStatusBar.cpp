@@ -195,6 +195,8 @@ void TMainStatusBar::showCheck()
 void TMainStatusBar::showMessage(const QString &text)
 {
     setPanelText(MessagePanel, text);
+    // A message longer than the panel is cut at its edge; the whole of it is one hover away.
+    m_panels[size_t(MessagePanel)]->setToolTip(text);
 }
 
 void TMainStatusBar::showProgress(const QString &text)

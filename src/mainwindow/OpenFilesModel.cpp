@@ -6,6 +6,7 @@
 #include "editors/Editor.h"
 #include "editors/Editors.h"
 #include "mainwindow/EditorManager.h"
+#include "settings/FailureText.h"
 #include "settings/Language.h"
 
 OpenFilesModel::OpenFilesModel(EditorManager &editors, QObject *parent)
@@ -124,7 +125,10 @@ QVariant OpenFilesModel::data(const QModelIndex &index, int role) const
     case FileIndexRole:
         return file;
     case MissingRole:
-        return document->isMissingAndUntouched();
+        // A file that is there but cannot be read gives the configuration no more than a
+        // missing one does, and looks the same.
+        return document->isMissingAndUntouched() ||
+               document->state() == FileDocument::State::Unreadable;
     case ModifiedRole:
         return document->isModified();
     case InvalidRole:
@@ -133,11 +137,19 @@ QVariant OpenFilesModel::data(const QModelIndex &index, int role) const
         return document == m_editors.activeDocument();
     case OutsideRole:
         return document->isOutsideFolder();
-    case Qt::ToolTipRole:
+    case Qt::ToolTipRole: {
+        QStringList lines;
+        if (document->isMissingAndUntouched())
+            lines << localized(TextId::StatusFileNotFound);
+        else if (document->state() == FileDocument::State::Unreadable)
+            lines
+                << localized(TextId::TreeFileUnreadable).arg(failureText(document->readFailure()));
         if (document->isOutsideFolder())
-            return document->fileName() + QStringLiteral("\n") +
-                   localized(TextId::MsgOutsideConfigFolder);
-        return {};
+            lines << localized(TextId::MsgOutsideConfigFolder);
+        if (lines.isEmpty())
+            return {};
+        return document->fileName() + u'\n' + lines.join(u'\n');
+    }
     case Qt::FontRole:
         if (document->isOutsideFolder()) {
             QFont font;

@@ -18,11 +18,11 @@ public:
     enum Role
     {
         FileIndexRole = Qt::UserRole, // int: the file's index in the configuration
-        MissingRole,                  // bool: the file did not exist and was not created since
-        ModifiedRole,                 // bool: its text differs from the file
-        InvalidRole,                  // bool: the last check of its text found an error
-        ActiveRole,                   // bool: its panel is the active one
-        OutsideRole, // bool: it lies outside the boot file's folder tree (shown in italics)
+        MissingRole,  // bool: the file did not exist and was not created since, or is unreadable
+        ModifiedRole, // bool: its text differs from the file
+        InvalidRole,  // bool: the last check of its text found an error
+        ActiveRole,   // bool: its panel is the active one
+        OutsideRole,  // bool: it lies outside the boot file's folder tree (shown in italics)
     };
 
     // Shows the configuration `editors` holds, whenever one is loaded.

@@ -17,7 +17,8 @@ class TXCConfig;
 // What the tree shows of a file, and how it draws it.
 struct RNodeState
 {
-    bool missing = false;  // the file did not exist and was not created since
+    // the file did not exist and was not created since, or it could not be read
+    bool missing = false;
     bool modified = false; // its text differs from the file
     bool invalid = false;  // the last check of its text found an error
     bool active = false;   // its panel is the active one

@@ -9,6 +9,7 @@
 #include "packing/ArchivePacker.h"
 #include "packing/PackFiles.h"
 #include "packing/SevenZip.h"
+#include "settings/FailureText.h"
 #include "settings/Language.h"
 
 #include <QAction>
@@ -81,6 +82,11 @@ void TPackCommands::packAll()
     switch (plan.Status) {
     case RPackPlan::psFilesMissing:
         m_boxes.ShowError(m_window, localized(TextId::MsgPackFilesMissing));
+        return;
+    case RPackPlan::psFileUnreadable:
+        m_boxes.ShowError(m_window, localized(TextId::MsgPackFileUnreadable)
+                                        .arg(QDir::toNativeSeparators(plan.MissingFile),
+                                             failureText(plan.UnreadableReason)));
         return;
     case RPackPlan::psNothingToPack:
         m_boxes.ShowWarning(m_window, localized(TextId::MsgPackNothing));

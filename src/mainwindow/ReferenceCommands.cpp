@@ -159,10 +159,10 @@ void TReferenceCommands::followReference(TReferenceFiles &files, int from,
     finding.reference = reference;
     finding.result = resolver.resolve(from, reference);
     const RReferenceResult &result = finding.result;
-    if (!result.found() || result.status == ReferenceStatus::NearMiss)
+    if (!result.found()) {
         showMessage(referenceFindingText(files, finding, languageIndex()));
-    if (!result.found())
         return;
+    }
     jump(result.file, landingOffset(result), RPlace{fileNameOf(from), offset});
 }
 
@@ -223,7 +223,10 @@ void TReferenceCommands::findReferences()
         line.match.start = row.offset;
         line.match.length = row.length;
         line.line = row.line - 1;
-        line.lineText = row.lineText;
+        // A reference that names the key in another letter case or with other blanks fails,
+        // but it is plainly meant for this key, so it is listed, and marked.
+        line.lineText =
+            row.nearMiss ? localized(TextId::RefNearMissMark) + u' ' + row.lineText : row.lineText;
         found.push_back(std::move(line));
     }
     m_results.showResults(*editors, found, TextId::ReferencesResultsCaption);
@@ -264,10 +267,10 @@ void TReferenceCommands::goToPath()
         showMessage(localized(TextId::MsgNotKeyPath).arg(m_lastPath));
         return;
     }
-    if (!result->found() || result->status == ReferenceStatus::NearMiss)
+    if (!result->found()) {
         showMessage(referenceProblemText(files, *result, languageIndex()));
-    if (!result->found())
         return;
+    }
     std::optional<RPlace> origin;
     if (const std::optional<qsizetype> caret = caretOffset(active))
         origin = RPlace{fileNameOf(from), *caret};

@@ -7,20 +7,31 @@
 #include "editors/Editors.h"
 #include "editors/ReferenceUnderlines.h"
 #include "references/ReferenceHover.h"
+#include "references/ReferenceNavigation.h"
 #include "settings/Language.h"
 
 #include <algorithm>
 
+namespace {
+
+void insertSorted(std::vector<int> &list, int value)
+{
+    const auto at = std::lower_bound(list.begin(), list.end(), value);
+    if (at == list.end() || *at != value)
+        list.insert(at, value);
+}
+
+} // namespace
+
 TReferenceLiveCheck::TReferenceLiveCheck(const TXCConfig &config, TEditors *editors,
                                          QObject *parent)
     : QObject(parent), m_config(config), m_editors(editors),
-      m_live(TReferenceFiles::fromConfig(config, TreeLimit))
+      m_files(TReferenceFiles::fromConfig(config, TreeLimit))
 {
     m_timer.setSingleShot(true);
     m_timer.setInterval(RecheckDelay);
     connect(&m_timer, &QTimer::timeout, this, &TReferenceLiveCheck::flush);
-    connect(&m_live, &TLiveReferences::findingsChanged, this,
-            &TReferenceLiveCheck::findingsChanged);
+    connect(&m_check, &BackgroundReferenceCheck::checked, this, &TReferenceLiveCheck::checked);
     for (int i = 0; i < config.count(); ++i) {
         FileDocument *document = config.documentAt(i);
         const auto changed = [this, i] { documentChanged(i); };
@@ -36,19 +47,27 @@ TReferenceLiveCheck::TReferenceLiveCheck(const TXCConfig &config, TEditors *edit
             if (TEditor *editor = m_editors->Items(i); editor && editor->hasEdit())
                 editMade(editor);
     }
+    ++m_revision;
+    m_check.reset(TReferenceFiles::fromConfig(config, TreeLimit));
+    m_check.submit(m_revision);
 }
 
 TReferenceFiles &TReferenceLiveCheck::files()
 {
-    flush();
-    return m_live.files();
+    for (const int file : m_stale) {
+        const FileDocument &document = *m_config.documentAt(file);
+        m_files.setText(file, document.text(), TReferenceFiles::missingIn(document),
+                        TReferenceFiles::unreadableIn(document));
+    }
+    m_stale.clear();
+    return m_files;
 }
 
 void TReferenceLiveCheck::documentChanged(int file)
 {
-    const auto at = std::lower_bound(m_changed.begin(), m_changed.end(), file);
-    if (at == m_changed.end() || *at != file)
-        m_changed.insert(at, file);
+    ++m_revision;
+    insertSorted(m_changed, file);
+    insertSorted(m_stale, file);
     // Each change puts the re-check off again, so that a burst of typing costs one.
     m_timer.start();
 }
@@ -58,25 +77,36 @@ void TReferenceLiveCheck::flush()
     m_timer.stop();
     if (m_changed.empty())
         return;
-    for (const int file : m_changed)
-        m_live.setText(file, m_config.documentAt(file)->text(),
-                       TReferenceFiles::missingIn(*m_config.documentAt(file)));
+    for (const int file : m_changed) {
+        const FileDocument &document = *m_config.documentAt(file);
+        m_check.setText(file, document.text(), TReferenceFiles::missingIn(document),
+                        TReferenceFiles::unreadableIn(document));
+    }
     m_changed.clear();
-    m_live.recheck();
+    m_check.submit(m_revision);
 }
 
 void TReferenceLiveCheck::rebuild()
 {
     m_timer.stop();
     m_changed.clear();
-    m_live.reset(TReferenceFiles::fromConfig(m_config, TreeLimit));
+    m_stale.clear();
+    ++m_revision;
+    m_files = TReferenceFiles::fromConfig(m_config, TreeLimit);
+    m_check.reset(TReferenceFiles::fromConfig(m_config, TreeLimit));
+    m_check.submit(m_revision);
 }
 
-void TReferenceLiveCheck::findingsChanged(const QList<int> &files)
+void TReferenceLiveCheck::checked(quint64 revision, const ReferenceFindings &findings)
 {
-    for (const int file : files)
-        underline(file);
-    emit countsChanged(m_live.brokenCount(), m_live.nearMissCount());
+    if (revision != m_revision)
+        return;
+    const ReferenceFindings before = m_findings;
+    m_findings = findings;
+    for (int file = 0; file < m_findings.fileCount(); ++file)
+        if (!m_findings.sharesFile(before, file))
+            underline(file);
+    emit countsChanged(m_findings.brokenCount(), m_findings.nearMissCount());
 }
 
 void TReferenceLiveCheck::editMade(TEditor *editor)
@@ -98,18 +128,18 @@ void TReferenceLiveCheck::underline(int file)
     if (!editor || !editor->hasEdit())
         return;
     std::vector<RReferenceUnderline> underlines;
-    for (const RReferenceFinding &finding : m_live.findings(file))
+    for (const RReferenceFinding &finding : m_findings.findings(file))
         if (finding.result.status != ReferenceStatus::FileTooLarge)
-            underlines.push_back({finding.reference.offset, finding.reference.length,
-                                  finding.result.status == ReferenceStatus::NearMiss});
+            underlines.push_back({finding.reference.offset, finding.reference.length});
     ReferenceUnderlines::show(editor->ensureEdit(), underlines);
 }
 
 QString TReferenceLiveCheck::hoverText(int file, qsizetype offset)
 {
     TReferenceFiles &current = files();
-    const std::optional<RReference> reference = m_live.referenceAt(file, offset);
-    if (!reference)
+    const std::optional<RReference> reference = referenceAt(current, file, offset);
+    // The caret may stand just after a reference; the mouse must be on it.
+    if (!reference || offset >= reference->offset + reference->length)
         return {};
     TReferenceResolver resolver(current);
     const RReferenceResult result = resolver.resolve(file, *reference);

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "references/LiveReferences.h"
+#include "references/BackgroundReferenceCheck.h"
+#include "references/ReferenceFindings.h"
 
 #include <QObject>
 #include <QPointer>
@@ -13,8 +14,9 @@ class TEditors;
 class TXCConfig;
 
 // The reference check of the loaded configuration in the window: fed by the documents' changes,
-// it re-checks a moment after typing pauses, underlines the references that lead nowhere in
-// each panel, and explains a reference under the mouse.
+// it has the references checked in the background a moment after typing pauses, underlines the
+// references that lead nowhere in each panel, and explains a reference under the mouse.
+// Findings that arrive after a newer change are dropped: the newer change's own check follows.
 class TReferenceLiveCheck : public QObject
 {
     Q_OBJECT
@@ -28,12 +30,12 @@ public:
 
     TReferenceLiveCheck(const TXCConfig &config, TEditors *editors, QObject *parent = nullptr);
 
-    // The files as the documents hold them now, with changes not yet checked taken in first;
-    // references resolved against them agree with the texts on screen.
+    // The files as the documents hold them now; references resolved against them agree with
+    // the texts on screen. Each text is read into a tree when first needed.
     [[nodiscard]] TReferenceFiles &files();
-    // The check itself, current as of its last re-check.
-    [[nodiscard]] const TLiveReferences &references() const { return m_live; }
-    // Re-checks the changes that wait for the timer now.
+    // The findings of the last check that saw the documents as they are (none before it ends).
+    [[nodiscard]] const ReferenceFindings &references() const { return m_findings; }
+    // Hands the changes that wait for the timer to the check now.
     void flush();
 
     // What the tooltip over a UTF-16 offset of a file says: the reference there explained, or
@@ -41,20 +43,26 @@ public:
     [[nodiscard]] QString hoverText(int file, qsizetype offset);
 
 signals:
-    // The numbers of broken references and near misses of the configuration changed.
+    // The numbers of broken references and of near misses among them changed.
     void countsChanged(int broken, int nearMisses);
 
 private:
     void documentChanged(int file);
-    void findingsChanged(const QList<int> &files);
+    void checked(quint64 revision, const ReferenceFindings &findings);
     void editMade(TEditor *editor);
     void underline(int file);
     void rebuild();
 
     const TXCConfig &m_config;
     QPointer<TEditors> m_editors;
-    TLiveReferences m_live;
-    // Files whose documents changed since the last re-check.
+    BackgroundReferenceCheck m_check;
+    ReferenceFindings m_findings;
+    // Counts the changes of the documents; a check is current when it saw the last one.
+    quint64 m_revision = 0;
+    // Files whose documents changed since they were last handed to the check; and since
+    // `m_files` last took their text.
     std::vector<int> m_changed;
+    std::vector<int> m_stale;
+    TReferenceFiles m_files;
     QTimer m_timer;
 };

@@ -3,6 +3,7 @@
 #include "config/ConfigInformation.h"
 #include "config/XCConfig.h"
 #include "document/FileDocument.h"
+#include "platform/RegularFile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -36,9 +37,18 @@ RPackPlan planPacking(const QString &bootFolder, const std::vector<RPackSource> 
     for (const RPackSource &file : files) {
         if (file.Missing)
             continue;
-        if (!QFileInfo(file.FileName).isFile()) {
-            plan.Status = RPackPlan::psFilesMissing;
+        if (file.Unreadable) {
+            plan.Status = RPackPlan::psFileUnreadable;
             plan.MissingFile = file.FileName;
+            plan.UnreadableReason = *file.Unreadable;
+            return plan;
+        }
+        if (!QFileInfo(file.FileName).isFile()) {
+            const bool absent = isFileAbsent(file.FileName);
+            plan.Status = absent ? RPackPlan::psFilesMissing : RPackPlan::psFileUnreadable;
+            plan.MissingFile = file.FileName;
+            if (!absent)
+                plan.UnreadableReason = Failure{FailureCode::NotRegularFile, {}};
             return plan;
         }
         rootDepth = std::max(rootDepth, upCount(file.RelativeName));
@@ -68,7 +78,9 @@ RPackPlan planPacking(const TXCConfigInformation &information)
     std::vector<RPackSource> files;
     files.reserve(information.Items.size());
     for (const TXCFileInformation &entry : information.Items)
-        files.push_back({entry.FileName, entry.RelativeName, entry.Missing});
+        files.push_back(
+            {entry.FileName, entry.RelativeName, entry.Missing,
+             entry.Unreadable ? std::optional<Failure>(entry.ReadError) : std::nullopt});
     return planPacking(information.bootFolder(), files);
 }
 
@@ -78,6 +90,9 @@ RPackPlan planPacking(const TXCConfig &config)
     files.reserve(config.documents().size());
     for (const FileDocument *document : config.documents())
         files.push_back({document->fileName(), document->relativeName(),
-                         document->state() == FileDocument::State::Missing});
+                         document->state() == FileDocument::State::Missing,
+                         document->state() == FileDocument::State::Unreadable
+                             ? std::optional<Failure>(document->readFailure())
+                             : std::nullopt});
     return planPacking(config.bootFolder(), files);
 }

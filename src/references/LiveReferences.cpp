@@ -26,7 +26,8 @@ bool sameFinding(const RReferenceFinding &a, const RReferenceFinding &b)
            a.reference.length == b.reference.length && a.reference.file == b.reference.file &&
            a.reference.path == b.reference.path && x.status == y.status && x.file == y.file &&
            x.segment == y.segment && x.key == y.key && x.nearKey == y.nearKey &&
-           x.missingFile == y.missingFile && x.failedIn == y.failedIn &&
+           x.missingFile == y.missingFile && x.unreadable.code == y.unreadable.code &&
+           x.unreadable.detail == y.unreadable.detail && x.failedIn == y.failedIn &&
            x.failedReference.offset == y.failedReference.offset &&
            x.parseError.Offset == y.parseError.Offset;
 }
@@ -63,11 +64,12 @@ void TLiveReferences::checkAll()
         checkFile(file);
 }
 
-void TLiveReferences::setText(int index, const QString &text, bool missing)
+void TLiveReferences::setText(int index, const QString &text, bool missing,
+                              std::optional<Failure> unreadable)
 {
     if (index < 0 || index >= m_files.count())
         return;
-    m_files.setText(index, text, missing);
+    m_files.setText(index, text, missing, std::move(unreadable));
     insertSorted(m_changed, index);
 }
 
@@ -144,8 +146,7 @@ int TLiveReferences::brokenCount() const
     int count = 0;
     for (const FileState &state : m_state)
         for (const RReferenceFinding &finding : state.findings)
-            count += finding.result.status != ReferenceStatus::NearMiss &&
-                     finding.result.status != ReferenceStatus::FileTooLarge;
+            count += finding.result.status != ReferenceStatus::FileTooLarge;
     return count;
 }
 

@@ -25,19 +25,20 @@ public:
     // Takes a new set of files (files came or went) and checks everything again.
     void reset(TReferenceFiles files);
 
-    // File `index` holds `text` now (none when it is missing); nothing is checked until
-    // recheck().
-    void setText(int index, const QString &text, bool missing = false);
+    // File `index` holds `text` now (none when it is missing, or unreadable for the reason
+    // given); nothing is checked until recheck().
+    void setText(int index, const QString &text, bool missing = false,
+                 std::optional<Failure> unreadable = std::nullopt);
     [[nodiscard]] bool pending() const { return !m_changed.empty(); }
     // Re-checks what the texts given since the last call affect. Returns the files re-checked,
     // in file order.
     std::vector<int> recheck();
 
-    // The failures and near misses of the references written in a file, in the order written.
+    // The failures of the references written in a file, in the order written.
     [[nodiscard]] const std::vector<RReferenceFinding> &findings(int file) const;
-    // Over all files: the references that lead nowhere, and those found only by a near miss.
-    // A reference into a file over the tree limit is neither: whether it leads somewhere is
-    // not known.
+    // Over all files: the references that lead nowhere (near misses included), and of those
+    // the near misses. A reference into a file over the tree limit is neither: whether it
+    // leads somewhere is not known.
     [[nodiscard]] int brokenCount() const;
     [[nodiscard]] int nearMissCount() const;
 

@@ -31,12 +31,15 @@ std::vector<RReference> referencesIn(TReferenceFiles &files, int file)
     return references;
 }
 
-std::vector<RReferenceFinding> checkReferences(TReferenceFiles &files)
+std::vector<RReferenceFinding> checkReferences(TReferenceFiles &files, qsizetype *referenceCount)
 {
     std::vector<RReferenceFinding> findings;
     TReferenceResolver resolver(files);
+    qsizetype count = 0;
     for (int file = 0; file < files.count(); ++file) {
-        for (const RReference &reference : referencesIn(files, file)) {
+        const std::vector<RReference> references = referencesIn(files, file);
+        count += qsizetype(references.size());
+        for (const RReference &reference : references) {
             RReferenceResult result = resolver.resolve(file, reference);
             if (result.status == ReferenceStatus::Resolved)
                 continue;
@@ -44,5 +47,7 @@ std::vector<RReferenceFinding> checkReferences(TReferenceFiles &files)
             findings.push_back({file, at.line, at.column, reference, std::move(result)});
         }
     }
+    if (referenceCount)
+        *referenceCount = count;
     return findings;
 }

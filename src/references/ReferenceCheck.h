@@ -6,7 +6,7 @@
 
 #include <vector>
 
-// One reference of a configuration that does not lead to a value, or only by a near miss.
+// One reference of a configuration that does not lead to a value.
 struct RReferenceFinding
 {
     int file = -1; // where the reference is written
@@ -21,6 +21,7 @@ struct RReferenceFinding
 // "${...}", which the reader drops, are not among them.
 [[nodiscard]] std::vector<RReference> referencesIn(TReferenceFiles &files, int file);
 
-// Resolves every reference of every file; the ones that fail or are near misses, in file order
-// and then in the order written.
-[[nodiscard]] std::vector<RReferenceFinding> checkReferences(TReferenceFiles &files);
+// Resolves every reference of every file; the ones that fail, in file order and then in the
+// order written. `referenceCount`, when given, takes how many references were resolved.
+[[nodiscard]] std::vector<RReferenceFinding> checkReferences(TReferenceFiles &files,
+                                                             qsizetype *referenceCount = nullptr);

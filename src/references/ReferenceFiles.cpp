@@ -32,7 +32,7 @@ TReferenceFiles TReferenceFiles::fromConfig(const TXCConfig &config, qsizetype t
     files.setTreeLimit(treeLimit);
     for (const FileDocument *document : config.documents()) {
         if (missingIn(*document))
-            files.addMissingFile(document->fileName());
+            files.addMissingFile(document->fileName(), unreadableIn(*document));
         else
             files.addFile(document->fileName(), document->text());
     }
@@ -43,6 +43,13 @@ bool TReferenceFiles::missingIn(const FileDocument &document)
 {
     return document.state() == FileDocument::State::Missing ||
            document.state() == FileDocument::State::Unreadable;
+}
+
+std::optional<Failure> TReferenceFiles::unreadableIn(const FileDocument &document)
+{
+    if (document.state() != FileDocument::State::Unreadable)
+        return std::nullopt;
+    return document.readFailure();
 }
 
 int TReferenceFiles::addFile(const QString &fileName, const QString &text)
@@ -57,18 +64,21 @@ int TReferenceFiles::addFile(const QString &fileName, const QString &text)
     return index;
 }
 
-int TReferenceFiles::addMissingFile(const QString &fileName)
+int TReferenceFiles::addMissingFile(const QString &fileName, std::optional<Failure> unreadable)
 {
     const int index = addFile(fileName, QString());
     m_files.back()->missing = true;
+    m_files.back()->unreadable = std::move(unreadable);
     return index;
 }
 
-void TReferenceFiles::setText(int index, const QString &text, bool missing)
+void TReferenceFiles::setText(int index, const QString &text, bool missing,
+                              std::optional<Failure> unreadable)
 {
     File &f = *m_files[size_t(index)];
     f.text = missing ? QString() : text;
     f.missing = missing;
+    f.unreadable = missing ? std::move(unreadable) : std::nullopt;
     f.parseTried = false;
     f.parsed = RSOResult();
     f.lineStarts.clear();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Result.h"
 #include "json/JsonReader.h"
 
 #include <QHash>
@@ -22,7 +23,9 @@ public:
     {
         QString fileName;
         QString shortName;
-        bool missing = false;
+        bool missing = false; // no text to refer to
+        // Why a file that exists has no text: it could not be read.
+        std::optional<Failure> unreadable;
         QString text;
         bool parseTried = false;
         RSOResult parsed;
@@ -40,13 +43,18 @@ public:
     // (typed into or not: until it is saved there is no file to refer to), or could not read
     // it.
     [[nodiscard]] static bool missingIn(const FileDocument &document);
+    // Why a document that has a file could not read it; none for one that read it or has no
+    // file.
+    [[nodiscard]] static std::optional<Failure> unreadableIn(const FileDocument &document);
 
     // Returns the index of the new file.
     int addFile(const QString &fileName, const QString &text);
-    int addMissingFile(const QString &fileName);
-    // Gives a file a new text (or none, for a file that is missing now) and forgets what was
-    // read from the old one: its value tree and its line starts.
-    void setText(int index, const QString &text, bool missing = false);
+    // A file without text: not there, or there but unreadable for the reason given.
+    int addMissingFile(const QString &fileName, std::optional<Failure> unreadable = std::nullopt);
+    // Gives a file a new text (or none, for a file that is missing or unreadable now) and
+    // forgets what was read from the old one: its value tree and its line starts.
+    void setText(int index, const QString &text, bool missing = false,
+                 std::optional<Failure> unreadable = std::nullopt);
 
     [[nodiscard]] int count() const { return int(m_files.size()); }
     [[nodiscard]] const File &file(int index) const { return *m_files[size_t(index)]; }

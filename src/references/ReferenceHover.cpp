@@ -68,9 +68,7 @@ QString referenceHoverText(TReferenceFiles &files, int from, const RReference &r
     if (!result.found())
         return referenceFindingText(files, finding, language);
     QStringList lines;
-    lines << (result.status == ReferenceStatus::NearMiss
-                  ? referenceFindingText(files, finding, language)
-                  : referenceDisplay(reference));
+    lines << referenceDisplay(reference);
     if (result.value && result.valueFile >= 0) {
         const QString &text = files.file(result.valueFile).text;
         const qsizetype offset = result.value->sourceOffset();

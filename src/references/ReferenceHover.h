@@ -12,9 +12,8 @@
 [[nodiscard]] QStringView valueSourceText(QStringView text, qsizetype offset);
 
 // What resting the mouse on a reference written in file `from` shows, in the given language.
-// One that leads to a value: the reference (or, for a near miss, what is near about it), the
-// value as written, cut to a few short lines with "…", and the files it came through. One that
-// leads nowhere: why.
+// One that leads to a value: the reference, the value as written, cut to a few short lines with
+// "…", and the files it came through. One that leads nowhere: why.
 [[nodiscard]] QString referenceHoverText(TReferenceFiles &files, int from,
                                          const RReference &reference,
                                          const RReferenceResult &result, int language);

@@ -1,6 +1,7 @@
 #include "references/ReferenceMessage.h"
 
 #include "config/ConfigInformation.h"
+#include "settings/FailureText.h"
 #include "settings/Language.h"
 
 namespace {
@@ -23,9 +24,13 @@ QString problemText(TReferenceFiles &files, const RReferenceResult &result, int 
     case ReferenceStatus::Resolved:
         return {};
     case ReferenceStatus::NearMiss:
-        return localized(TextId::MsgRefNearMiss, language).arg(result.key, result.nearKey);
+        return localized(TextId::MsgRefNearMiss, language)
+            .arg(result.key, nameOf(files, result.file), result.nearKey);
     case ReferenceStatus::FileMissing:
         return localized(TextId::MsgRefFileMissing, language).arg(result.missingFile);
+    case ReferenceStatus::FileUnreadable:
+        return localized(TextId::MsgRefFileUnreadable, language)
+            .arg(nameOf(files, result.file), failureText(result.unreadable, language));
     case ReferenceStatus::FileUnparsable:
         return localized(TextId::MsgRefFileUnparsable, language)
             .arg(nameOf(files, result.file),
@@ -61,6 +66,8 @@ QString referenceStatusName(ReferenceStatus status)
         return QStringLiteral("near-miss");
     case ReferenceStatus::FileMissing:
         return QStringLiteral("file-missing");
+    case ReferenceStatus::FileUnreadable:
+        return QStringLiteral("file-unreadable");
     case ReferenceStatus::FileUnparsable:
         return QStringLiteral("file-unparsable");
     case ReferenceStatus::FileTooLarge:
@@ -87,7 +94,7 @@ QString referenceFindingText(TReferenceFiles &files, const RReferenceFinding &fi
         result.failedIn >= 0 && (result.failedIn != finding.file ||
                                  result.failedReference.offset != finding.reference.offset);
     if (elsewhere && result.status != ReferenceStatus::Cycle &&
-        result.status != ReferenceStatus::NearMiss && result.status != ReferenceStatus::TooDeep)
+        result.status != ReferenceStatus::TooDeep)
         problem = localized(TextId::MsgRefThrough, language)
                       .arg(problem, referenceDisplay(result.failedReference),
                            placeOf(files, result.failedIn, result.failedReference.offset));

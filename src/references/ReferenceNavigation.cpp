@@ -25,7 +25,7 @@ void descend(const TSuperObject &object, QStringView text, qsizetype offset, RKe
     if (offset > valueEnd(text, value.sourceOffset()))
         return;
     const QString &key = object.keys()[index];
-    if (key.contains(u'.'))
+    if (key.contains(u'.') || key.contains(u'/'))
         return;
     path.segments << key;
     path.keyOffset = object.keyOffset(index);
@@ -107,7 +107,13 @@ std::vector<RReferenceRow> referencesTo(TReferenceFiles &files, int file, qsizet
     for (int from = 0; from < files.count(); ++from) {
         for (const RReference &reference : referencesIn(files, from)) {
             const RReferenceResult result = resolver.resolve(from, reference);
-            if (!result.found() || result.file != file || result.keyOffset != keyOffset)
+            // A near miss further down a chain is the near miss of the reference there, which
+            // is listed in its own right.
+            const bool nearMiss = result.status == ReferenceStatus::NearMiss &&
+                                  result.failedIn == from &&
+                                  result.failedReference.offset == reference.offset;
+            if ((!result.found() && !nearMiss) || result.file != file ||
+                result.keyOffset != keyOffset)
                 continue;
             const TReferenceFiles::Position at = files.position(from, reference.offset);
             const QString &text = files.file(from).text;
@@ -116,7 +122,7 @@ std::vector<RReferenceRow> referencesTo(TReferenceFiles &files, int file, qsizet
             if (lineEnd < 0)
                 lineEnd = text.size();
             rows.push_back({from, at.line, at.column, reference.offset, reference.length,
-                            text.mid(lineStart, lineEnd - lineStart).trimmed()});
+                            text.mid(lineStart, lineEnd - lineStart).trimmed(), nearMiss});
         }
     }
     return rows;

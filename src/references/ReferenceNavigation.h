@@ -27,8 +27,8 @@ struct RKeyPath
 
 // The innermost member whose key or value holds the offset (from its key's first character
 // to its value's last); empty segments when the offset lies in no member. A key with a dot
-// cannot be named by a path, so the path ends at the member above it. None when the file
-// does not parse.
+// or a slash cannot be named by a path, so the path ends at the member above it. None when the
+// file does not parse.
 [[nodiscard]] std::optional<RKeyPath> keyPathAt(TReferenceFiles &files, int file, qsizetype offset);
 
 // The reference that names a key path of a file, as one written in the boot file would:
@@ -55,9 +55,12 @@ struct RReferenceRow
     qsizetype offset = -1;
     qsizetype length = 0;
     QString lineText; // the line it is written on, without the blanks around it
+    // It names the key only in another letter case or with other blanks, and so fails.
+    bool nearMiss = false;
 };
 
-// Every reference of the set, in file order and then in the order written, that resolves
-// (or nearly does) to the member whose key starts at `keyOffset` in `file`.
+// Every reference of the set, in file order and then in the order written, that resolves to
+// the member whose key starts at `keyOffset` in `file`, or whose own path fails as a near miss
+// of that key.
 [[nodiscard]] std::vector<RReferenceRow> referencesTo(TReferenceFiles &files, int file,
                                                       qsizetype keyOffset);

@@ -1,16 +1,8 @@
 #include "references/ReferenceResolver.h"
 
+#include "references/ReferencePath.h"
+
 #include <QStringList>
-
-namespace {
-
-// A key that differs from the written one only by spaces around it or by letter case.
-bool nearKey(const QString &existing, const QString &written)
-{
-    return existing.trimmed().compare(written.trimmed(), Qt::CaseInsensitive) == 0;
-}
-
-} // namespace
 
 RReferenceResult TReferenceResolver::resolve(int from, const RReference &reference)
 {
@@ -18,8 +10,7 @@ RReferenceResult TReferenceResolver::resolve(int from, const RReference &referen
     m_stack.clear();
     Step end;
     if (resolveInto(from, reference, result, end, true, true))
-        result.status =
-            result.nearKey.isEmpty() ? ReferenceStatus::Resolved : ReferenceStatus::NearMiss;
+        result.status = ReferenceStatus::Resolved;
     return result;
 }
 
@@ -50,6 +41,11 @@ bool TReferenceResolver::resolveInto(int from, const RReference &reference,
     const int target = reference.file.isEmpty() ? from : m_files.resolveFile(from, reference.file);
     if (target < 0 || m_files.file(target).missing) {
         result.missingFile = reference.file;
+        if (target >= 0 && m_files.file(target).unreadable) {
+            result.file = target;
+            result.unreadable = *m_files.file(target).unreadable;
+            return fail(ReferenceStatus::FileUnreadable);
+        }
         return fail(ReferenceStatus::FileMissing);
     }
     const TSuperObject *root = m_files.parsed(target);
@@ -65,7 +61,7 @@ bool TReferenceResolver::resolveInto(int from, const RReference &reference,
     result.chain.push_back(target);
 
     Step step{target, root};
-    const QStringList segments = pathSegments(reference.path);
+    const QStringList segments = splitReferencePath(reference.path);
     qsizetype keyOffset = -1;
     for (int i = 0; i < segments.size(); ++i) {
         if (!followValue(step, result, false))
@@ -119,6 +115,8 @@ bool TReferenceResolver::member(Step &step, const QString &key, int segment,
         return true;
     }
     const std::optional<RReference> behind = referenceOf(object, m_files.file(step.file).text);
+    // A near miss behind the "$ref" is named only when the object has none of its own.
+    std::optional<RReferenceResult> nearBehind;
     if (behind) {
         Step inner;
         if (!resolveInto(step.file, *behind, result, inner, false, false))
@@ -130,27 +128,41 @@ bool TReferenceResolver::member(Step &step, const QString &key, int segment,
             step = inner;
             if (member(step, key, segment, result, keyOffset))
                 return true;
-            if (result.status != ReferenceStatus::KeyNotFound)
+            if (result.status == ReferenceStatus::NearMiss)
+                nearBehind = result;
+            else if (result.status != ReferenceStatus::KeyNotFound)
                 return false;
             step = saved;
         }
     }
-    const QStringList &keys = object.keys();
-    for (qsizetype i = 0; i < keys.size(); ++i) {
-        if (!nearKey(keys[i], key))
-            continue;
-        if (result.nearKey.isEmpty()) {
-            result.key = key;
-            result.nearKey = keys[i];
-            result.segment = segment;
-        }
-        step.value = &object.at(i);
-        keyOffset = step.value->keyOffset();
-        return true;
-    }
-    result.status = ReferenceStatus::KeyNotFound;
     result.file = step.file;
     result.segment = segment;
     result.key = key;
+    if (const qsizetype near = nearMember(object, key); near >= 0) {
+        result.status = ReferenceStatus::NearMiss;
+        result.nearKey = object.keys()[near];
+        result.keyOffset = object.keyOffset(near);
+        return false;
+    }
+    if (nearBehind) {
+        result = std::move(*nearBehind);
+        return false;
+    }
+    result.status = ReferenceStatus::KeyNotFound;
     return false;
+}
+
+qsizetype TReferenceResolver::nearMember(const TSuperObject &object, const QString &key)
+{
+    auto keys = m_foldedKeys.find(&object);
+    if (keys == m_foldedKeys.end()) {
+        QHash<QString, qsizetype> folded;
+        const QStringList &names = object.keys();
+        folded.reserve(names.size());
+        // Backwards, so that of several keys that fold alike the first one written is named.
+        for (qsizetype i = names.size() - 1; i >= 0; --i)
+            folded.insert(foldedReferenceKey(names[i]), i);
+        keys = m_foldedKeys.insert(&object, std::move(folded));
+    }
+    return keys->value(foldedReferenceKey(key), -1);
 }

@@ -1,19 +1,25 @@
 #pragma once
 
+#include "base/Result.h"
 #include "references/ReferenceFiles.h"
 #include "references/ReferenceSyntax.h"
 #include "json/JsonReader.h"
+
+#include <QHash>
 
 #include <QString>
 
 #include <vector>
 
-// How a reference fared. Resolved and NearMiss found a value; the others did not.
+// How a reference fared. Only Resolved found a value.
 enum class ReferenceStatus : quint8
 {
     Resolved,
-    NearMiss,       // a key matched only after trimming spaces or ignoring letter case
+    // A key exists only in another letter case or with other blanks in it. XVM compares keys
+    // exactly, so this fails as a missing key does; it is told apart to name the key meant.
+    NearMiss,
     FileMissing,    // the named file is not in the configuration or does not exist
+    FileUnreadable, // the named file exists but cannot be read (a folder, a device, ...)
     FileUnparsable, // the named file does not parse
     FileTooLarge,   // the named file is longer than the set builds value trees for
     KeyNotFound,
@@ -30,8 +36,8 @@ struct RReferenceResult
 {
     ReferenceStatus status = ReferenceStatus::Resolved;
 
-    // Resolved, NearMiss: the file and member that the path names (the key's offset; the
-    // value's offset for a path naming a whole file or an array element).
+    // Resolved: the file and member that the path names (the key's offset; the value's
+    // offset for a path naming a whole file). NearMiss: the file and key it nearly names.
     int file = -1;
     qsizetype keyOffset = -1;
     qsizetype valueOffset = -1;
@@ -41,26 +47,27 @@ struct RReferenceResult
     int valueFile = -1; // the file that holds `value`
     std::vector<int> chain;
 
-    // Failures and near misses: the file where the path failed, the 0-based segment, the key
-    // as written and, for a near miss, the key that exists; the parse error of FileUnparsable;
-    // the written file name of FileMissing. `failedReference` is the reference (written in
-    // `failedIn`) whose own lookup failed, when it is not the one resolved but one it led to.
+    // Failures: the file where the path failed, the 0-based segment, the key as written and,
+    // for a near miss, the key that exists; the parse error of FileUnparsable; the written
+    // file name of FileMissing and FileUnreadable, and the reason of FileUnreadable.
+    // `failedReference` is the reference (written in `failedIn`) whose own lookup failed, when it
+    // is not the one resolved but one it led to.
     int segment = -1;
     QString key;
     QString nearKey;
     QString parentPath; // NotAnObject: the path of the value without members
     QString missingFile;
+    Failure unreadable;
     RSOError parseError;
     int failedIn = -1;
     RReference failedReference;
 
-    [[nodiscard]] bool found() const
-    {
-        return status == ReferenceStatus::Resolved || status == ReferenceStatus::NearMiss;
-    }
+    [[nodiscard]] bool found() const { return status == ReferenceStatus::Resolved; }
 };
 
-// Resolves references against a set of files, following references found in the targets.
+// Resolves references against a set of files, following references found in the targets. One
+// resolver serves many references of files that do not change meanwhile: it keeps, for each
+// object a near miss was looked for in, its keys by their folded form.
 class TReferenceResolver
 {
 public:
@@ -84,9 +91,11 @@ private:
     // The value behind `step` when it is itself a reference: followed, repeatedly.
     bool followValue(Step &step, RReferenceResult &result, bool throughRefObjects);
     // A member of the object at `step`, looking behind a "$ref" for members the object does
-    // not override, and at near misses last.
+    // not override. Without one, a key that nearly matches makes the failure a NearMiss.
     bool member(Step &step, const QString &key, int segment, RReferenceResult &result,
                 qsizetype &keyOffset);
+    // The index of a member whose key folds as `key` does, or -1.
+    [[nodiscard]] qsizetype nearMember(const TSuperObject &object, const QString &key);
 
     TReferenceFiles &m_files;
     struct Frame
@@ -95,4 +104,5 @@ private:
         qsizetype offset;
     };
     std::vector<Frame> m_stack;
+    QHash<const TSuperObject *, QHash<QString, qsizetype>> m_foldedKeys;
 };

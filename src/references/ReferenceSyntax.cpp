@@ -111,13 +111,6 @@ std::optional<RReference> referenceOf(const TSuperObject &value, QStringView tex
     return reference;
 }
 
-QStringList pathSegments(const QString &path)
-{
-    if (path.isEmpty() || path == u".")
-        return {};
-    return path.split(u'.');
-}
-
 QString referenceDisplay(const RReference &reference)
 {
     auto quoted = [](const QString &s) { return u'"' + s + u'"'; };

@@ -8,7 +8,7 @@
 #include <optional>
 
 // What one reference of a configuration file names: a file (or the file that holds it) and a
-// dotted key path in it ("" or "." for the whole file).
+// key path in it, as splitReferencePath() reads it ("" or "." for the whole file).
 struct RReference
 {
     enum class Form : quint8
@@ -33,9 +33,6 @@ struct RReference
 
 // Reads the "${...}" written at `offset`. None when the text there is not of that shape.
 [[nodiscard]] std::optional<RReference> readSubstitution(QStringView text, qsizetype offset);
-
-// The key path split at its dots; "" and "." name the whole file and give no segment.
-[[nodiscard]] QStringList pathSegments(const QString &path);
 
 // The reference in one line, in the substitution notation ${"file.xc":"a.b"} or
 // $ref {"file": "file.xc", "path": "a.b"}.

@@ -297,6 +297,7 @@ enum class TextId : int
     MsgBackupAllDone,
     MsgBackupAllFailed,
     MsgPackFilesMissing,
+    MsgPackFileUnreadable,
     MsgPackNothing,
     MsgThesaurusNewer,
     MsgThesaurusUnreadable,
@@ -357,6 +358,7 @@ enum class TextId : int
     // What a check of references finds.
     MsgReference,
     MsgRefFileMissing,
+    MsgRefFileUnreadable,
     MsgRefFileUnparsable,
     MsgRefFileTooLarge,
     MsgRefKeyNotFound,
@@ -365,8 +367,11 @@ enum class TextId : int
     MsgRefCycle,
     MsgRefTooDeep,
     MsgRefThrough,
+    MsgRefSummary,
+    TreeFileUnreadable,
     // The live check of references in the editor.
     RefHoverThrough,
+    RefNearMissMark,
     StatusBrokenReferences,
     StatusNearMissReferences,
     // Following references: to their targets, back, to the references of a key, to a path.

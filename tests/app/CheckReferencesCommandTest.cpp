@@ -10,8 +10,8 @@
 
 namespace {
 
-// A configuration with one broken reference, one near miss and one that resolves, across a
-// subfolder.
+// A configuration with one broken reference, one near miss and one that resolves (its path
+// with stray blanks, dots and slashes at its ends), across a subfolder.
 class CheckReferencesCommand : public testing::Test
 {
 protected:
@@ -20,7 +20,8 @@ protected:
         ASSERT_TRUE(m_folder.isValid());
         writeFile(m_folder.path(), "@xvm.xc", R"({
   "a": ${"sub/b.xc":"b.c"},
-  "n": ${"sub/b.xc":"b. enabled"}
+  "n": ${"sub/b.xc":"b. enabled"},
+  "s": ${"sub/b.xc":" ./b/enabled. "}
 })");
         writeFile(m_folder.path(), "sub/b.xc",
                   "{\r\n  \"b\": {\"enabled\": true,\r\n    \"x\": ${\"../@xvm.xc\":\"a\"}}\r\n}");
@@ -36,28 +37,28 @@ TEST_F(CheckReferencesCommand, TextLinesAndExitStatus)
     const QString broken =
         R"(@xvm.xc:2:8: reference ${"sub/b.xc":"b.c"}: key "c" not found in sub/b.xc)";
     const QString nearMiss =
-        R"(@xvm.xc:3:8: warning: reference ${"sub/b.xc":"b. enabled"}: key " enabled" not found; there is "enabled")";
+        R"(@xvm.xc:3:8: reference ${"sub/b.xc":"b. enabled"}: key " enabled" not found in sub/b.xc; did you mean "enabled"?)";
     const QString through =
         R"(sub/b.xc:3:10: reference ${"../@xvm.xc":"a"}: key "c" not found in sub/b.xc (through ${"sub/b.xc":"b.c"} at @xvm.xc:2:8))";
+    const QString summary = "4 references in 2 files, 3 broken";
     const struct
     {
         const char *name;
         QStringList options;
-        int exitCode;
         QStringList lines;
     } cases[] = {
-        {"near misses are warnings", {}, 1, {broken, nearMiss, through}},
-        {"strict", {"--strict"}, 1, {broken, QString(nearMiss).remove("warning: "), through}},
+        {"near misses are errors", {}, {broken, nearMiss, through, summary}},
+        // Once it made near misses errors; it is still accepted.
+        {"strict", {"--strict"}, {broken, nearMiss, through, summary}},
         {"Russian",
          {"--lang", "ru"},
-         1,
          {R"(@xvm.xc:2:8: ссылка ${"sub/b.xc":"b.c"}: ключ "c" не найден в sub/b.xc)"}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         const CliRun run =
             runTolvane(QStringList{"check", "--references"} + c.options + QStringList{m_boot});
-        EXPECT_EQ(run.exitCode, c.exitCode) << run.err.toStdString();
+        EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
         const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
         if (c.options.contains("ru"))
             EXPECT_EQ(lines.value(0), c.lines.value(0));
@@ -67,11 +68,28 @@ TEST_F(CheckReferencesCommand, TextLinesAndExitStatus)
     }
 }
 
-TEST_F(CheckReferencesCommand, NearMissAloneExitsWithZeroUnlessStrict)
+TEST_F(CheckReferencesCommand, ExitStatusAndSummaryOfCleanAndNearMissConfigurations)
 {
-    writeFile(m_folder.path(), "sub/b.xc", R"({"b": {"enabled": true, "c": 1}})");
-    EXPECT_EQ(runTolvane({"check", "--references", m_boot}).exitCode, 0);
-    EXPECT_EQ(runTolvane({"check", "--references", "--strict", m_boot}).exitCode, 1);
+    const struct
+    {
+        const char *name;
+        const char *target;
+        int exitCode;
+        QString last;
+    } cases[] = {
+        {"a near miss alone is an error", R"({"b": {"enabled": true, "c": 1}})", 1,
+         "3 references in 2 files, 1 broken"},
+        {"clean", R"({"b": {"enabled": true, " enabled": 2, "c": 1}})", 0,
+         "3 references in 2 files, 0 broken"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(m_folder.path(), "sub/b.xc", c.target);
+        const CliRun run = runTolvane({"check", "--references", m_boot});
+        EXPECT_EQ(run.exitCode, c.exitCode);
+        const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
+        EXPECT_EQ(lines.isEmpty() ? QString() : lines.last(), c.last) << run.out.toStdString();
+    }
 }
 
 TEST_F(CheckReferencesCommand, JsonOutput)
@@ -93,8 +111,10 @@ TEST_F(CheckReferencesCommand, JsonOutput)
               R"(reference ${"sub/b.xc":"b.c"}: key "c" not found in sub/b.xc)");
     const QJsonObject second = findings[1].toObject();
     EXPECT_EQ(second["kind"].toString(), "near-miss");
-    EXPECT_EQ(second["severity"].toString(), "warning");
+    EXPECT_EQ(second["severity"].toString(), "error");
     EXPECT_EQ(findings[2].toObject()["file"].toString(), "sub/b.xc");
+    // The summary stays out of the JSON document.
+    EXPECT_EQ(run.err, "4 references in 2 files, 3 broken\n");
 }
 
 TEST_F(CheckReferencesCommand, OptionsThatNeedReferences)

@@ -4,6 +4,10 @@
 #include "support/HostileEntries.h"
 #include "support/TestFolders.h"
 
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -154,6 +158,54 @@ TEST_F(HostileEntriesCommand, BootFileThatIsNoReadableFileIsRefusedWithItsReason
         EXPECT_EQ(run.exitCode, 2);
         EXPECT_TRUE(run.err.contains("no such file")) << run.err.toStdString();
     }
+}
+
+} // namespace
+
+namespace {
+
+// A reference into an entry that is there but cannot be read says why, not that it is missing.
+TEST_F(HostileEntriesCommand, ReferencesIntoUnreadableEntriesNameTheReason)
+{
+    const CliRun run =
+        runTolvane({"check", "--references", "--format", "json", m_hostile.bootFile()});
+    EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
+    QJsonParseError error;
+    const QJsonArray findings = QJsonDocument::fromJson(run.out.toUtf8(), &error).array();
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << run.out.toStdString();
+    for (const HostileConfiguration::Entry &row : m_hostile.entries()) {
+        SCOPED_TRACE(row.relativeName.toStdString());
+        if (!row.skip.isEmpty()) {
+            HostileConfiguration::noteSkipped(row);
+            continue;
+        }
+        const QString reference = "${\"" + row.relativeName + "\":\"a\"}";
+        QJsonObject found;
+        for (const QJsonValue &finding : findings)
+            if (finding.toObject()["message"].toString().contains(reference))
+                found = finding.toObject();
+        EXPECT_EQ(found["kind"].toString(), "file-unreadable");
+        EXPECT_EQ(found["message"].toString(),
+                  "reference " + reference + ": file " + row.relativeName + " cannot be read: " +
+                      failureText(Failure{row.reason, row.detail}, liEnglish));
+    }
+    // The plain files after them resolve.
+    for (const QJsonValue &finding : findings)
+        EXPECT_FALSE(finding.toObject()["message"].toString().contains("after.xc"));
+}
+
+TEST_F(HostileEntriesCommand, PackNamesTheEntryThatCannotBeReadAndWhy)
+{
+    const HostileConfiguration::Entry &first = m_hostile.entries().front();
+    if (!first.skip.isEmpty())
+        GTEST_SKIP() << first.skip.toStdString();
+    const QString archive = m_folder.path() + "/out.zip";
+    const CliRun run = runTolvane({"pack", "--lang", "en", m_hostile.bootFile(), archive});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains(m_folder.path() + u'/' + first.relativeName) &&
+                run.err.contains(failureText(Failure{first.reason, first.detail}, liEnglish)))
+        << run.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(archive));
 }
 
 } // namespace

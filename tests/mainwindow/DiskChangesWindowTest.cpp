@@ -221,8 +221,9 @@ TEST_F(DiskChangesWindowTest, AMissingFileThatAppearsIsReadAndItsReferencesCheck
     optionsSet().set(&TOptions::language, int(liEnglish));
     const TReferenceLiveCheck *check = m_window->manager().referenceCheck();
     ASSERT_NE(check, nullptr);
+    // The check runs in the background: its first findings come a moment after loading.
+    QTRY_VERIFY(check->references().brokenCount() >= 1);
     const int broken = check->references().brokenCount();
-    ASSERT_GE(broken, 1) << "the reference into missing.xc";
     const QModelIndex root = filesTreeOf(*m_window)->model()->index(0, 0);
     const QModelIndex missing = filesTreeOf(*m_window)->model()->index(2, 0, root);
     ASSERT_EQ(missing.data(OpenFilesModel::FileIndexRole).toInt(), 3);

@@ -1,9 +1,12 @@
 #include "WindowFixture.h"
+#include "WindowParts.h"
 #include "mainwindow/EditorManager.h"
 
 #include "config/XCConfig.h"
 #include "document/FileDocument.h"
 #include "editors/Editor.h"
+#include "mainwindow/OpenFilesTree.h"
+#include "mainwindow/ReferenceLiveCheck.h"
 #include "settings/FailureText.h"
 #include "settings/Language.h"
 #include "support/HostileEntries.h"
@@ -18,6 +21,8 @@ TEST_F(WindowTest, HostileEntriesShowTheirReasonAndTheFilesAfterThemLoad)
     start(hostile.bootFile());
     const TXCConfig &config = *m_window->manager().config();
     ASSERT_EQ(config.count(), hostile.walkOrder().size());
+    TReferenceLiveCheck *check = m_window->manager().referenceCheck();
+    ASSERT_NE(check, nullptr);
     for (const HostileConfiguration::Entry &row : hostile.entries()) {
         SCOPED_TRACE(row.relativeName.toStdString());
         if (!row.skip.isEmpty()) {
@@ -40,6 +45,18 @@ TEST_F(WindowTest, HostileEntriesShowTheirReasonAndTheFilesAfterThemLoad)
         ASSERT_FALSE(again.ok());
         EXPECT_EQ(failureText(again.failure()), reason);
         EXPECT_EQ(documentAt(index)->state(), FileDocument::State::Unreadable);
+        // The tree marks it as it marks a missing file, and says why when asked.
+        const TOpenFilesTree *tree = openFilesOf(*m_window);
+        EXPECT_TRUE(tree->nodeState(index).missing);
+        const QString tip = tree->nodeOf(index).data(Qt::ToolTipRole).toString();
+        EXPECT_TRUE(tip.contains(localized(TextId::TreeFileUnreadable).arg(reason)))
+            << qPrintable(tip);
+        // A reference into it names the same reason, not a missing file.
+        const QString reference = u"${\""_qs + row.relativeName + u"\":\"a\"}"_qs;
+        EXPECT_EQ(check->hoverText(0, documentAt(0)->text().indexOf(reference) + 2),
+                  localized(TextId::MsgReference)
+                      .arg(reference,
+                           localized(TextId::MsgRefFileUnreadable).arg(row.relativeName, reason)));
     }
     for (const char *name : {"after.xc", "behind.xc"}) {
         SCOPED_TRACE(name);

@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -260,6 +261,33 @@ TEST_F(ReferenceCommandsTest, CopyPathWritesTheKeyAtTheCaretAsAReference)
         ASSERT_TRUE(trigger("aCopyKeyPath"));
         EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromUtf16(c.copied));
     }
+}
+
+// A reference that names a key in another letter case fails; going to it says why in full,
+// and the references of the key list it, marked.
+TEST_F(ReferenceCommandsTest, ANearMissIsBrokenAndMarkedAsOne)
+{
+    const QString boot = writeFile(m_folder.path(), QStringLiteral("near.xc"),
+                                   "{\r\n  \"n\": ${\"b.xc\":\"X\"},\r\n"
+                                   "  \"ok\": ${\"b.xc\":\"x\"}\r\n}\r\n");
+    start(boot);
+    ASSERT_EQ(m_window->manager().stack()->Count(), 2);
+    placeCaret(0, offsetOf(0, "${\"b.xc\":\"X\"}", 3));
+    ASSERT_TRUE(trigger("aGoToReferenceTarget"));
+    const QString reason =
+        uR"(reference ${"b.xc":"X"}: key "X" not found in b.xc; did you mean "x"?)"_qs;
+    EXPECT_EQ(message(), reason);
+    // However narrow the panel, the whole reason is there to read.
+    EXPECT_EQ(statusPanels(*m_window)->panel(TMainStatusBar::MessagePanel)->toolTip(), reason);
+    EXPECT_EQ(activeIndex(), 0);
+
+    placeCaret(1, offsetOf(1, "\"x\""));
+    ASSERT_TRUE(trigger("aFindReferences"));
+    QTreeWidget *list = m_window->findChild<TSearchResults *>()->list();
+    ASSERT_EQ(list->topLevelItemCount(), 2);
+    EXPECT_EQ(list->topLevelItem(0)->text(2),
+              localized(TextId::RefNearMissMark) + uR"( "n": ${"b.xc":"X"},)"_qs);
+    EXPECT_EQ(list->topLevelItem(1)->text(2), uR"("ok": ${"b.xc":"x"})"_qs);
 }
 
 TEST_F(ReferenceCommandsTest, GoToPathJumpsOrNamesWhatIsMissing)

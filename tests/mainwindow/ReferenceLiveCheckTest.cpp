@@ -28,7 +28,8 @@ bool underlined(TEditor *panel, int indicator, qsizetype offset)
 class ReferenceLiveCheckTest : public WindowTest
 {
 public:
-    // @xvm.xc: one broken reference, one near miss and one that resolves, all into t.xc;
+    // @xvm.xc: one broken reference, one near miss (broken too) and one that resolves, all into
+    // t.xc;
     // far.xc, whose panel is out of sight, has a broken reference of its own.
     void startWithReferences()
     {
@@ -62,19 +63,19 @@ public:
 TEST_F(ReferenceLiveCheckTest, BrokenReferencesAreUnderlinedCountedAndClearedByAFix)
 {
     startWithReferences();
-    EXPECT_EQ(counts(), u"Broken references: 2, near misses: 1"_qs);
+    // The check runs in the background; its findings come a moment after loading.
+    waitForCounts(u"Broken references: 3, of them near misses: 1"_qs);
     TEditor *boot = editor(0);
     struct Row
     {
         const char16_t *written;
         bool broken;
-        bool nearMiss;
     };
     const Row before[] = {
-        {uR"(${"t.xc":"k.v"})", true, false},
-        {uR"(${"t.xc":"K"})", false, true},
-        {uR"(${"t.xc":"k"})", false, false},
-        {uR"("bad")", false, false},
+        {uR"(${"t.xc":"k.v"})", true},
+        {uR"(${"t.xc":"K"})", true},
+        {uR"(${"t.xc":"k"})", false},
+        {uR"("bad")", false},
     };
     for (const Row &row : before) {
         const QString written = QString::fromUtf16(row.written);
@@ -84,8 +85,6 @@ TEST_F(ReferenceLiveCheckTest, BrokenReferencesAreUnderlinedCountedAndClearedByA
         // The whole written extent, and nothing after it.
         for (const qsizetype offset : {at, at + written.size() - 1}) {
             EXPECT_EQ(underlined(boot, ReferenceUnderlines::BrokenIndicator, offset), row.broken);
-            EXPECT_EQ(underlined(boot, ReferenceUnderlines::NearMissIndicator, offset),
-                      row.nearMiss);
         }
         EXPECT_FALSE(underlined(boot, ReferenceUnderlines::BrokenIndicator, at + written.size()));
     }
@@ -99,7 +98,7 @@ TEST_F(ReferenceLiveCheckTest, BrokenReferencesAreUnderlinedCountedAndClearedByA
     // Fixing the target's key through its document clears the finding in the boot file.
     const qsizetype key = documentAt(1)->text().indexOf(u"\"w\"");
     documentAt(1)->replace(key + 1, 1, u"v");
-    waitForCounts(u"Broken references: 1, near misses: 1"_qs);
+    waitForCounts(u"Broken references: 2, of them near misses: 1"_qs);
     EXPECT_FALSE(underlined(boot, ReferenceUnderlines::BrokenIndicator,
                             bootOffset(u"${\"t.xc\":\"k.v\"}"_qs)));
     EXPECT_TRUE(underlined(far, ReferenceUnderlines::BrokenIndicator, nowhere));
@@ -107,7 +106,7 @@ TEST_F(ReferenceLiveCheckTest, BrokenReferencesAreUnderlinedCountedAndClearedByA
     // Typing in the panel breaks it again, and moves the underline with the text.
     boot->ensureEdit()->insertAt(u"\r\n"_qs, 0, 0);
     documentAt(1)->replace(key + 1, 1, u"x");
-    waitForCounts(u"Broken references: 2, near misses: 1"_qs);
+    waitForCounts(u"Broken references: 3, of them near misses: 1"_qs);
     EXPECT_TRUE(underlined(boot, ReferenceUnderlines::BrokenIndicator,
                            bootOffset(u"${\"t.xc\":\"k.v\"}"_qs) + 2));
 

@@ -102,7 +102,7 @@ TEST(PackFilesTest, ArchivePathsAreRelativeToTheHighestFolderAnyFileReaches)
     }
 }
 
-TEST(PackFilesTest, MissingFilesAreLeftOutAtLoadingButStopThePackingWhenGoneSince)
+TEST(PackFilesTest, MissingFilesAreLeftOutAtLoadingButStopThePackingWhenGoneOrUnreadableSince)
 {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
@@ -122,6 +122,13 @@ TEST(PackFilesTest, MissingFilesAreLeftOutAtLoadingButStopThePackingWhenGoneSinc
     EXPECT_EQ(gone.Status, RPackPlan::psFilesMissing);
     EXPECT_EQ(gone.MissingFile, a);
     EXPECT_TRUE(gone.Entries.empty());
+
+    // A folder in its place since is there, but cannot be read: that is what is said.
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("a.xc")));
+    const RPackPlan folderNow = planPacking(information);
+    EXPECT_EQ(folderNow.Status, RPackPlan::psFileUnreadable);
+    EXPECT_EQ(folderNow.MissingFile, a);
+    EXPECT_EQ(folderNow.UnreadableReason.code, FailureCode::NotRegularFile);
 
     const TXCConfigInformation nothing = loaded(folder.filePath(QStringLiteral("no-boot.xc")));
     EXPECT_EQ(planPacking(nothing).Status, RPackPlan::psNothingToPack);

@@ -170,7 +170,7 @@ TEST(LiveReferences, AnEditReChecksTheFilesThatLeadIntoIt)
          {},
          {u"@xvm.xc"_qs, u"m.xc"_qs, u"t.xc"_qs},
          {u"@xvm.xc"_qs},
-         {uR"(@xvm.xc:1:7 reference ${"m.xc":"p.y"}: key "y" not found; there is " Y")"_qs}},
+         {uR"(@xvm.xc:1:7 reference ${"m.xc":"p.y"}: key "y" not found in t.xc; did you mean " Y"?)"_qs}},
         {"a missing file that comes to exist",
          {{u"@xvm.xc", uR"({"a": ${"n.xc":"k"}})"}, {u"n.xc", nullptr}},
          {u"n.xc", uR"({"k": 0})"},
@@ -209,17 +209,17 @@ TEST(LiveReferences, AnEditReChecksTheFilesThatLeadIntoIt)
     }
 }
 
-TEST(LiveReferences, CountsBrokenReferencesApartFromNearMisses)
+TEST(LiveReferences, CountsBrokenReferencesAndTheNearMissesAmongThem)
 {
     TLiveReferences live(makeFiles({
         {u"@xvm.xc", uR"({"a": ${"t.xc":"x"}, "b": ${"t.xc":"X"}, "c": ${"t.xc":"q"}})"},
         {u"t.xc", uR"({"x": 1})"},
     }));
-    EXPECT_EQ(live.brokenCount(), 1);
+    EXPECT_EQ(live.brokenCount(), 2);
     EXPECT_EQ(live.nearMissCount(), 1);
     live.setText(1, uR"({"x": 1, "q": 2, "y": 3})"_qs);
     live.recheck();
-    EXPECT_EQ(live.brokenCount(), 0);
+    EXPECT_EQ(live.brokenCount(), 1);
     EXPECT_EQ(live.nearMissCount(), 1);
     // Two edits before one re-check: both count.
     live.setText(0, uR"({"a": ${"t.xc":"z"}})"_qs);

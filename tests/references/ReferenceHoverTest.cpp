@@ -54,10 +54,9 @@ TEST(ReferenceHover, ShowsTheValueAndTheFilesOrWhyNot)
         {uR"({"$ref": {"file": "t.xc", "path": "num"}})",
          u"$ref {\"file\": \"t.xc\", \"path\": \"num\"}\n5\nthrough: t.xc"},
         {uR"(${"l"})", u"${\"l\"}\n7\nthrough: @xvm.xc"},
-        // A near miss says what is near, and still shows the value.
+        // A near miss fails, and names the key meant.
         {uR"(${"t.xc":"near"})",
-         u"reference ${\"t.xc\":\"near\"}: key \"near\" not found; there is \"Near\"\ntrue\n"
-         u"through: t.xc"},
+         uR"(reference ${"t.xc":"near"}: key "near" not found in t.xc; did you mean "Near"?)"},
         // A broken one says why.
         {uR"(${"t.xc":"obj.q"})", uR"(reference ${"t.xc":"obj.q"}: key "q" not found in t.xc)"},
         {uR"(${"no.xc":"x"})", uR"(reference ${"no.xc":"x"}: file no.xc not found)"},

@@ -236,8 +236,9 @@ TEST(ResolveTypedPath, AcceptsTheFormsAUserTypes)
         {u"sub/c.xc", u"d.xc:m", u"sub/d.xc", u"\"m\""},
         {u"sub/c.xc", u"./sub/b.xc:only", u"sub/b.xc", u"\"only\""},
         {u"sub/c.xc", u"k", u"sub/c.xc", u"\"k\""},
-        // Another letter case finds the key, as a reference would.
-        {u"@xvm.xc", u"b.xc:X.y", u"b.xc", u"\"y\""},
+        // Separators as a reference's path takes them.
+        {u"@xvm.xc", u"b.xc:x/y", u"b.xc", u"\"y\""},
+        {u"@xvm.xc", u"b.xc:.x.y.", u"b.xc", u"\"y\""},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(QString::fromUtf16(row.typed).toStdString());
@@ -270,6 +271,9 @@ TEST(ResolveTypedPath, NamesWhereAPathFails)
          uR"(key "q" not found in @xvm.xc: "l.z" has no keys)"},
         {u"c.q", ReferenceStatus::KeyNotFound, 1, uR"(key "q" not found in b.xc)"},
         {u"nope.xc:a", ReferenceStatus::FileMissing, -1, uR"(file nope.xc not found)"},
+        // Another letter case does not find the key, as it would not for a reference.
+        {u"b.xc:X.y", ReferenceStatus::NearMiss, 0,
+         uR"(key "X" not found in b.xc; did you mean "x"?)"},
         {uR"(${"b.xc")", ReferenceStatus::Resolved, -1, nullptr},
         {u"b.xc:x:y", ReferenceStatus::Resolved, -1, nullptr},
         {u"   ", ReferenceStatus::Resolved, -1, nullptr},
@@ -304,10 +308,12 @@ TEST(ReferencesTo, ListsEveryReferenceThatLeadsToTheKey)
          {uR"(@xvm.xc:1:7 {"a": ${"b.xc":"x.y"},)",
           uR"(@xvm.xc:2:8 "b": {"$ref": {"file": "b.xc", "path": "x.y"}},)",
           uR"(@xvm.xc:4:7 "d": ${"f.xc":"r.y"},)", uR"(b.xc:1:21 {"x": {"y": 5, "w": ${"x.y"}}})",
-          uR"(e.xc:1:7 {"t": ${"b.xc":"X.y"}})", uR"(sub/c.xc:2:7 "j": ${"../b.xc":"x.y"}})"}},
+          uR"(sub/c.xc:2:7 "j": ${"../b.xc":"x.y"}})"}},
+        // A near miss fails at the key it nearly names, and is listed there, marked.
         {u"b.xc",
          u"x",
-         {uR"(@xvm.xc:3:7 "c": ${"b.xc":"x"},)", uR"(f.xc:1:7 {"r": ${"b.xc":"x"}})"}},
+         {uR"(@xvm.xc:3:7 "c": ${"b.xc":"x"},)", uR"(f.xc:1:7 {"r": ${"b.xc":"x"}})",
+          uR"(e.xc:1:7 {"t": ${"b.xc":"X.y"}} (near miss))"}},
         {u"sub/d.xc", u"m", {uR"(sub/c.xc:1:7 {"k": ${"d.xc":"m"},)"}},
         {u"@xvm.xc", u"l.z", {}},
     };
@@ -321,10 +327,11 @@ TEST(ReferencesTo, ListsEveryReferenceThatLeadsToTheKey)
         QStringList places;
         for (const RReferenceRow &found : referencesTo(files, file, key->keyOffset)) {
             places << QStringLiteral("%1:%2:%3 %4")
-                          .arg(relative(files, found.file))
-                          .arg(found.line)
-                          .arg(found.column)
-                          .arg(found.lineText);
+                              .arg(relative(files, found.file))
+                              .arg(found.line)
+                              .arg(found.column)
+                              .arg(found.lineText) +
+                          (found.nearMiss ? u" (near miss)"_qs : QString());
             EXPECT_TRUE(files.file(found.file)
                             .text.mid(found.offset, found.length)
                             .startsWith(found.length == 6 ? u"\"$ref\""_qs : u"${"_qs));

@@ -34,6 +34,7 @@ TReferenceFiles makeFiles(const QString &boot)
     for (const auto &[name, text] : targets)
         files.addFile(u"/cfg/"_qs + name, text);
     files.addMissingFile(u"/cfg/gone.xc"_qs);
+    files.addMissingFile(u"/cfg/dir.xc"_qs, Failure{FailureCode::NotRegularFile, {}});
     return files;
 }
 
@@ -71,6 +72,15 @@ TEST(ResolveReference, EachFormLandsOnTheNamedKey)
         // A reference in a file of a subfolder is relative to that folder, "./" to the boot's.
         {uR"({"a": ${"sub/c.xc":"k"}})", u"sub/c.xc", u"\"k\"", u"\"in sub\""},
         {uR"({"a": ${"./sub/c.xc":"k"}})", u"sub/c.xc", u"\"k\"", u"\"in sub\""},
+        // Paths as XVM reads them: "/" separates keys as "." does, and blanks, dots and
+        // slashes at either end are dropped.
+        {uR"({"a": ${"b.xc":"x/y"}})", u"b.xc", u"\"y\"", u"5"},
+        {uR"({"a": ${"b.xc":"./x.y."}})", u"b.xc", u"\"y\"", u"5"},
+        {uR"({"a": ${"b.xc":" x.z/w "}})", u"b.xc", u"\"w\"", u"1"},
+        {uR"({"a": ${"b.xc":" ./ "}})", u"b.xc", u"{\"x\"", nullptr},
+        {uR"({"a": {"$ref": {"file": "b.xc", "path": "/x/z."}}})", u"b.xc", u"\"z\"", u"{\"w\":1}"},
+        // A key with inner blanks is named as written.
+        {uR"({"a": ${"l.s t"}, "l": {"s t": 3}})", u"@xvm.xc", u"\"s t\"", u"3"},
     };
     for (const Row &row : rows) {
         const QString boot = QString::fromUtf16(row.boot);
@@ -105,9 +115,9 @@ TEST(ResolveReference, EachFormLandsOnTheNamedKey)
     }
 }
 
-// Every failure and near miss of the references written in the boot file, with its position
+// Every failure of the references written in the boot file, with its position
 // and its message as `tolvane check` writes it.
-TEST(CheckReferences, FailuresAndNearMissesAreNamed)
+TEST(CheckReferences, FailuresAreNamed)
 {
     struct Row
     {
@@ -122,6 +132,9 @@ TEST(CheckReferences, FailuresAndNearMissesAreNamed)
          uR"(reference ${"nope.xc":"a"}: file nope.xc not found)", 1, 7},
         {uR"({"a": ${"gone.xc"}})", ReferenceStatus::FileMissing,
          uR"(reference ${"gone.xc"}: file gone.xc not found)", 1, 7},
+        // There, but not readable: the reason, not "not found".
+        {uR"({"a": ${"dir.xc":"a"}})", ReferenceStatus::FileUnreadable,
+         uR"(reference ${"dir.xc":"a"}: file dir.xc cannot be read: not a regular file)", 1, 7},
         {uR"({"a": ${"bad.xc":"a"}})", ReferenceStatus::FileUnparsable,
          uR"(reference ${"bad.xc":"a"}: file bad.xc does not parse: <}> (1:7))", 1, 7},
         // A missing key at each depth, and a step onto a value without keys.
@@ -151,16 +164,27 @@ TEST(CheckReferences, FailuresAndNearMissesAreNamed)
          uR"(reference ${"b"}: the references run in a circle at @xvm.xc:1:7)", 1, 7},
         {uR"({"a": {"$ref": {"path": "a.x"}}})", ReferenceStatus::Cycle,
          uR"(reference $ref {"path": "a.x"}: the references run in a circle at @xvm.xc:1:8)", 1, 8},
-        // Near misses: spaces around a key, another letter case; a hard failure after a near
-        // miss is still a failure.
+        // Near misses fail as XVM fails them, naming the key meant: another letter case,
+        // a blank inside the path, other inner blanks. Blanks at the path's ends are not one.
         {uR"({"a": ${"b.xc":"x. y"}})", ReferenceStatus::NearMiss,
-         uR"(reference ${"b.xc":"x. y"}: key " y" not found; there is "y")", 1, 7},
+         uR"(reference ${"b.xc":"x. y"}: key " y" not found in b.xc; did you mean "y"?)", 1, 7},
         {uR"({"a": ${"b.xc":"X.y"}})", ReferenceStatus::NearMiss,
-         uR"(reference ${"b.xc":"X.y"}: key "X" not found; there is "x")", 1, 7},
+         uR"(reference ${"b.xc":"X.y"}: key "X" not found in b.xc; did you mean "x"?)", 1, 7},
         {uR"({"a": ${"l.Z "}, "l": {"z": 1}})", ReferenceStatus::NearMiss,
-         uR"(reference ${"l.Z "}: key "Z " not found; there is "z")", 1, 7},
-        {uR"({"a": ${"b.xc":"X.q"}})", ReferenceStatus::KeyNotFound,
-         uR"(reference ${"b.xc":"X.q"}: key "q" not found in b.xc)", 1, 7},
+         uR"(reference ${"l.Z "}: key "Z" not found in @xvm.xc; did you mean "z"?)", 1, 7},
+        {uR"({"a": ${"l.s  t"}, "l": {"s t": 1}})", ReferenceStatus::NearMiss,
+         uR"(reference ${"l.s  t"}: key "s  t" not found in @xvm.xc; did you mean "s t"?)", 1, 7},
+        {uR"({"a": ${"l/st"}, "l": {"S t": 1}})", ReferenceStatus::NearMiss,
+         uR"(reference ${"l/st"}: key "st" not found in @xvm.xc; did you mean "S t"?)", 1, 7},
+        // A near miss behind a reference in the target is named where it is.
+        {uR"({"a": ${"b.xc":"r.Q"}})", ReferenceStatus::NearMiss,
+         uR"(reference ${"b.xc":"r.Q"}: key "Q" not found in e.xc; did you mean "q"?)", 1, 7},
+        // A near miss stops the path: nothing after it is looked at.
+        {uR"({"a": ${"b.xc":"X.q"}})", ReferenceStatus::NearMiss,
+         uR"(reference ${"b.xc":"X.q"}: key "X" not found in b.xc; did you mean "x"?)", 1, 7},
+        // A path through a value without keys, with "/" as separator.
+        {uR"({"a": ${"b.xc":"x/y/q"}})", ReferenceStatus::NotAnObject,
+         uR"(reference ${"b.xc":"x/y/q"}: key "q" not found in b.xc: "x.y" has no keys)", 1, 7},
     };
     for (const Row &row : rows) {
         const QString boot = QString::fromUtf16(row.boot);
