@@ -369,6 +369,10 @@ enum class TextId : int
     RefHoverThrough,
     StatusBrokenReferences,
     StatusNearMissReferences,
+    // XVM's own verdict on the loaded configuration.
+    StatusGameLoads,
+    StatusGameDrops,
+    StatusGameWarnings,
     // Following references: to their targets, back, to the references of a key, to a path.
     aGoToReferenceTarget,
     aGoBack,
