@@ -1,4 +1,5 @@
 #include "app/CliCommand.h"
+#include "app/GameCheckCommand.h"
 #include "config/ConfigCheck.h"
 #include "config/ConfigInformation.h"
 #include "config/XCConfig.h"
@@ -42,6 +43,8 @@ struct Options
     bool follow = true;
     bool references = false;
     bool json = false;
+    bool game = false;
+    QString defaultsFolder;
     int language = liEnglish;
     qint64 maxFileSize = defaultMaxFileSize;
     QStringList files;
@@ -98,8 +101,11 @@ int parseOptions(const QStringList &arguments, Options &options)
     const QCommandLineOption strict(QStringLiteral("strict"));
     const QCommandLineOption format(QStringLiteral("format"), QString(),
                                     QStringLiteral("text|json"));
-    parser.addOptions(
-        {canonical, extended, noFollow, language, maxSize, references, strict, format});
+    const QCommandLineOption game(QStringLiteral("game"));
+    const QCommandLineOption defaultsFolder(QStringLiteral("defaults"), QString(),
+                                            QStringLiteral("DIR"));
+    parser.addOptions({canonical, extended, noFollow, language, maxSize, references, strict,
+                       format, game, defaultsFolder});
     // The parser's first argument is the program's name.
     if (!parser.parse(QStringList{QStringLiteral("check")} + arguments))
         return usageError(parser.errorText());
@@ -115,8 +121,18 @@ int parseOptions(const QStringList &arguments, Options &options)
         else if (value != u"text")
             return usageError(QStringLiteral("--format takes text or json"));
     }
-    if ((parser.isSet(strict) || options.json) && !options.references)
-        return usageError(QStringLiteral("--strict and --format go with --references"));
+    options.game = parser.isSet(game);
+    if (options.game && (options.references || options.canonical || parser.isSet(extended) ||
+                         !options.follow || parser.isSet(strict)))
+        return usageError(QStringLiteral("--game goes with --defaults, --format and --max-size "
+                                         "only"));
+    if (parser.isSet(defaultsFolder) && !options.game)
+        return usageError(QStringLiteral("--defaults goes with --game"));
+    options.defaultsFolder = parser.value(defaultsFolder);
+    if (parser.isSet(strict) && !options.references)
+        return usageError(QStringLiteral("--strict goes with --references"));
+    if (options.json && !options.references && !options.game)
+        return usageError(QStringLiteral("--format goes with --references or --game"));
     if (parser.isSet(language)) {
         const QString value = parser.value(language);
         if (value == u"en")
@@ -135,6 +151,8 @@ int parseOptions(const QStringList &arguments, Options &options)
     options.files = parser.positionalArguments();
     if (options.files.isEmpty())
         return usageError(QStringLiteral("no file given"));
+    if (options.game && options.files.size() != 1)
+        return usageError(QStringLiteral("--game checks one boot file"));
     return 0;
 }
 
@@ -279,6 +297,9 @@ int runCheckCommand(const QStringList &arguments)
     Options options;
     if (const int status = parseOptions(arguments, options))
         return status;
+    if (options.game)
+        return runGameCheck(
+            {options.files.front(), options.defaultsFolder, options.json, options.maxFileSize});
     int worst = 0;
     for (const QString &file : options.files)
         worst = std::max(worst, checkConfiguration(file, options));

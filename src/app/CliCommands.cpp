@@ -13,9 +13,11 @@ namespace {
 const CliCommand commands[] = {
     {"check",
      "check [--canonical | --extended] [--no-follow] [--lang en|ru] [--max-size BYTES] "
-     "[--references [--strict] [--format text|json]] FILE...",
+     "[--references [--strict] [--format text|json]] FILE... | "
+     "check --game [--defaults DIR] [--max-size BYTES] [--format text|json] BOOTFILE",
      "checks every file of each configuration for format errors, or with --references that "
-     "every reference finds its target",
+     "every reference finds its target, or with --game what XVM itself does with the "
+     "configuration",
      runCheckCommand},
     {"clients", "clients [--tests] [--sources local,gamecenter,registry]",
      "the installed game clients", runClientsCommand},

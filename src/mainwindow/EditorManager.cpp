@@ -6,6 +6,7 @@
 #include "editors/Editor.h"
 #include "editors/Editors.h"
 #include "mainwindow/OpenFilesTree.h"
+#include "mainwindow/GameLiveCheck.h"
 #include "mainwindow/ReferenceLiveCheck.h"
 
 #include <QCoreApplication>
@@ -115,6 +116,12 @@ void EditorManager::open(const QString &bootFileName, bool followReferences)
         first->SetActive(true);
     emit referenceCountsChanged(m_referenceCheck->references().brokenCount(),
                                 m_referenceCheck->references().nearMissCount());
+    m_gameCheck = std::make_unique<TGameLiveCheck>(*m_config, m_stack, options().xvmDefaultsFolder,
+                                                   readOptions().maxFileSize);
+    connect(m_gameCheck.get(), &TGameLiveCheck::verdictChanged, this,
+            &EditorManager::gameVerdictChanged);
+    const GameVerdict &verdict = m_gameCheck->verdict();
+    emit gameVerdictChanged(verdict.errorCount(), verdict.warningCount(), verdict.loads());
     emit opened();
 }
 
@@ -132,6 +139,7 @@ void EditorManager::close()
     closeStack();
     m_config.reset();
     emit referenceCountsChanged(0, 0);
+    emit gameVerdictCleared();
     emit closed();
 }
 
@@ -140,6 +148,7 @@ void EditorManager::close()
 // they are hidden and tied to nothing.
 void EditorManager::closeStack()
 {
+    m_gameCheck.reset();
     m_referenceCheck.reset();
     m_panels.clear();
     if (TEditors *stack = m_stack.data()) {
@@ -163,6 +172,8 @@ void EditorManager::applyOptions(OptionGroups groups)
         m_tree->applyLayout();
     if (m_config && (groups & OptionGroup::Validation))
         m_config->setValidationOptions(validationOptionsFrom(options()));
+    if (m_gameCheck && (groups & OptionGroup::Validation))
+        m_gameCheck->setDefaultsFolder(options().xvmDefaultsFolder);
     if (m_config && (groups & OptionGroup::Scripts))
         m_config->setDateUpdate(options().updateDateInConfig);
 }

@@ -17,6 +17,7 @@ class TEditor;
 class TEditors;
 class TOpenFilesTree;
 class TRecoveryStore;
+class TGameLiveCheck;
 class TReferenceLiveCheck;
 class TXCConfig;
 
@@ -50,6 +51,7 @@ public:
     [[nodiscard]] TXCConfig *config() const { return m_config.get(); }
     [[nodiscard]] TEditors *stack() const;
     [[nodiscard]] TReferenceLiveCheck *referenceCheck() const { return m_referenceCheck.get(); }
+    [[nodiscard]] TGameLiveCheck *gameCheck() const { return m_gameCheck.get(); }
 
     [[nodiscard]] TEditor *panel(const FileDocument *document) const;
     [[nodiscard]] TEditor *activePanel() const;
@@ -80,6 +82,9 @@ signals:
     // The boot file took a new name.
     void bootFileRenamed();
     void referenceCountsChanged(int broken, int nearMisses);
+    // XVM's own verdict on the loaded configuration changed, or there is none (nothing loaded).
+    void gameVerdictChanged(int errors, int warnings, bool loads);
+    void gameVerdictCleared();
     void message(const QString &text);
     void progress(const QString &text);
 
@@ -95,6 +100,7 @@ private:
     std::unique_ptr<TXCConfig> m_config;
     // Watches the documents of m_config, so it goes first.
     std::unique_ptr<TReferenceLiveCheck> m_referenceCheck;
+    std::unique_ptr<TGameLiveCheck> m_gameCheck;
     // A child of the editor area; it goes with the configuration it shows.
     QPointer<TEditors> m_stack;
     QHash<const FileDocument *, TEditor *> m_panels;

@@ -55,6 +55,34 @@ TMainStatusBar::TMainStatusBar(QWidget *parent) : QStatusBar(parent)
     m_references->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     m_references->hide();
     addPermanentWidget(m_references);
+    m_game = new QLabel(this);
+    m_game->setObjectName(QStringLiteral("SBarGame"));
+    m_game->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    m_game->hide();
+    addPermanentWidget(m_game);
+}
+
+void TMainStatusBar::showGameVerdict(int errors, int warnings, bool loads)
+{
+    m_gameCounts = GameCounts{errors, warnings, loads};
+    QString text = loads ? localized(TextId::StatusGameLoads)
+                         : localized(TextId::StatusGameDrops).arg(errors);
+    if (warnings > 0)
+        text += QStringLiteral(", ") + localized(TextId::StatusGameWarnings).arg(warnings);
+    m_game->setText(text);
+    m_game->show();
+}
+
+void TMainStatusBar::clearGameVerdict()
+{
+    m_gameCounts.reset();
+    m_game->clear();
+    m_game->hide();
+}
+
+QString TMainStatusBar::gameVerdictText() const
+{
+    return m_game->text();
 }
 
 void TMainStatusBar::showReferenceCounts(int broken, int nearMisses)
@@ -211,6 +239,8 @@ void TMainStatusBar::retranslate()
     showFileState();
     showCheck();
     showReferenceCounts(m_brokenReferences, m_nearMissReferences);
+    if (m_gameCounts)
+        showGameVerdict(m_gameCounts->errors, m_gameCounts->warnings, m_gameCounts->loads);
 }
 
 void TMainStatusBar::clearPanels()
@@ -239,4 +269,5 @@ void TMainStatusBar::applyColors(const QColor &background, const QColor &text)
     for (QLabel *label : m_panels)
         recolor(label);
     recolor(m_references);
+    recolor(m_game);
 }

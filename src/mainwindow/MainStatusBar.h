@@ -4,6 +4,7 @@
 #include <QStatusBar>
 
 #include <array>
+#include <optional>
 
 class EditorManager;
 class FileDocument;
@@ -45,6 +46,11 @@ public:
     // panels; nothing is shown while both are 0.
     void showReferenceCounts(int broken, int nearMisses);
     [[nodiscard]] QString referenceCountsText() const;
+    // XVM's own verdict on the loaded configuration, with its errors and warnings, beside the
+    // references' counts; clearGameVerdict() hides it while nothing is loaded.
+    void showGameVerdict(int errors, int warnings, bool loads);
+    void clearGameVerdict();
+    [[nodiscard]] QString gameVerdictText() const;
     // Writes a message and lets pending events run, so that it is drawn during long steps.
     void showProgress(const QString &text);
     // Words what the panels show in the current language again.
@@ -77,6 +83,14 @@ private:
     QLabel *m_references = nullptr;
     int m_brokenReferences = 0;
     int m_nearMissReferences = 0;
+    QLabel *m_game = nullptr;
+    struct GameCounts
+    {
+        int errors = 0;
+        int warnings = 0;
+        bool loads = true;
+    };
+    std::optional<GameCounts> m_gameCounts;
     QPointer<FileDocument> m_document;
     bool m_checkShown = false;
     QPointer<TEditor> m_panel;

@@ -96,6 +96,10 @@ TMain::TMain(const QString &commandLineFile, const WindowDialogs &dialogs, QWidg
     connect(m_manager.get(), &EditorManager::progress, m_statusBar, &TMainStatusBar::showProgress);
     connect(m_manager.get(), &EditorManager::referenceCountsChanged, m_statusBar,
             &TMainStatusBar::showReferenceCounts);
+    connect(m_manager.get(), &EditorManager::gameVerdictChanged, m_statusBar,
+            &TMainStatusBar::showGameVerdict);
+    connect(m_manager.get(), &EditorManager::gameVerdictCleared, m_statusBar,
+            &TMainStatusBar::clearGameVerdict);
     connect(m_manager.get(), &EditorManager::bootFileRenamed, this, &TMain::UpdateCaption);
     connect(m_manager.get(), &EditorManager::opened, this, [this] {
         m_helpLabel->hide();

@@ -175,6 +175,7 @@ constexpr OptionDescriptor table[] = {
         u"system.options.searchoptionsremember", G::Other,
         toggle("aSearchOptionsRemember", TextId::aSearchOptionsRemember)),
     stored<&O::userWOTPath>(K::Text, u"system.options.userwotpath"),
+    stored<&O::xvmDefaultsFolder>(K::Text, u"system.options.xvmdefaultsfolder", G::Validation),
     onOff<&O::wotSearchLocal>(u"system.options.wotsearchlocal", G::Other,
                               toggle("aWOTSearchLocal", TextId::aWOTSearchLocal)),
     onOff<&O::wotSearchGameCenter>(u"system.options.wotsearchgamecenter", G::Other,

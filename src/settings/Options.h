@@ -121,6 +121,9 @@ struct TOptions
     bool alignHeightAsMain = true;
     bool searchOptionsRemember = true;
     QString userWOTPath;
+    // The folder of XVM's default configuration that the game check compares with; empty: the
+    // "default" folder beside the configuration.
+    QString xvmDefaultsFolder;
     bool wotSearchLocal = true;
     bool wotSearchGameCenter = true;
     bool wotSearchRegistry = false;

@@ -374,6 +374,10 @@ enum class TextId : int
     RefNearMissMark,
     StatusBrokenReferences,
     StatusNearMissReferences,
+    // XVM's own verdict on the loaded configuration.
+    StatusGameLoads,
+    StatusGameDrops,
+    StatusGameWarnings,
     // Following references: to their targets, back, to the references of a key, to a path.
     aGoToReferenceTarget,
     aGoBack,

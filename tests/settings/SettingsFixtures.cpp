@@ -17,6 +17,7 @@ QStringList expectedSettingsKeys()
         QStringLiteral("system.options.alignheightasmain"),
         QStringLiteral("system.options.searchoptionsremember"),
         QStringLiteral("system.options.userwotpath"),
+        QStringLiteral("system.options.xvmdefaultsfolder"),
         QStringLiteral("system.options.wotsearchlocal"),
         QStringLiteral("system.options.wotsearchgamecenter"),
         QStringLiteral("system.options.wotsearchregistry"),

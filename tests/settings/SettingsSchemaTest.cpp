@@ -53,6 +53,7 @@ TEST_F(SettingsSchema, DefaultsApplyInTheirOrder)
         "set system.options.needadminshowmessage",
         "set system.options.possregistershowmessage",
         "set system.options.userwotpath",
+        "set system.options.xvmdefaultsfolder",
         "run aANSICodePage",
         "set encoding.maxfilesizemb",
         "font Headers",
