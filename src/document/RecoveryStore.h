@@ -46,8 +46,7 @@ public:
     // The configuration now open (empty: none), as other instances see it.
     void setOpenConfiguration(const QString &bootFile);
     // The other running instances that have the configuration of bootFile open.
-    [[nodiscard]] QList<RecoveryOwners::Instance>
-    otherInstancesWith(const QString &bootFile) const;
+    [[nodiscard]] QList<RecoveryOwners::Instance> otherInstancesWith(const QString &bootFile) const;
     // The user has decided about every change (saved or given up): the copies go and the
     // documents are no longer watched.
     void forgetAll();

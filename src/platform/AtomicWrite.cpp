@@ -116,8 +116,7 @@ int createTemporary(const QString &folder, QString &name)
 {
     for (int attempt = 0; attempt < 100; ++attempt) {
         name = folder + QStringLiteral("/.tolvane-") +
-               QString::number(QRandomGenerator::global()->generate(), 36) +
-               QStringLiteral(".tmp");
+               QString::number(QRandomGenerator::global()->generate(), 36) + QStringLiteral(".tmp");
         const int fd =
             ::open(nativeName(name).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST)

@@ -55,9 +55,10 @@ TEST(LinkedFiles, AFileReachedUnderTwoNamesIsOneEntry)
             ASSERT_EQ(::link(target.constData(), alias.constData()), 0);
             break;
         case Link::Folder:
-            ASSERT_EQ(::symlink(".", QFile::encodeName(folder.filePath(QStringLiteral("again")))
-                                         .constData()),
-                      0);
+            ASSERT_EQ(
+                ::symlink(".",
+                          QFile::encodeName(folder.filePath(QStringLiteral("again"))).constData()),
+                0);
             break;
         case Link::None:
             ASSERT_TRUE(QFile::copy(a, folder.filePath(QStringLiteral("alias.xc"))));

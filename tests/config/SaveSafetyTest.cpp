@@ -148,8 +148,7 @@ TEST(SaveSafety, AWriteProtectedFileIsRefusedWithOrWithoutBackup)
         EXPECT_EQ(saved.failure().code, FailureCode::PermissionDenied);
         EXPECT_EQ(readAll(a), AText);
         EXPECT_FALSE(QFileInfo::exists(a + QStringLiteral(".backup")));
-        EXPECT_EQ(QDir(QFileInfo(a).absolutePath()).entryList(QDir::Files | QDir::Hidden).size(),
-                  3)
+        EXPECT_EQ(QDir(QFileInfo(a).absolutePath()).entryList(QDir::Files | QDir::Hidden).size(), 3)
             << "nothing is left beside the file";
         EXPECT_TRUE(sample.a()->isModified());
     }
@@ -166,20 +165,19 @@ TEST(SaveSafety, HardLinksStayOneFileAndOwnerAndModeAreKept)
             const QString a = sample.path(QStringLiteral("a.xc"));
             const QString link = sample.path(QStringLiteral("elsewhere.xc"));
             if (linked) {
-                ASSERT_EQ(::link(QFile::encodeName(a).constData(),
-                                 QFile::encodeName(link).constData()),
-                          0);
+                ASSERT_EQ(
+                    ::link(QFile::encodeName(a).constData(), QFile::encodeName(link).constData()),
+                    0);
             }
             ASSERT_EQ(::chmod(QFile::encodeName(a).constData(), 0640), 0);
             // Only root can give a file away; a user keeps the test of the mode and the links.
-            const bool givenAway = ::geteuid() == 0 &&
-                                   ::chown(QFile::encodeName(a).constData(), 65534, 65534) == 0;
+            const bool givenAway =
+                ::geteuid() == 0 && ::chown(QFile::encodeName(a).constData(), 65534, 65534) == 0;
             struct stat before = {};
             ASSERT_EQ(::stat(QFile::encodeName(a).constData(), &before), 0);
             sample.a()->replace(0, 0, u"// new\r\n");
 
-            const Result<void> saved =
-                sample.config().SaveFile(sample.a(), {}, false, withBackup);
+            const Result<void> saved = sample.config().SaveFile(sample.a(), {}, false, withBackup);
             ASSERT_TRUE(saved.ok()) << saved.failure().detail.toStdString();
             struct stat after = {};
             ASSERT_EQ(::stat(QFile::encodeName(a).constData(), &after), 0);

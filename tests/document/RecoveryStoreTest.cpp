@@ -107,8 +107,7 @@ TEST_F(RecoveryStoreTest, CopyFollowsTheModifiedText)
     // Changes in a quick row: the next copy holds them all.
     doc->replace(0, 0, u"// ü\n");
     doc->replace(0, 0, u"// second\n");
-    QTRY_COMPARE(asFound().at(0).text,
-                 QStringLiteral("// second\n// ü\n{ \"a\": 2 }\n"));
+    QTRY_COMPARE(asFound().at(0).text, QStringLiteral("// second\n// ü\n{ \"a\": 2 }\n"));
 
     // Undoing every change brings the document back to the file: the copy goes.
     doc->replaceAll(QStringLiteral("{ \"a\": 1 }\n"));

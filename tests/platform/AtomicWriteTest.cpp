@@ -360,9 +360,9 @@ TEST(AtomicWrite, AHardLinkedFileIsWrittenInPlace)
             const QString target = writeFile(folder.path(), TargetName, OldText);
             ASSERT_TRUE(QFile::setPermissions(target, Shared));
             const QString link = elsewhere.filePath(QStringLiteral("link"));
-            ASSERT_EQ(::link(QFile::encodeName(target).constData(),
-                             QFile::encodeName(link).constData()),
-                      0);
+            ASSERT_EQ(
+                ::link(QFile::encodeName(target).constData(), QFile::encodeName(link).constData()),
+                0);
             struct stat before = {};
             ASSERT_EQ(::stat(QFile::encodeName(target).constData(), &before), 0);
 
