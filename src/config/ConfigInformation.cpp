@@ -76,6 +76,9 @@ int TXCConfigInformation::addEntry(const QString &FileName, const QString &folde
     Items.push_back(std::move(entry));
     const int index = Count() - 1;
     m_indexByName.insert(foldedName, index);
+    if (!missing)
+        if (const std::optional<FileIdentity> identity = fileIdentity(FileName))
+            m_indexByIdentity.insert(*identity, index);
     return index;
 }
 
@@ -170,6 +173,7 @@ void TXCConfigInformation::addReferencesOf(int index, const DecodedText &text,
     QStringList references;
     QStringList foldedNames;
     QSet<QString> seen;
+    QHash<FileIdentity, QString> newByIdentity;
     const QStringList found =
         utf8.isNull() ? GetFileReferences(text.text) : GetFileReferences(utf8);
     for (const QString &reference : found) {
@@ -187,6 +191,21 @@ void TXCConfigInformation::addReferencesOf(int index, const DecodedText &text,
         if (known != m_indexByName.cend() && Items[size_t(*known)].FileName != name) {
             name = resolver.resolve(name);
             folded = name.toCaseFolded();
+        }
+        // A name not seen yet may lead to a file listed, or named earlier in this text, under
+        // another name: it is that file.
+        if (!seen.contains(folded) && !m_indexByName.contains(folded)) {
+            if (const std::optional<FileIdentity> identity = fileIdentity(name)) {
+                if (const auto listed = m_indexByIdentity.constFind(*identity);
+                    listed != m_indexByIdentity.cend())
+                    name = Items[size_t(*listed)].FileName;
+                else if (const auto named = newByIdentity.constFind(*identity);
+                         named != newByIdentity.cend())
+                    name = *named;
+                else
+                    newByIdentity.insert(*identity, name);
+                folded = name.toCaseFolded();
+            }
         }
         if (!seen.contains(folded)) {
             seen.insert(folded);
@@ -245,6 +264,7 @@ int TXCConfigInformation::FindFile(const QString &Part) const
 
 void TXCConfigInformation::rebuildIndex()
 {
+    m_indexByIdentity.clear();
     m_indexByName.clear();
     for (int i = 0; i < Count(); ++i)
         m_indexByName.insert(Items[i].FileName.toCaseFolded(), i);

@@ -2,6 +2,7 @@
 
 #include "base/FileKind.h"
 #include "document/TextCodec.h"
+#include "platform/SameFile.h"
 
 #include <QHash>
 #include <QString>
@@ -76,6 +77,9 @@ private:
 
     QString m_bootFolder;
     QHash<QString, int> m_indexByName; // case-folded full name -> position
+    // The files found so far by what they are, so that a file reached under a second name (a
+    // symbolic or a hard link) is one entry; used while walking.
+    QHash<FileIdentity, int> m_indexByIdentity;
     TextReadOptions m_readOptions;
     TextVisitor m_textVisitor;
     // During a walk: names as written that were found on disk only in another case, and the

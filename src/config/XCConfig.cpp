@@ -145,23 +145,39 @@ Result<void> TXCConfig::reloadFileAs(FileDocument *document, TXCEncoding Encodin
 
 Result<void> TXCConfig::saveWithBackup(FileDocument *document)
 {
-    const QString fileName = document->fileName();
+    // Through a symbolic link the file it leads to is saved and backed up; the link stays.
+    const QFileInfo named(document->fileName());
+    const QString fileName =
+        named.isSymLink() && named.exists() ? named.canonicalFilePath() : document->fileName();
     const Result<QByteArray> bytes = document->bytesToSave();
     if (!bytes)
         return bytes.failure();
+    // A write-protected file is refused here as a plain save refuses it: the new file would
+    // otherwise simply take its name.
+    if (const Result<void> replaceable = checkReplaceable(fileName); !replaceable)
+        return replaceable;
+    // The file's other names would stay with the backup: the backup is a copy instead, and
+    // the file is written where it is.
+    if (hasOtherLinks(fileName)) {
+        if (const Result<void> copied = copyFileChecked(fileName, backupFileName(fileName));
+            !copied)
+            return copied;
+        return document->save(document->fileName(), false);
+    }
     // The text is written beside the file first; only once it is wholly on disk does the old
     // file become the backup and the new one take its name. A failure at any step leaves the
-    // file, its backup and the document as they were.
-    const QString fresh = freshSiblingName(fileName, QStringLiteral(".saving"));
+    // file, its backup and the document as they were. The new file's name is short, so that
+    // a file whose own name is near the system's limit can be saved too.
+    const QString fresh = freshSiblingName(
+        QFileInfo(fileName).absolutePath() + QStringLiteral("/.tolvane-saving"), QString());
     if (fresh.isEmpty())
         return Failure{FailureCode::SystemReason, fileName};
     if (const Result<void> written = writeFileAtomically(fresh, bytes.value()); !written) {
         QFile::remove(fresh);
         return written;
     }
-    // The new file takes the old one's place, so it takes its permissions too.
-    if (QFileInfo(fileName).isFile())
-        QFile::setPermissions(fresh, QFile::permissions(fileName));
+    // The new file takes the old one's place, so it takes its owner and permissions too.
+    takeOwnership(fileName, fresh);
     if (const Result<void> moved = replaceKeepingBackup(fileName, fresh); !moved)
         return moved;
     document->markSaved(bytes.value());
@@ -198,7 +214,18 @@ Result<void> TXCConfig::SaveFile(FileDocument *document, const QString &NewName,
 
 std::vector<RSaveFailure> TXCConfig::SaveAllFiles(bool WithBackup)
 {
-    return SaveAllFiles(WithBackup, [](FileDocument *) { return TSaveAllChoice::Write; });
+    // Without anyone to ask, a file another program changed is left alone and reported.
+    std::vector<RSaveFailure> changed;
+    std::vector<RSaveFailure> failures =
+        SaveAllFiles(WithBackup, [this, &changed](FileDocument *document) {
+            if (!document->fileChangedSinceRead(m_maxFileSize))
+                return TSaveAllChoice::Write;
+            changed.push_back(
+                {document, document->fileName(), Failure{FailureCode::ChangedOnDisk, {}}});
+            return TSaveAllChoice::Skip;
+        });
+    failures.insert(failures.begin(), changed.begin(), changed.end());
+    return failures;
 }
 
 std::vector<RSaveFailure>
@@ -209,9 +236,10 @@ TXCConfig::SaveAllFiles(bool WithBackup,
     m_savingAll = true;
     m_backedUpInRun.clear();
     for (FileDocument *document : m_documents) {
-        // A file nobody asked for stays missing; one that could not be read is never written
-        // over.
-        if (document->isMissingAndUntouched() ||
+        // Only what was changed here is written: a file nobody changed would undo another
+        // program's changes to it, one nobody asked for stays missing, one that went from disk
+        // unchanged stays gone, and one that could not be read is never written over.
+        if (!document->isModified() || document->isGoneUnedited() ||
             document->state() == FileDocument::State::Unreadable)
             continue;
         const TSaveAllChoice choice = choose(document);

@@ -83,9 +83,12 @@ public:
     Result<void> reloadFileAs(FileDocument *document, TXCEncoding Encoding);
     Result<void> SaveFile(FileDocument *document, const QString &NewName, bool AsCopy,
                           bool WithBackup);
-    // Saves every file that exists or was typed into; the failures, in list order.
+    // Saves every modified file, except one that went from disk without a change of its text;
+    // the failures, in list order. A file another program changed since it was read is not
+    // written and is reported (ChangedOnDisk) first.
     [[nodiscard]] std::vector<RSaveFailure> SaveAllFiles(bool WithBackup);
-    // The same, with `choose` asked for each file that would be written.
+    // The same, with `choose` asked for each file that would be written, which decides about
+    // other programs' changes too.
     [[nodiscard]] std::vector<RSaveFailure>
     SaveAllFiles(bool WithBackup, const std::function<TSaveAllChoice(FileDocument *)> &choose);
     bool BackupAllFiles();

@@ -35,6 +35,8 @@ void FileDocument::setPlace(const QString &relativeName, bool outsideFolder)
 
 void FileDocument::setState(State state)
 {
+    if (state == State::Read)
+        m_goneUnedited = false;
     if (state == m_state)
         return;
     m_state = state;
@@ -135,6 +137,7 @@ void FileDocument::replace(qsizetype position, qsizetype removed, QStringView in
     removed = std::clamp<qsizetype>(removed, 0, m_text.size() - position);
     if (removed == 0 && inserted.isEmpty())
         return;
+    m_goneUnedited = false;
     m_text.replace(position, removed, inserted.data(), inserted.size());
     emit contentsChanged(position, removed, inserted.size());
     updateModified();
@@ -167,6 +170,7 @@ void FileDocument::updateModified()
 
 void FileDocument::setModified(bool modified)
 {
+    m_goneUnedited = false;
     if (modified)
         m_diskText.reset();
     else
@@ -268,9 +272,11 @@ void FileDocument::keepOwnText(const DiskStamp &stamp)
 
 void FileDocument::setGoneFromDisk()
 {
+    const bool edited = m_modified;
     m_diskStamp = {};
     setChangedOnDisk(false);
     setModified(true);
+    m_goneUnedited = !edited;
     setState(State::Missing);
 }
 

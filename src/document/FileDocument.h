@@ -132,6 +132,9 @@ public:
     // The file has gone from disk: the text stays, modified, so that the next save writes it
     // again.
     void setGoneFromDisk();
+    // The file went from disk while the text was what it held, and nobody has changed the text
+    // since: a save of this file writes it again, saving all leaves it gone.
+    [[nodiscard]] bool isGoneUnedited() const { return m_goneUnedited; }
 
     // The check of the text by its kind, re-run after every change while it is on.
     [[nodiscard]] const RValidInfo &validInfo() const { return m_validInfo; }
@@ -198,4 +201,5 @@ private:
     Utf8View m_utf8View;
     DiskStamp m_diskStamp;
     bool m_changedOnDisk = false;
+    bool m_goneUnedited = false;
 };

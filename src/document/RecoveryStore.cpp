@@ -8,15 +8,55 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QMutex>
+#include <QThreadPool>
 #include <QTimer>
 #include <QUrl>
 
+#include <atomic>
+#include <optional>
+#include <utility>
+
 namespace {
 
-constexpr char CopyHeader[] = "Tolvane recovery 1";
+// The first form has no owner: its copies are offered whoever wrote them.
+constexpr char OwnerlessHeader[] = "Tolvane recovery 1";
+constexpr char CopyHeader[] = "Tolvane recovery 2";
 constexpr char CopySuffix[] = ".recovery";
 
 } // namespace
+
+// Writes and removes copies for the store and its thread. Each write and removal carries a
+// number taken when it was asked for; one that arrives after a later one for the same copy is
+// dropped, so that a copy never goes back to an older text or comes back after it was removed.
+class TRecoveryStore::Writer
+{
+public:
+    [[nodiscard]] quint64 next() { return ++m_counter; }
+
+    bool write(const QString &copyFile, quint64 number, const QByteArray &bytes)
+    {
+        QMutexLocker lock(&m_mutex);
+        quint64 &latest = m_latest[copyFile];
+        if (number <= latest)
+            return false;
+        latest = number;
+        return writeFileAtomically(copyFile, bytes).ok();
+    }
+
+    void remove(const QString &copyFile, quint64 number)
+    {
+        QMutexLocker lock(&m_mutex);
+        m_latest[copyFile] = number;
+        QFile::remove(copyFile);
+    }
+
+private:
+    std::atomic<quint64> m_counter = 0;
+    QMutex m_mutex;
+    QHash<QString, quint64> m_latest;
+};
 
 struct TRecoveryStore::Entry
 {
@@ -25,18 +65,50 @@ struct TRecoveryStore::Entry
     QString copyFile;
     QTimer timer;
     bool pending = false;
-    bool written = false;
+    // A copy of an earlier run whose text the document took; it goes once the document's own
+    // copy is written or the text is saved or given up.
+    QString adoptedCopy;
 };
 
 TRecoveryStore::TRecoveryStore(const QString &folder, int delayMs, QObject *parent)
-    : QObject(parent), m_folder(folder), m_delay(delayMs),
-      m_fatalHook(addFatalSignalHook([this] { flush(); }))
+    : QObject(parent), m_folder(folder), m_delay(delayMs), m_fatalHook(0), m_owners(folder),
+      m_tag(RecoveryOwners::newTag()), m_writer(std::make_shared<Writer>()),
+      m_pool(std::make_unique<QThreadPool>())
 {
+    // One thread, so that the copies are written in the order they were asked for.
+    m_pool->setMaxThreadCount(1);
+    m_fatalHook = addFatalSignalHook([this] {
+        for (auto &[document, entry] : m_entries)
+            if (entry->pending)
+                write(*entry, true);
+    });
 }
 
 TRecoveryStore::~TRecoveryStore()
 {
     removeFatalSignalHook(m_fatalHook);
+    m_pool->waitForDone();
+    if (m_claimed)
+        m_owners.removeRecord(m_tag);
+}
+
+void TRecoveryStore::claimFolder()
+{
+    if (!m_claimed)
+        m_claimed = m_owners.writeRecord(m_tag, m_openBootFile);
+}
+
+void TRecoveryStore::setOpenConfiguration(const QString &bootFile)
+{
+    m_openBootFile = bootFile;
+    if (bootFile.isEmpty() && !m_claimed)
+        return;
+    m_claimed = m_owners.writeRecord(m_tag, m_openBootFile) || m_claimed;
+}
+
+QList<RecoveryOwners::Instance> TRecoveryStore::otherInstancesWith(const QString &bootFile) const
+{
+    return m_owners.othersWith(bootFile, m_tag);
 }
 
 void TRecoveryStore::watch(FileDocument *document, const QString &bootFile)
@@ -46,11 +118,11 @@ void TRecoveryStore::watch(FileDocument *document, const QString &bootFile)
     entry->bootFile = bootFile;
     const QByteArray key =
         QCryptographicHash::hash(document->fileName().toUtf8(), QCryptographicHash::Sha1).toHex();
-    entry->copyFile =
-        m_folder + QLatin1Char('/') + QString::fromLatin1(key) + QLatin1String(CopySuffix);
+    entry->copyFile = m_folder + QLatin1Char('/') + QString::fromLatin1(key) + QLatin1Char('-') +
+                      m_tag + QLatin1String(CopySuffix);
     entry->timer.setSingleShot(true);
     Entry *raw = entry.get();
-    connect(&entry->timer, &QTimer::timeout, this, [this, raw] { write(*raw); });
+    connect(&entry->timer, &QTimer::timeout, this, [this, raw] { write(*raw, false); });
     connect(document, &FileDocument::contentsChanged, this,
             [this, document] { changed(document); });
     connect(document, &FileDocument::textReset, this, [this, document] { changed(document); });
@@ -79,30 +151,54 @@ void TRecoveryStore::changed(FileDocument *document)
         return;
     }
     entry.pending = true;
-    entry.timer.start(m_delay);
+    // Not restarted by later changes: steady typing would put the copy off for as long as it
+    // goes on.
+    if (!entry.timer.isActive())
+        entry.timer.start(m_delay);
 }
 
-void TRecoveryStore::write(Entry &entry)
+void TRecoveryStore::write(Entry &entry, bool now)
 {
     entry.timer.stop();
     entry.pending = false;
     if (!entry.document->isModified())
         return;
-    QByteArray bytes =
-        QByteArray(CopyHeader) + '\n' + QUrl::toPercentEncoding(entry.document->fileName()) + '\n' +
-        QUrl::toPercentEncoding(entry.bootFile) + '\n' + entry.document->text().toUtf8();
-    if (!QDir().mkpath(m_folder))
+    claimFolder();
+    QByteArray head = QByteArray(CopyHeader) + '\n' + m_tag.toLatin1() + '\n' +
+                      QUrl::toPercentEncoding(entry.document->fileName()) + '\n' +
+                      QUrl::toPercentEncoding(entry.bootFile) + '\n';
+    // The text is shared, not copied, until the change after this one.
+    const QString text = entry.document->text();
+    const quint64 number = m_writer->next();
+    const auto job = [writer = m_writer, copyFile = entry.copyFile, number, head, text] {
+        // A copy that cannot be written now is tried again at the next change.
+        return writer->write(copyFile, number, head + text.toUtf8());
+    };
+    if (now) {
+        if (job() && !entry.adoptedCopy.isEmpty())
+            QFile::remove(std::exchange(entry.adoptedCopy, QString()));
         return;
-    // A copy that cannot be written now is tried again at the next change.
-    entry.written = writeFileAtomically(entry.copyFile, bytes).ok();
+    }
+    m_pool->start([job] { (void)job(); });
 }
 
 void TRecoveryStore::remove(Entry &entry)
 {
     entry.timer.stop();
     entry.pending = false;
-    QFile::remove(entry.copyFile);
-    entry.written = false;
+    m_writer->remove(entry.copyFile, m_writer->next());
+    if (!entry.adoptedCopy.isEmpty())
+        QFile::remove(std::exchange(entry.adoptedCopy, QString()));
+}
+
+void TRecoveryStore::adopt(FileDocument *document, const RRecoveredText &copy)
+{
+    const auto found = m_entries.find(document);
+    if (found == m_entries.end())
+        return;
+    Entry &entry = *found->second;
+    entry.adoptedCopy = copy.copyFile;
+    write(entry, true);
 }
 
 void TRecoveryStore::forgetAll()
@@ -118,12 +214,15 @@ void TRecoveryStore::flush()
 {
     for (auto &[document, entry] : m_entries) {
         if (entry->pending)
-            write(*entry);
+            write(*entry, true);
     }
+    m_pool->waitForDone();
 }
 
 std::vector<RRecoveredText> TRecoveryStore::recovered(const QString &folder)
 {
+    const RecoveryOwners owners(folder);
+    QHash<QString, bool> alive;
     std::vector<RRecoveredText> copies;
     const QFileInfoList files =
         QDir(folder).entryInfoList({QStringLiteral("*") + QLatin1String(CopySuffix)}, QDir::Files,
@@ -133,22 +232,40 @@ std::vector<RRecoveredText> TRecoveryStore::recovered(const QString &folder)
         if (!file.open(QIODevice::ReadOnly))
             continue;
         const QByteArray bytes = file.readAll();
-        // Three lines of head: the mark, the file and the boot file; the text follows.
-        QByteArrayList head;
-        qsizetype start = 0;
-        while (head.size() < 3) {
+        const auto lineAt = [&bytes](qsizetype &start) {
             const qsizetype end = bytes.indexOf('\n', start);
             if (end < 0)
-                break;
-            head << bytes.mid(start, end - start);
+                return std::optional<QByteArray>();
+            const QByteArray line = bytes.mid(start, end - start);
             start = end + 1;
-        }
-        if (head.size() < 3 || head.at(0) != CopyHeader)
+            return std::optional<QByteArray>(line);
+        };
+        // The head: the mark, the owner's tag (not in the first form), the file and the boot
+        // file; the text follows.
+        qsizetype start = 0;
+        const std::optional<QByteArray> mark = lineAt(start);
+        if (!mark || (*mark != CopyHeader && *mark != OwnerlessHeader))
             continue;
-        copies.push_back({info.absoluteFilePath(), QUrl::fromPercentEncoding(head.at(1)),
-                          QUrl::fromPercentEncoding(head.at(2)), info.lastModified(),
+        std::optional<QByteArray> tag = QByteArray();
+        if (*mark == CopyHeader)
+            tag = lineAt(start);
+        const std::optional<QByteArray> fileName = lineAt(start);
+        const std::optional<QByteArray> bootFile = lineAt(start);
+        if (!tag || !fileName || !bootFile)
+            continue;
+        const QString owner = QString::fromLatin1(*tag);
+        if (!owner.isEmpty()) {
+            const auto known = alive.constFind(owner);
+            const bool running =
+                known != alive.cend() ? *known : *alive.insert(owner, owners.isAlive(owner));
+            if (running)
+                continue;
+        }
+        copies.push_back({info.absoluteFilePath(), QUrl::fromPercentEncoding(*fileName),
+                          QUrl::fromPercentEncoding(*bootFile), info.lastModified(),
                           QString::fromUtf8(bytes.mid(start))});
     }
+    owners.removeEnded();
     return copies;
 }
 

@@ -59,6 +59,16 @@ int EditorManager::editorAreaHeight() const
     return m_editorArea->height();
 }
 
+QList<qint64> EditorManager::openElsewhere() const
+{
+    QList<qint64> processes;
+    if (m_config)
+        for (const RecoveryOwners::Instance &other :
+             m_recovery.otherInstancesWith(m_config->bootFileName()))
+            processes << other.process.id;
+    return processes;
+}
+
 void EditorManager::showMessage(const QString &text)
 {
     emit message(text);
@@ -89,6 +99,7 @@ void EditorManager::open(const QString &bootFileName, bool followReferences)
         if (document == m_config->bootDocument())
             emit bootFileRenamed();
     });
+    m_recovery.setOpenConfiguration(bootFileName);
     for (FileDocument *document : m_config->documents())
         m_recovery.watch(document, bootFileName);
 
@@ -136,6 +147,7 @@ void EditorManager::close()
     if (!m_config)
         return;
     m_recovery.forgetAll();
+    m_recovery.setOpenConfiguration({});
     closeStack();
     m_config.reset();
     emit referenceCountsChanged(0, 0);

@@ -63,6 +63,10 @@ public:
     // The tree beside the stack, which takes its options from here too.
     void setFilesTree(TOpenFilesTree *tree) { m_tree = tree; }
 
+    // The process ids of the other running instances of the program that have the loaded
+    // configuration open.
+    [[nodiscard]] QList<qint64> openElsewhere() const;
+
     // Texts for the status bar's message panel; a progress text is drawn at once.
     void showMessage(const QString &text);
     void showProgress(const QString &text);

@@ -62,6 +62,7 @@ void TFileCommands::loadConfig(const QString &bootFileName, bool followReference
     }
     m_editors.showMessage(localized(TextId::StatusLoadingCompleted));
     reportUnreadBootFile();
+    reportOpenElsewhere();
     if (TEditor *first = m_editors.activePanel())
         if (TXCSynEditor *edit = first->ensureEdit())
             edit->setFocus();
@@ -79,6 +80,21 @@ void TFileCommands::reportUnreadBootFile()
                                    : failureText(boot->readFailure(), languageIndex());
     m_boxes.ShowError(m_window, localized(TextId::MsgBootFileNotRead)
                                     .arg(QDir::toNativeSeparators(boot->fileName()), reason));
+}
+
+// Two instances on one configuration each keep their own unsaved texts and overwrite each
+// other's saves; the user should know before typing.
+void TFileCommands::reportOpenElsewhere()
+{
+    const QList<qint64> others = m_editors.openElsewhere();
+    if (others.isEmpty() || !config())
+        return;
+    QStringList processes;
+    for (const qint64 process : others)
+        processes << QString::number(process);
+    m_boxes.ShowInformation(m_window, localized(TextId::MsgConfigOpenElsewhere)
+                                          .arg(QDir::toNativeSeparators(config()->bootFileName()),
+                                               processes.join(QStringLiteral(", "))));
 }
 
 bool TFileCommands::closeConfig()

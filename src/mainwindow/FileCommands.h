@@ -67,6 +67,7 @@ private:
                                                          bool withCancel);
 
     void reportUnreadBootFile();
+    void reportOpenElsewhere();
 
     EditorManager &m_editors;
     TMessageBoxes &m_boxes;

@@ -375,7 +375,7 @@ void TMain::tmLoadingCompleteTimer()
         else
             reportBootFileNotRead(boot);
     }
-    offerRecoveredTexts(*m_manager, *m_fileCommands, m_dialogs.boxes, this, m_recovery->folder());
+    offerRecoveredTexts(*m_manager, *m_fileCommands, m_dialogs.boxes, this, *m_recovery);
     m_updateCommands->startupStep();
     m_clientCommands->chooseAtStartup(m_settings->NewSettings());
     m_startupCompleted = true;

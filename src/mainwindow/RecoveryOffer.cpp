@@ -31,9 +31,9 @@ FileDocument *documentOf(const TXCConfig *config, const QString &fileName)
 } // namespace
 
 void offerRecoveredTexts(EditorManager &editors, TFileCommands &files, TMessageBoxes &boxes,
-                         QWidget *window, const QString &folder)
+                         QWidget *window, TRecoveryStore &store)
 {
-    for (const RRecoveredText &copy : TRecoveryStore::recovered(folder)) {
+    for (const RRecoveredText &copy : TRecoveryStore::recovered(store.folder())) {
         const QString question =
             localized(TextId::MsgRecoveredText)
                 .arg(QDir::toNativeSeparators(copy.fileName),
@@ -51,6 +51,8 @@ void offerRecoveredTexts(EditorManager &editors, TFileCommands &files, TMessageB
             continue;
         document->replaceAll(copy.text);
         document->setModified(true);
-        TRecoveryStore::discard(copy);
+        // The restored text is only in memory until the store has written it again: a crash
+        // before that would lose it with the copy.
+        store.adopt(document, copy);
     }
 }

@@ -580,6 +580,14 @@ constexpr TextPair Table[] = {
      u"\r\nВосстановить его в редакторе? (Нет — удалить сохранённую копию.)",
      u"Unsaved text of the file \"%1\" from %2 was found after the program ended abnormally."
      u"\r\n\r\nRestore it in the editor? (No discards the saved copy.)"},
+    {TextId::MsgConfigOpenElsewhere, TextGroup::ProgramMessage,
+     u"Конфигурация \"%1\" уже открыта в другом окне программы (процесс %2).\r\n\r\n"
+     u"Несохранённые изменения того окна остаются за ним и здесь не предлагаются. Если "
+     u"сохранять одни и те же файлы в обоих окнах, изменения одного окна затрут изменения "
+     u"другого.",
+     u"The configuration \"%1\" is already open in another window of the program (process "
+     u"%2).\r\n\r\nThat window's unsaved changes stay with it and are not offered here. If the "
+     u"same files are saved in both windows, one window's changes overwrite the other's."},
     {TextId::MsgNotRegularFile, TextGroup::ProgramMessage, u"не обычный файл",
      u"not a regular file"},
     {TextId::MsgSymlinkLoop, TextGroup::ProgramMessage,

@@ -338,6 +338,7 @@ enum class TextId : int
     MsgNoSuchEntry,
     MsgAbout,
     MsgRecoveredText,
+    MsgConfigOpenElsewhere,
 
     // Why a file of a configuration was not read.
     MsgNotRegularFile,

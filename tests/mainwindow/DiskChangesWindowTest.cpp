@@ -15,6 +15,8 @@
 #include "settings/Options.h"
 #include "support/TestFolders.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -213,6 +215,25 @@ TEST_F(DiskChangesWindowTest, SavingOverAnotherProgramsChangeAsksFirst)
             click(1, "bDiskReload");
         }
     }
+}
+
+// Save all writes what was changed here and nothing else: a file only another program changed,
+// or one deleted on disk, is left as that program left it, without a question.
+TEST_F(DiskChangesWindowTest, SaveAllLeavesFilesNobodyChangedHere)
+{
+    startWithEightLines();
+    typeInto(2, typed);
+    writeFile(m_folder.path(), u"a.xc"_qs, theirs);
+    ASSERT_TRUE(QFile::remove(m_boot));
+    m_boxes.questions.clear();
+
+    ASSERT_TRUE(trigger("aSaveAll"));
+    EXPECT_TRUE(m_boxes.questions.isEmpty());
+    EXPECT_TRUE(m_boxes.errors.isEmpty());
+    EXPECT_EQ(readAll(path(u"a.xc"_qs)), theirs);
+    EXPECT_FALSE(QFileInfo::exists(m_boot)) << "a deleted file is not made again";
+    EXPECT_TRUE(readAll(documentAt(2)->fileName()).contains("// mine"));
+    EXPECT_FALSE(documentAt(2)->isModified());
 }
 
 TEST_F(DiskChangesWindowTest, AMissingFileThatAppearsIsReadAndItsReferencesCheckedAgain)

@@ -334,9 +334,9 @@ TEST_F(FileCommandsTest, SaveAllCreatesAMissingFileThatWasTypedInto)
 
     typeInto(2);
     ASSERT_TRUE(trigger("aSaveAllWithRecovery"));
-    EXPECT_EQ(readAll(path("sub/b.xc.backup")), "\xEF\xBB\xBF{ \"b\": 2 }\r\n")
-        << "the text the first save all wrote";
-    EXPECT_TRUE(QFileInfo(path("a.xc.backup")).isFile()) << "every existing file is saved";
+    EXPECT_EQ(readAll(path("sub/b.xc.backup")), "{ \"b\": 2 }\r\n")
+        << "the file as it was: the first save all did not write a file nobody changed";
+    EXPECT_FALSE(QFileInfo::exists(path("a.xc.backup"))) << "only the file changed since is saved";
     EXPECT_FALSE(m_window->manager().config()->anyModified());
 }
 

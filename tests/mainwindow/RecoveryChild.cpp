@@ -51,7 +51,9 @@ int main(int argc, char **argv)
         window.recovery()->setDelay(100);
         window.manager().config()->documentAt(1)->replace(0, 0, text);
         QObject::connect(&poll, &QTimer::timeout, &window, [&] {
-            if (QDir(window.recovery()->folder()).isEmpty())
+            if (QDir(window.recovery()->folder())
+                    .entryList({QStringLiteral("*.recovery")}, QDir::Files)
+                    .isEmpty())
                 return;
             poll.stop();
             std::printf("READY\n");

@@ -4,11 +4,13 @@
 #include "document/FileDocument.h"
 #include "document/RecoveryStore.h"
 #include "platform/DataFolder.h"
+#include "platform/ProcessIdentity.h"
 #include "settings/Language.h"
 
 #include <QDir>
 #include <QProcess>
 #include <QTest>
+#include <QUrl>
 
 #include <csignal>
 
@@ -21,7 +23,9 @@ class RecoveryWindowTest : public WindowTest
 protected:
     [[nodiscard]] qsizetype copies() const
     {
-        return QDir(dataFilePath(QStringLiteral("recovery"))).entryList(QDir::Files).size();
+        return QDir(dataFilePath(QStringLiteral("recovery")))
+            .entryList({QStringLiteral("*.recovery")}, QDir::Files)
+            .size();
     }
 };
 
@@ -87,4 +91,59 @@ TEST_F(RecoveryWindowTest, AnEditSurvivesAKill)
     EXPECT_TRUE(documentAt(1)->text().startsWith(Typed));
     EXPECT_TRUE(documentAt(1)->isModified());
     EXPECT_TRUE(editor(1) != nullptr);
+}
+
+// A restored text is on disk at once: a crash right after Yes does not lose it with the copy.
+TEST_F(RecoveryWindowTest, ARestoredTextIsKeptFromTheMomentItIsRestored)
+{
+    start();
+    m_window->recovery()->setDelay(20);
+    documentAt(1)->replace(0, 0, Typed);
+    QTRY_COMPARE(copies(), 1);
+    m_window.reset();
+
+    m_boxes.questions.clear();
+    m_boxes.answer = TMessageBoxes::mbYes;
+    start();
+    ASSERT_EQ(m_boxes.questions.size(), 1);
+    ASSERT_TRUE(documentAt(1)->text().startsWith(Typed));
+    // Looked at before the window's loop runs again, as a kill would find it.
+    ASSERT_EQ(copies(), 1) << "the restored text has no copy on disk";
+    const QDir folder(dataFilePath(QStringLiteral("recovery")));
+    QFile copy(folder.filePath(folder.entryList({QStringLiteral("*.recovery")}).first()));
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(copy.readAll().endsWith(documentAt(1)->text().toUtf8()));
+}
+
+// Another instance with the same configuration keeps its own copies while it runs: they are
+// neither offered nor deleted here, and the user is told that it has the configuration open.
+TEST_F(RecoveryWindowTest, AnotherRunningInstanceKeepsItsCopiesAndIsNamed)
+{
+    const QString folder = dataFilePath(QStringLiteral("recovery"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const auto write = [&folder](const QString &name, const QByteArray &bytes) {
+        QFile file(folder + QLatin1Char('/') + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    };
+    const QByteArray boot = QUrl::toPercentEncoding(m_boot);
+    const QByteArray a = QUrl::toPercentEncoding(QFileInfo(m_boot).absolutePath() + "/a.xc");
+    // This process stands in for the other instance, which runs.
+    write(QStringLiteral("running.owner"),
+          "Tolvane owner 1\n" + currentProcess().toString().toLatin1() + '\n' + boot + '\n');
+    write(QStringLiteral("a-running.recovery"),
+          "Tolvane recovery 2\nrunning\n" + a + '\n' + boot + "\nthe other window's text");
+    write(QStringLiteral("a-ended.recovery"),
+          "Tolvane recovery 2\nended\n" + a + '\n' + boot + "\nan ended run's text");
+
+    m_boxes.answer = TMessageBoxes::mbNo;
+    start();
+    ASSERT_EQ(m_boxes.questions.size(), 1) << "only the ended run's copy is offered";
+    EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("/a-running.recovery")));
+    EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("/a-ended.recovery")));
+    const QString told =
+        localized(TextId::MsgConfigOpenElsewhere)
+            .arg(QDir::toNativeSeparators(m_boot), QString::number(currentProcess().id));
+    EXPECT_TRUE(m_boxes.information.contains(told)) << m_boxes.information.join(u'|').toStdString();
+    EXPECT_FALSE(documentAt(1)->isModified());
 }

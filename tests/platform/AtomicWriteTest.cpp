@@ -12,6 +12,11 @@
 
 #include <cerrno>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 #ifdef Q_OS_LINUX
 #include <cstring>
 #include <sys/mount.h>
@@ -322,6 +327,83 @@ TEST(AtomicWrite, AFullDiskFailsAndKeepsTheOldFile)
             EXPECT_EQ(written.failure().detail, qt_error_string(ENOSPC));
             expectOldFileWhole(target, before);
         }
+    }
+}
+
+#endif
+
+#ifdef Q_OS_UNIX
+
+// A file with a second name elsewhere is written in place, so that both names keep showing one
+// file; a write that cannot complete leaves both with the old bytes.
+TEST(AtomicWrite, AHardLinkedFileIsWrittenInPlace)
+{
+    constexpr qint64 Limit = 4 * 1024;
+    struct Row
+    {
+        const char *name;
+        qint64 size;
+        bool fits;
+    };
+    const Row rows[] = {
+        {"shorter text", 3, true},
+        {"longer text", Limit / 2, true},
+        {"beyond the file size limit", 4 * Limit, false},
+    };
+    for (const Row &row : rows) {
+        for (const Replacement::Way way : {Replacement::Write, Replacement::Copy}) {
+            const Replacement replacement(way, QByteArray(row.size, 'x'));
+            SCOPED_TRACE(std::string(row.name) + ", " + replacement.name());
+            QTemporaryDir folder;
+            QTemporaryDir elsewhere;
+            ASSERT_TRUE(folder.isValid() && elsewhere.isValid());
+            const QString target = writeFile(folder.path(), TargetName, OldText);
+            ASSERT_TRUE(QFile::setPermissions(target, Shared));
+            const QString link = elsewhere.filePath(QStringLiteral("link"));
+            ASSERT_EQ(
+                ::link(QFile::encodeName(target).constData(), QFile::encodeName(link).constData()),
+                0);
+            struct stat before = {};
+            ASSERT_EQ(::stat(QFile::encodeName(target).constData(), &before), 0);
+
+            const std::optional<Result<void>> written =
+                runWithFileSizeLimit(Limit, [&] { return replacement.into(target); });
+            if (!written)
+                GTEST_SKIP() << "this system cannot limit the size of a file";
+            struct stat after = {};
+            ASSERT_EQ(::stat(QFile::encodeName(target).constData(), &after), 0);
+            EXPECT_EQ(after.st_ino, before.st_ino);
+            EXPECT_EQ(after.st_nlink, 2u);
+            if (row.fits) {
+                ASSERT_TRUE(written->ok()) << written->failure().detail.toStdString();
+                EXPECT_EQ(readAll(link), replacement.bytes());
+                continue;
+            }
+            ASSERT_FALSE(written->ok());
+            EXPECT_EQ(written->failure().detail, qt_error_string(EFBIG));
+            EXPECT_EQ(readAll(link), OldText);
+            expectOldFileWhole(target, QFile::permissions(link));
+        }
+    }
+}
+
+TEST(AtomicWrite, AWriteProtectedFileIsRefusedEvenForRoot)
+{
+    for (const Replacement::Way way : {Replacement::Write, Replacement::Copy}) {
+        const Replacement replacement(way, "{}");
+        SCOPED_TRACE(replacement.name());
+        QTemporaryDir folder;
+        ASSERT_TRUE(folder.isValid());
+        const QString target = writeFile(folder.path(), TargetName, OldText);
+        const QFileDevice::Permissions readOnly =
+            QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+        ASSERT_TRUE(QFile::setPermissions(target, readOnly));
+        const QFileDevice::Permissions before = QFile::permissions(target);
+
+        const Result<void> written = replacement.into(target);
+        ASSERT_FALSE(written.ok());
+        EXPECT_EQ(written.failure().code, FailureCode::PermissionDenied);
+        expectOldFileWhole(target, before);
     }
 }
 
