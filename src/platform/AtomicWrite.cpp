@@ -1,5 +1,7 @@
 #include "platform/AtomicWrite.h"
 
+#include "platform/RegularFile.h"
+
 #include <QFile>
 #include <QSaveFile>
 
@@ -50,6 +52,8 @@ Result<void> syncToDisk(const QSaveFile &file)
 Result<void> writeReplacing(const QString &fileName, QByteArrayView bytes,
                             std::optional<QFileDevice::Permissions> permissions)
 {
+    if (Result<void> replaceable = checkReplaceableFile(fileName); !replaceable)
+        return replaceable;
     // Until commit() the bytes live in a temporary file that the destructor removes.
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))

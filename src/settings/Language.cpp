@@ -369,6 +369,9 @@ constexpr TextPair Table[] = {
      u"с ошибкой. Будут загружены настройки по умолчанию.\r\n\r\nОшибка: ",
      u"Unable to read the entire file \"settings.tolvane\". This file is either damaged or "
      u"outdated and written with an error. Will be loaded default settings.\r\n\r\nError: "},
+    {TextId::MsgSettingsKeptAs, TextGroup::Message,
+     u"\r\n\r\nКопия файла сохранена как \"%1\".",
+     u"\r\n\r\nA copy of the file was kept as \"%1\"."},
     {TextId::MsgRenameBootSample, TextGroup::Message,
      u"Переименовать загрузочный файл \"configs\\xvm\\xvm.xc.sample\" в "
      u"\"xvm.xc\"?\r\n\r\nПримечание: Если вы установили мод \"XVM\" и еще не запускали клиент "

@@ -284,6 +284,7 @@ enum class TextId : int
     WOTSelectionVersion,
 
     MsgSettingsUnreadable,
+    MsgSettingsKeptAs,
     MsgRenameBootSample,
     MsgArchiverDownloadFailed,
     MsgRestoreDefaults,
