@@ -285,6 +285,7 @@ enum class TextId : int
 
     MsgSettingsUnreadable,
     MsgSettingsKeptAs,
+    MsgNestingLimit,
     MsgRenameBootSample,
     MsgArchiverDownloadFailed,
     MsgRestoreDefaults,
@@ -299,6 +300,10 @@ enum class TextId : int
     MsgBackupAllFailed,
     MsgPackFilesMissing,
     MsgPackNothing,
+    MsgPackOutsideQuestion,
+    MsgPackArchiveIsConfigFile,
+    MsgPackLeftOutside,
+    MsgPackLeftUnreadable,
     MsgThesaurusNewer,
     MsgThesaurusUnreadable,
     MsgThesaurusUnparsable,

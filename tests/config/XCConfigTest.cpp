@@ -187,7 +187,7 @@ TEST_F(XCConfigTest, SaveWithBackupAndRecoveryFromIt)
     a->replace(0, 1, u"");
     EXPECT_TRUE(a->isModified()) << "typing and undoing does not make it the file's text";
     EXPECT_FALSE(m_config.ReloadFile(m_config.documentAt(7), false).ok());
-    EXPECT_TRUE(m_config.BackupAllFiles());
+    EXPECT_FALSE(m_config.BackupAllFiles().has_value());
 }
 
 TEST_F(XCConfigTest, SaveAsRenamesTheDocumentAndTellsSo)

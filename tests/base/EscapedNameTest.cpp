@@ -1,0 +1,28 @@
+#include "base/EscapedName.h"
+
+#include "support/QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+TEST(EscapedName, ControlCharactersBecomeEscapesAndNothingElseChanges)
+{
+    const struct
+    {
+        QString name;
+        QString escaped;
+    } rows[] = {
+        {QStringLiteral("plain/@xvm.xc"), QStringLiteral("plain/@xvm.xc")},
+        {QStringLiteral("Кириллица и пробел.xc"), QStringLiteral("Кириллица и пробел.xc")},
+        {QStringLiteral("a\nb.xc"), QStringLiteral("a\\nb.xc")},
+        {QStringLiteral("a\r\n\tb"), QStringLiteral("a\\r\\n\\tb")},
+        {QStringLiteral("esc\x1B[31m.xc"), QStringLiteral("esc\\x1B[31m.xc")},
+        {QString(u"nul\u0000del\u007Fc1\u0085"), QStringLiteral("nul\\x00del\\x7Fc1\\x85")},
+        {QString(u"line\u2028para\u2029"), QStringLiteral("line\\u2028para\\u2029")},
+        {QStringLiteral("back\\slash"), QStringLiteral("back\\slash")},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.escaped.toStdString());
+        EXPECT_EQ(escapedName(row.name), row.escaped);
+        EXPECT_FALSE(escapedName(row.name).contains(u'\n'));
+    }
+}
