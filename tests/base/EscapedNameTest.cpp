@@ -16,8 +16,11 @@ TEST(EscapedName, ControlCharactersBecomeEscapesAndNothingElseChanges)
         {QStringLiteral("a\nb.xc"), QStringLiteral("a\\nb.xc")},
         {QStringLiteral("a\r\n\tb"), QStringLiteral("a\\r\\n\\tb")},
         {QStringLiteral("esc\x1B[31m.xc"), QStringLiteral("esc\\x1B[31m.xc")},
-        {QString(u"nul\u0000del\u007Fc1\u0085"), QStringLiteral("nul\\x00del\\x7Fc1\\x85")},
-        {QString(u"line\u2028para\u2029"), QStringLiteral("line\\u2028para\\u2029")},
+        {QStringLiteral("nul") + QChar(0) + QStringLiteral("del") + QChar(0x7F) +
+             QStringLiteral("c1") + QChar(0x85),
+         QStringLiteral("nul\\x00del\\x7Fc1\\x85")},
+        {QStringLiteral("line") + QChar(0x2028) + QStringLiteral("para") + QChar(0x2029),
+         QStringLiteral("line\\u2028para\\u2029")},
         {QStringLiteral("back\\slash"), QStringLiteral("back\\slash")},
     };
     for (const auto &row : rows) {

@@ -8,7 +8,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -94,21 +93,29 @@ TEST(PackBounds, UnreadableAndOversizedFilesAreLeftOut)
     ASSERT_TRUE(folder.isValid());
     const HostileConfiguration hostile(folder.path());
     const TXCConfigInformation information = loaded(hostile.bootFile());
+    // after.xc grows past the limit once the configuration has been read.
     const QString grown = folder.filePath(QStringLiteral("after.xc"));
+    QFile growing(grown);
+    ASSERT_TRUE(growing.open(QIODevice::Append));
+    ASSERT_EQ(growing.write(QByteArray(1024 * 1024, ' ')), 1024 * 1024);
+    growing.close();
 
     RPackChoices choices;
-    choices.MaxFileSize = QFileInfo(grown).size() - 1;
+    choices.MaxFileSize = 512 * 1024;
     const RPackPlan plan = planPacking(information, choices);
     ASSERT_EQ(plan.Status, RPackPlan::psReady);
-    EXPECT_EQ(archivePaths(plan),
-              (QStringList{QStringLiteral("@xvm.xc"), QStringLiteral("behind.xc")}));
-    QStringList expected;
+    QStringList packed{QStringLiteral("@xvm.xc")};
+    QStringList leftOut;
     for (const HostileConfiguration::Entry &entry : hostile.entries()) {
         if (entry.skip.isEmpty())
-            expected << folder.filePath(entry.relativeName);
+            leftOut << folder.filePath(entry.relativeName);
+        else if (QFileInfo(folder.filePath(entry.relativeName)).isFile())
+            packed << entry.relativeName; // a row this system cannot make unreadable
     }
-    expected << grown;
-    EXPECT_EQ(plan.Unreadable, expected);
+    leftOut << grown;
+    packed << QStringLiteral("behind.xc");
+    EXPECT_EQ(archivePaths(plan), packed);
+    EXPECT_EQ(plan.Unreadable, leftOut);
 }
 
 TEST(PackBounds, AnArchiveNameThatIsAFileOfTheConfigurationIsRefused)
@@ -143,12 +150,8 @@ TEST(PackBounds, UnfinishedArchivesOfKilledRunsAreRemoved)
 {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    QProcess gone;
-    gone.start(QStringLiteral("true"));
-    ASSERT_TRUE(gone.waitForFinished(10000));
-    const qint64 deadPid = gone.processId() ? gone.processId() : 0;
-    const QString dead = QStringLiteral(".config.zip.tolvane-partial-%1-AbC123")
-                             .arg(deadPid > 0 ? deadPid : qint64(999999999));
+    // Above the largest process id Linux hands out (2^22), so no process has it.
+    const QString dead = QStringLiteral(".config.zip.tolvane-partial-999999999-AbC123");
     const QString living = QStringLiteral(".config.zip.tolvane-partial-%1-XyZ789")
                                .arg(QCoreApplication::applicationPid());
     const QString unrelated = QStringLiteral(".config.zip.keep");

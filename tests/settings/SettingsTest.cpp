@@ -380,7 +380,7 @@ TEST_F(SettingsFile, ReadingAllocatesInProportionToTheText)
     if (!allocationCounting())
         GTEST_SKIP() << "allocations cannot be counted under AddressSanitizer";
     const QByteArray longKey(32 * 1024, 'k');
-    QByteArray bytes = R"({"system": {"settingsfile": {"version": "1.9"}}, ")" + longKey + "": {";
+    QByteArray bytes = R"({"system": {"settingsfile": {"version": "1.9"}}, ")" + longKey + "\": {";
     for (int i = 0; i < 4000; ++i)
         bytes += "\"v" + QByteArray::number(i) + "\":1,";
     bytes += R"("last": 1}, "interface": {"view": {"theme": {"scheme": 2}}}})";

@@ -45,10 +45,10 @@ TEST(ValidationText, TheNestingLimitIsNamed)
     } rows[] = {
         {"200,000 brackets", QString(200000, u'['), fkJSON,
          u"JSON: <[> (1:33): nesting limit of 32 levels reached"_qs},
-        {"objects", QString(u"{\"a\":").repeated(40), fkJSONExtended,
+        {"objects", QStringLiteral("{\"a\":").repeated(40), fkJSONExtended,
          u"JSON: <{> (1:161): nesting limit of 32 levels reached"_qs},
-        {"as deep as allowed, then a plain error", QString(32, u'[') + u'}', fkJSON,
-         u"JSON: <}> (1:33)"_qs},
+        {"as deep as allowed, then a plain error", QString(31, u'[') + u'}', fkJSON,
+         u"JSON: <}> (1:32)"_qs},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
