@@ -112,6 +112,13 @@ void TPackCommands::packAll()
     case RPackPlan::psReady:
         break;
     }
+    if (!plan.Unreadable.isEmpty()) {
+        QStringList names;
+        for (const QString &file : plan.Unreadable)
+            names << QDir::toNativeSeparators(file) + QStringLiteral(": ") +
+                         localized(TextId::MsgPackLeftUnreadable);
+        m_boxes.ShowWarning(m_window, names.join(u"\r\n"));
+    }
 
     m_packer = new TArchivePacker(findSevenZip(), m_window);
     QObject::connect(m_packer, &TArchivePacker::progress, m_window, [this](int percent) {
