@@ -58,10 +58,11 @@ bench:
 	@cmake --build $(BUILD_DIR)-bench -j $(JOBS)
 	@for b in $(BUILD_DIR)-bench/bin/bench_*; do [ -x "$$b" ] && "$$b"; done
 
-# The libFuzzer targets, every object built by clang with AddressSanitizer and UBSan, each run
-# for FUZZ_SECONDS on its corpus (seeded from the test data and fixtures at run time).
+# The libFuzzer targets, every object built by clang with AddressSanitizer and UBSan, run on
+# their corpora (seeded from the test data and fixtures at run time) for FUZZ_BUDGET seconds in
+# all, shared evenly among the targets, so that a new target does not lengthen the run.
 FUZZ_DIR ?= $(BUILD_DIR)-fuzz
-FUZZ_SECONDS ?= 60
+FUZZ_BUDGET ?= 220
 
 fuzz-build:
 	@scripts/install-deps --fuzz
@@ -70,7 +71,7 @@ fuzz-build:
 	@cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzz_targets
 
 fuzz: fuzz-build
-	@scripts/fuzz-run $(FUZZ_DIR) $(FUZZ_SECONDS)
+	@scripts/fuzz-run $(FUZZ_DIR) $(FUZZ_BUDGET)
 
 clean:
 	rm -rf $(BUILD_DIR) $(BUILD_DIR)-bench $(BUILD_DIR)-asan $(FUZZ_DIR)

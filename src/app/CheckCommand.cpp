@@ -1,5 +1,6 @@
 #include "app/CliCommand.h"
 #include "app/GameCheckCommand.h"
+#include "base/EscapedName.h"
 #include "config/ConfigCheck.h"
 #include "config/ConfigInformation.h"
 #include "config/XCConfig.h"
@@ -61,27 +62,7 @@ int usageError(const QString &message)
 // one line per file by writing such characters as escapes.
 QString oneLine(const QString &message)
 {
-    QString line;
-    line.reserve(message.size());
-    for (const QChar c : message) {
-        switch (c.unicode()) {
-        case u'\n':
-            line += QStringLiteral("\\n");
-            break;
-        case u'\r':
-            line += QStringLiteral("\\r");
-            break;
-        case u'\t':
-            line += QStringLiteral("\\t");
-            break;
-        default:
-            if (c.unicode() < 0x20)
-                line += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QChar(u'0'));
-            else
-                line += c;
-        }
-    }
-    return line;
+    return escapedName(message);
 }
 
 // Returns 0 when the options are usable, else the exit status after the message.
@@ -204,7 +185,7 @@ int checkReferencesOf(const TXCConfig &config, const Options &options)
                 {QStringLiteral("message"), message},
             });
         } else {
-            lines += name + u':' + QString::number(finding.line) + u':' +
+            lines += escapedName(name) + u':' + QString::number(finding.line) + u':' +
                      QString::number(finding.column) + QStringLiteral(": ") + oneLine(message) +
                      u'\n';
         }
@@ -230,7 +211,7 @@ int bootUnreadable(const QString &file, bool unreadable, const Failure &reason,
 {
     if (!unreadable)
         return 0;
-    std::fprintf(stderr, "tolvane check: %s: cannot read: %s\n", qPrintable(file),
+    std::fprintf(stderr, "tolvane check: %s: cannot read: %s\n", qPrintable(escapedName(file)),
                  qPrintable(failureText(reason, options.language)));
     return 2;
 }
@@ -241,7 +222,8 @@ int checkConfiguration(const QString &file, const Options &options)
     const QFileInfo info(file);
     // Anything that is there but is no readable file is read by the walk, which names why.
     if (isFileAbsent(info.absoluteFilePath())) {
-        std::fprintf(stderr, "tolvane check: %s: no such file\n", qPrintable(file));
+        std::fprintf(stderr, "tolvane check: %s: no such file\n",
+                     qPrintable(escapedName(file)));
         return 2;
     }
     // The editor's own reading and checking, with the options of a fresh installation but for
@@ -283,7 +265,7 @@ int checkConfiguration(const QString &file, const Options &options)
         }
         QString name = entry.RelativeName;
         name.replace(u'\\', u'/');
-        lines += name + QStringLiteral(": ") + oneLine(message) + u'\n';
+        lines += escapedName(name) + QStringLiteral(": ") + oneLine(message) + u'\n';
     }
     writeOut(lines);
     return status;

@@ -23,7 +23,7 @@ const CliCommand commands[] = {
      "the installed game clients", runClientsCommand},
     {"files", "files [--no-follow] [--sort name|path] BOOTFILE",
      "the files of a configuration in the editor's order", runFilesCommand},
-    {"pack", "pack [--no-follow] [--lang en|ru] BOOTFILE ARCHIVE.zip",
+    {"pack", "pack [--no-follow] [--include-outside] [--lang en|ru] BOOTFILE ARCHIVE.zip",
      "packs every file of a configuration into a ZIP archive (Deflate64) through 7-Zip",
      runPackCommand},
     {"help", "help | -h | --help", "this text", runHelpCommand},

@@ -1,4 +1,5 @@
 #include "app/CliCommand.h"
+#include "base/EscapedName.h"
 #include "config/ConfigInformation.h"
 #include "config/OutsideFolder.h"
 #include "platform/RegularFile.h"
@@ -21,7 +22,7 @@ int usageError(const QString &message)
 
 QString describe(const TXCFileInformation &entry, OutsideFolderCache &outside)
 {
-    QString line = entry.RelativeName + u' ' + fileKindShortName(entry.Kind);
+    QString line = escapedName(entry.RelativeName) + u' ' + fileKindShortName(entry.Kind);
     if (entry.Missing)
         line += QStringLiteral(" missing");
     else if (entry.Unreadable)
@@ -65,13 +66,15 @@ int runFilesCommand(const QStringList &arguments)
     const QFileInfo bootInfo(bootFile);
     // Anything that is there but is no readable file is read by the walk, which names why.
     if (isFileAbsent(bootInfo.absoluteFilePath())) {
-        std::fprintf(stderr, "tolvane files: %s: no such file\n", qPrintable(bootFile));
+        std::fprintf(stderr, "tolvane files: %s: no such file\n",
+                     qPrintable(escapedName(bootFile)));
         return 2;
     }
     TXCConfigInformation information(bootInfo.absoluteFilePath(), follow);
     information.BuildFileList(sortType);
     if (information.BootFileUnreadable) {
-        std::fprintf(stderr, "tolvane files: %s: cannot read: %s\n", qPrintable(bootFile),
+        std::fprintf(stderr, "tolvane files: %s: cannot read: %s\n",
+                     qPrintable(escapedName(bootFile)),
                      qPrintable(failureText(information.Items.front().ReadError, liEnglish)));
         return 2;
     }
@@ -85,7 +88,7 @@ int runFilesCommand(const QStringList &arguments)
         out += u'\n';
         for (const QString &reference : entry.References) {
             out += QLatin1StringView("    ");
-            out += GetRelativeName(bootFolder, reference);
+            out += escapedName(GetRelativeName(bootFolder, reference));
             out += u'\n';
         }
     }

@@ -3,6 +3,7 @@
 #include "packing/ArchivePacker.h"
 #include "packing/PackFiles.h"
 #include "packing/SevenZip.h"
+#include "base/EscapedName.h"
 #include "settings/FailureText.h"
 #include "settings/Language.h"
 
@@ -34,6 +35,7 @@ int failure(const QString &message)
 int runPackCommand(const QStringList &arguments)
 {
     bool follow = true;
+    RPackChoices choices;
     int language = liEnglish;
     QStringList names;
     bool optionsEnded = false;
@@ -45,6 +47,8 @@ int runPackCommand(const QStringList &arguments)
             optionsEnded = true;
         } else if (argument == u"--no-follow") {
             follow = false;
+        } else if (argument == u"--include-outside") {
+            choices.IncludeOutside = true;
         } else if (argument == u"--lang") {
             const QString name = i + 1 < arguments.size() ? arguments[++i] : QString();
             if (name == u"en")
@@ -65,12 +69,24 @@ int runPackCommand(const QStringList &arguments)
 
     TXCConfigInformation information(bootInfo.absoluteFilePath(), follow);
     information.BuildFileList(0);
-    const RPackPlan plan = planPacking(information);
+    const QString archive = QFileInfo(names[1]).absoluteFilePath();
+    if (isPackedFile(archive, packSources(information)))
+        return failure(localized(TextId::MsgPackArchiveIsConfigFile, language).arg(names[1]));
+    const RPackPlan plan = planPacking(information, choices);
     if (plan.Status == RPackPlan::psFilesMissing)
-        return failure(localized(TextId::MsgPackFilesMissing, language) + u' ' + plan.MissingFile);
+        return failure(localized(TextId::MsgPackFilesMissing, language) + u' ' +
+                       escapedName(plan.MissingFile));
     if (plan.Status == RPackPlan::psFileUnreadable)
         return failure(localized(TextId::MsgPackFileUnreadable, language)
-                           .arg(plan.MissingFile, failureText(plan.UnreadableReason, language)));
+                           .arg(escapedName(plan.MissingFile),
+                                failureText(plan.UnreadableReason, language)));
+    // What is left out is said, one file a line, before anything is written.
+    for (const QString &file : plan.Outside)
+        std::fprintf(stderr, "tolvane pack: %s: %s\n", qPrintable(escapedName(file)),
+                     qPrintable(localized(TextId::MsgPackLeftOutside, language)));
+    for (const QString &file : plan.Unreadable)
+        std::fprintf(stderr, "tolvane pack: %s: %s\n", qPrintable(escapedName(file)),
+                     qPrintable(localized(TextId::MsgPackLeftUnreadable, language)));
     if (plan.Status == RPackPlan::psNothingToPack)
         return failure(localized(TextId::MsgPackNothing, language));
 
@@ -94,7 +110,7 @@ int runPackCommand(const QStringList &arguments)
                          }
                          loop.quit();
                      });
-    packer.PackFiles(plan, QFileInfo(names[1]).absoluteFilePath());
+    packer.PackFiles(plan, archive);
     loop.exec();
     return status;
 }

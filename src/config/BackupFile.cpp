@@ -1,6 +1,7 @@
 #include "config/BackupFile.h"
 
 #include "platform/AtomicWrite.h"
+#include "platform/RegularFile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -10,17 +11,31 @@ QString backupFileName(const QString &fileName)
     return fileName + QStringLiteral(".backup");
 }
 
-bool BackupFile(const QString &fileName, bool byCopy)
+Result<void> backupFileChecked(const QString &fileName, bool byCopy)
 {
-    if (fileName.isEmpty() || !QFileInfo(fileName).isFile())
-        return false;
+    if (fileName.isEmpty() || isFileAbsent(fileName))
+        return Failure{FailureCode::NoSuchEntry, {}};
+    if (!QFileInfo(fileName).isFile())
+        return Failure{FailureCode::NotRegularFile, {}};
     const QString backup = backupFileName(fileName);
     const QFileInfo old(backup);
     // The copy takes the file's permissions, so the backup of a write-protected file is
     // write-protected too, and a write-protected file is never replaced in one step.
-    const bool removeFirst =
-        old.exists() && (!byCopy || (old.isFile() && !checkReplaceable(backup).ok()));
-    if (removeFirst && !QFile::remove(backup))
-        return false;
-    return byCopy ? copyFileChecked(fileName, backup).ok() : QFile::rename(fileName, backup);
+    const bool removeFirst = old.exists() && (!byCopy || (old.isFile() && !checkReplaceable(backup).ok()));
+    if (removeFirst) {
+        QFile previous(backup);
+        if (!previous.remove())
+            return Failure{FailureCode::SystemReason, previous.errorString()};
+    }
+    if (byCopy)
+        return copyFileChecked(fileName, backup);
+    QFile file(fileName);
+    if (!file.rename(backup))
+        return Failure{FailureCode::SystemReason, file.errorString()};
+    return {};
+}
+
+bool BackupFile(const QString &fileName, bool byCopy)
+{
+    return backupFileChecked(fileName, byCopy).ok();
 }

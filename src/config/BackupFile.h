@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Result.h"
+
 #include <QString>
 
 // battle.xc -> battle.xc.backup, in the same folder.
@@ -10,3 +12,5 @@
 // replaces the older backup only once it is complete, so a failed copy keeps the older backup;
 // an old backup that cannot be removed before a move leaves everything as it was.
 [[nodiscard]] bool BackupFile(const QString &fileName, bool byCopy);
+// The same with the reason of a failure (the system's, for a full disk).
+[[nodiscard]] Result<void> backupFileChecked(const QString &fileName, bool byCopy);

@@ -258,13 +258,16 @@ TXCConfig::SaveAllFiles(bool WithBackup,
     return failures;
 }
 
-bool TXCConfig::BackupAllFiles()
+std::optional<RSaveFailure> TXCConfig::BackupAllFiles()
 {
     for (const FileDocument *document : m_documents) {
-        if (document->state() != FileDocument::State::Missing && !BackupFile(document, true))
-            return false;
+        if (document->state() == FileDocument::State::Missing)
+            continue;
+        if (const Result<void> kept = backupFileChecked(document->fileName(), true); !kept)
+            return RSaveFailure{const_cast<FileDocument *>(document), document->fileName(),
+                                kept.failure()};
     }
-    return true;
+    return std::nullopt;
 }
 
 void TXCConfig::createMissingFile(FileDocument *document)

@@ -91,7 +91,9 @@ public:
     // other programs' changes too.
     [[nodiscard]] std::vector<RSaveFailure>
     SaveAllFiles(bool WithBackup, const std::function<TSaveAllChoice(FileDocument *)> &choose);
-    bool BackupAllFiles();
+    // Copies every file that exists to its backup name; stops at the first that fails, which it
+    // returns with the reason.
+    [[nodiscard]] std::optional<RSaveFailure> BackupAllFiles();
     // Makes a missing file ready to be created by the next save: modified, and checked from
     // its first edit on when its kind's checking is on.
     void createMissingFile(FileDocument *document);

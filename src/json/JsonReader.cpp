@@ -14,7 +14,7 @@
 #endif
 
 namespace {
-constexpr int MaxLevel = 32;
+constexpr int MaxLevel = JsonMaxNesting;
 
 // A code unit of UTF-8 text; unsigned, so that every byte of a multi-byte character is 0x80 or
 // above, like the characters it stands for.
@@ -285,6 +285,11 @@ private:
         m_error = at - m_begin;
         return false;
     }
+    bool failTooDeep(const Unit *at)
+    {
+        m_tooDeep = true;
+        return failAt(at);
+    }
     bool failAfterEnd()
     {
         m_error = (m_end - m_begin) + 1;
@@ -522,7 +527,7 @@ private:
     bool value(int level, Container container, TSuperObject *out)
     {
         if (level > MaxLevel)
-            return failAt(m_p);
+            return failTooDeep(m_p);
         for (;;) {
             const char16_t c = current();
             switch (c) {
@@ -573,7 +578,7 @@ private:
                         // The "$" itself takes a level, so at the deepest level no reference
                         // object fits.
                         if (level >= MaxLevel)
-                            return failAt(m_p);
+                            return failTooDeep(m_p);
                         return reference(level, out);
                     }
                 }
@@ -703,7 +708,7 @@ private:
                 } else {
                     // Read one level deeper and dropped: it adds nothing to this object.
                     if (level + 1 > MaxLevel)
-                        return failAt(m_p);
+                        return failTooDeep(m_p);
                     TSuperObject dropped;
                     if (!reference(level + 1, Build ? &dropped : nullptr))
                         return false;
@@ -793,22 +798,36 @@ private:
     const Unit *m_p;
     const Unit *const m_end;
     qsizetype m_error = -1;
+
+public:
+    bool m_tooDeep = false; // the error is that the nesting limit was reached
     QString m_token; // the one token buffer, reused from token to token
     static constexpr qsizetype MaxSharedKeyLength = 40;
     static constexpr size_t SharedKeys = 256;
     std::array<QString, Build ? SharedKeys : 0> m_recentKeys;
 };
 
-template <bool Canonical, bool Build> qsizetype readText(QStringView text, TSuperObject *root)
+template <bool Canonical, bool Build>
+qsizetype readText(QStringView text, TSuperObject *root, bool &tooDeep)
 {
     Reader<char16_t, Canonical, Build> reader(text.utf16(), text.size());
-    return reader.read(root);
+    const qsizetype error = reader.read(root);
+    tooDeep = reader.m_tooDeep;
+    return error;
 }
 
-template <bool Canonical> qsizetype checkBytes(QByteArrayView utf8)
+template <bool Canonical> qsizetype checkBytes(QByteArrayView utf8, bool &tooDeep)
 {
     Reader<Byte, Canonical, false> reader(reinterpret_cast<const Byte *>(utf8.data()), utf8.size());
-    return reader.read(nullptr);
+    const qsizetype error = reader.read(nullptr);
+    tooDeep = reader.m_tooDeep;
+    return error;
+}
+
+RSOError withNesting(RSOError error, bool tooDeep)
+{
+    error.NestingLimit = tooDeep;
+    return error;
 }
 } // namespace
 
@@ -817,9 +836,10 @@ RSOError ValidateJSON(QStringView text, bool canonical)
     if (text.isEmpty())
         return {};
     try {
-        const qsizetype error = canonical ? readText<true, false>(text, nullptr)
-                                          : readText<false, false>(text, nullptr);
-        return error < 0 ? RSOError{} : errorAt(text, error);
+        bool tooDeep = false;
+        const qsizetype error = canonical ? readText<true, false>(text, nullptr, tooDeep)
+                                          : readText<false, false>(text, nullptr, tooDeep);
+        return error < 0 ? RSOError{} : withNesting(errorAt(text, error), tooDeep);
     } catch (const std::bad_alloc &) {
         return errorWithoutPosition();
     }
@@ -830,11 +850,13 @@ RSOError ValidateJSON(QByteArrayView utf8, bool canonical)
     if (utf8.isEmpty())
         return {};
     try {
-        const qsizetype error = canonical ? checkBytes<true>(utf8) : checkBytes<false>(utf8);
+        bool tooDeep = false;
+        const qsizetype error =
+            canonical ? checkBytes<true>(utf8, tooDeep) : checkBytes<false>(utf8, tooDeep);
         if (error < 0)
             return {};
         if (const std::optional<RSOError> found = errorAtUtf8(utf8, error))
-            return *found;
+            return withNesting(*found, tooDeep);
         // Malformed UTF-8 before the error: the position is that of the decoded text, replacement
         // characters and all, so the check is made again on exactly that text.
         return ValidateJSON(QStringView(decodeUtf8(utf8)), canonical);
@@ -848,11 +870,12 @@ RSOResult ParseJSON(QStringView text)
     RSOResult result;
     try {
         TSuperObject root;
-        const qsizetype error = readText<false, true>(text, &root);
+        bool tooDeep = false;
+        const qsizetype error = readText<false, true>(text, &root, tooDeep);
         if (error < 0)
             result.Value = std::move(root);
         else
-            result.Error = errorAt(text, error);
+            result.Error = withNesting(errorAt(text, error), tooDeep);
     } catch (const std::bad_alloc &) {
         result.Error = errorWithoutPosition();
     }

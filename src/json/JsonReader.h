@@ -8,6 +8,9 @@
 
 #include <optional>
 
+// How deep arrays, objects and references may nest; deeper text is an error.
+inline constexpr int JsonMaxNesting = 32;
+
 // Where a check found the first error. Line counts from 1; Column is the 1-based index of the
 // character within its line (lines split at line feeds only, a line feed being column 0 of the
 // line it starts); Offset is the 1-based index of the character in the text. The end mark that
@@ -22,6 +25,7 @@ struct RSOError
     qint32 Column = -1;
     qint32 Offset = -1;
     QString Str;
+    bool NestingLimit = false; // the text nests deeper than JsonMaxNesting where it failed
 };
 
 struct RSOResult

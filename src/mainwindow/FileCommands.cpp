@@ -330,8 +330,12 @@ void TFileCommands::backupAll()
     if (!configuration || m_boxes.Ask(m_window, localized(TextId::MsgBackupAllQuestion), false) !=
                               TMessageBoxes::mbYes)
         return;
-    if (configuration->BackupAllFiles())
+    const std::optional<RSaveFailure> failed = configuration->BackupAllFiles();
+    if (!failed) {
         m_boxes.ShowInformation(m_window, localized(TextId::MsgBackupAllDone));
-    else
-        m_boxes.ShowError(m_window, localized(TextId::MsgBackupAllFailed));
+        return;
+    }
+    m_boxes.ShowError(m_window, localized(TextId::MsgBackupAllFailed) + QStringLiteral("\r\n\r\n") +
+                                    QDir::toNativeSeparators(backupFileName(failed->FileName)) +
+                                    QStringLiteral(": ") + failureText(failed->Reason));
 }

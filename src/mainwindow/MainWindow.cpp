@@ -36,6 +36,7 @@
 #include "settings/FailureText.h"
 #include "settings/Language.h"
 #include "settings/Settings.h"
+#include "settings/SettingsAutoSave.h"
 #include "system/ErrorHandler.h"
 #include "thesaurus/Thesaurus.h"
 #include "thesaurus/ThesaurusLoadMessage.h"
@@ -246,6 +247,12 @@ void TMain::FormShow()
     m_settings = std::make_unique<TSettings>();
     TMainSettingsTarget target([this](int width) { setTreeWidth(width); }, m_dialogs.boxes);
     m_settings->Load(target);
+    // From here every change of the options reaches the file soon, not only at a clean exit.
+    m_settingsAutoSave = std::make_unique<SettingsAutoSave>(
+        *m_settings, optionsSet(), [this](const Failure &failure) {
+            m_statusBar->showMessage(QDir::toNativeSeparators(m_settings->filePath()) +
+                                     QStringLiteral(": ") + failureText(failure));
+        });
     applyThemeColors();
     loadThesaurus();
     m_loadingComplete.start();
@@ -378,6 +385,10 @@ void TMain::tmLoadingCompleteTimer()
     offerRecoveredTexts(*m_manager, *m_fileCommands, m_dialogs.boxes, this, *m_recovery);
     m_updateCommands->startupStep();
     m_clientCommands->chooseAtStartup(m_settings->NewSettings());
+    // A first start is written down once its questions are answered, so that a crash later in
+    // the run does not ask them again.
+    if (m_settings->NewSettings())
+        m_settingsAutoSave->schedule();
     m_startupCompleted = true;
     emit startupFinished();
 }
@@ -444,6 +455,7 @@ void TMain::closeEvent(QCloseEvent *event)
         return;
     }
     if (m_settings) {
+        m_settingsAutoSave.reset();
         if (const Result<void> saved = m_settings->Save(); !saved)
             m_dialogs.boxes.ShowError(this, failureText(saved.failure()));
     }

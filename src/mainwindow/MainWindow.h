@@ -28,6 +28,7 @@ class TOpenFilesTree;
 class TPackCommands;
 class TRecoveryStore;
 class TSettings;
+class SettingsAutoSave;
 class TStackCommands;
 class TThesaurusCommands;
 class TUpdateCommands;
@@ -93,6 +94,7 @@ private:
 
     WindowDialogs m_dialogs;
     std::unique_ptr<TSettings> m_settings;
+    std::unique_ptr<SettingsAutoSave> m_settingsAutoSave; // goes before the settings it writes
     std::unique_ptr<ThesaurusStore> m_thesaurus;
     std::unique_ptr<TRecoveryStore> m_recovery;
     TMainActions *m_actions = nullptr;

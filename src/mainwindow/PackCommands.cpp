@@ -78,7 +78,31 @@ void TPackCommands::packAll()
     if (chosen.isEmpty())
         return;
 
-    const RPackPlan plan = planPacking(*configuration);
+    if (isPackedFile(chosen, packSources(*configuration))) {
+        m_boxes.ShowError(m_window, localized(TextId::MsgPackArchiveIsConfigFile)
+                                        .arg(QDir::toNativeSeparators(chosen)));
+        return;
+    }
+    RPackChoices choices;
+    RPackPlan plan = planPacking(*configuration, choices);
+    // Files outside the boot folder go in, with a root higher up, only when the user agrees.
+    if (!plan.Outside.isEmpty()) {
+        QStringList names;
+        for (const QString &file : plan.Outside)
+            names << QDir::toNativeSeparators(file);
+        switch (m_boxes.Ask(m_window,
+                            localized(TextId::MsgPackOutsideQuestion).arg(names.join(u"\r\n")),
+                            true)) {
+        case TMessageBoxes::mbCancel:
+            return;
+        case TMessageBoxes::mbYes:
+            choices.IncludeOutside = true;
+            plan = planPacking(*configuration, choices);
+            break;
+        case TMessageBoxes::mbNo:
+            break;
+        }
+    }
     switch (plan.Status) {
     case RPackPlan::psFilesMissing:
         m_boxes.ShowError(m_window, localized(TextId::MsgPackFilesMissing));
@@ -93,6 +117,13 @@ void TPackCommands::packAll()
         return;
     case RPackPlan::psReady:
         break;
+    }
+    if (!plan.Unreadable.isEmpty()) {
+        QStringList names;
+        for (const QString &file : plan.Unreadable)
+            names << QDir::toNativeSeparators(file) + QStringLiteral(": ") +
+                         localized(TextId::MsgPackLeftUnreadable);
+        m_boxes.ShowWarning(m_window, names.join(u"\r\n"));
     }
 
     m_packer = new TArchivePacker(findSevenZip(), m_window);

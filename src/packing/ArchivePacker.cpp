@@ -9,7 +9,46 @@
 #include <QRegularExpression>
 #include <QTemporaryFile>
 
+#include <QCoreApplication>
+
 #include <cstdio>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <csignal>
+#endif
+
+namespace {
+
+const QString partialMark = QStringLiteral(".tolvane-partial-");
+
+bool processIsGone(qint64 pid)
+{
+#ifdef Q_OS_UNIX
+    return pid > 0 && ::kill(pid_t(pid), 0) != 0 && errno == ESRCH;
+#else
+    Q_UNUSED(pid);
+    return false;
+#endif
+}
+
+} // namespace
+
+QStringList removeAbandonedArchives(const QString &folder)
+{
+    static const QRegularExpression partial(QStringLiteral("^\\..+") +
+                                            QRegularExpression::escape(partialMark) +
+                                            QStringLiteral("(\\d+)-[^-]{6}$"));
+    QStringList removed;
+    const QDir dir(folder);
+    for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        const QRegularExpressionMatch match = partial.match(name);
+        if (match.hasMatch() && processIsGone(match.captured(1).toLongLong()) &&
+            QFile::remove(dir.filePath(name)))
+            removed << dir.filePath(name);
+    }
+    return removed;
+}
 
 TArchivePacker::TArchivePacker(QString engine, QObject *parent)
     : QObject(parent), m_engine(std::move(engine))
@@ -42,11 +81,14 @@ void TArchivePacker::PackFiles(const RPackPlan &plan, const QString &archiveName
     if (!QDir().mkpath(folder))
         return later(TPackOutcome::FolderNotCreated, folder);
 
+    removeAbandonedArchives(folder);
     // The engine adds to an archive that exists, so it writes a new one under a free name
-    // that replaces the chosen file only at the end.
+    // that replaces the chosen file only at the end. The name holds the process id, so that a
+    // later run can tell the leftover of a killed run from the work of a living one.
     {
         QTemporaryFile reserve(folder + u'/' + u'.' + QFileInfo(archiveName).fileName() +
-                               QStringLiteral(".XXXXXX"));
+                               partialMark + QString::number(QCoreApplication::applicationPid()) +
+                               QStringLiteral("-XXXXXX"));
         if (!reserve.open())
             return later(TPackOutcome::EngineFailed, reserve.errorString());
         m_partialName = reserve.fileName();

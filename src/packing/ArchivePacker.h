@@ -5,6 +5,11 @@
 #include <QObject>
 #include <QProcess>
 #include <QString>
+#include <QStringList>
+
+// Removes the unfinished archives that runs of the program killed while packing left in the
+// folder (hidden files whose names hold the id of a process that is gone); returns their names.
+QStringList removeAbandonedArchives(const QString &folder);
 
 // How a packing ended.
 enum class TPackOutcome

@@ -4,6 +4,7 @@
 #include "config/XCConfig.h"
 #include "document/FileDocument.h"
 #include "platform/RegularFile.h"
+#include "platform/SameFile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -27,29 +28,47 @@ QString commonFolder(const QString &a, const QString &b)
     return folder;
 }
 
+// Whether a clean absolute name lies in the folder or below it.
+bool isInsideFolder(const QString &name, const QString &folder)
+{
+    return name.startsWith(folder == u'/' ? folder : folder + u'/');
+}
+
 } // namespace
 
-RPackPlan planPacking(const QString &bootFolder, const std::vector<RPackSource> &files)
+RPackPlan planPacking(const QString &bootFolder, const std::vector<RPackSource> &files,
+                      const RPackChoices &choices)
 {
     RPackPlan plan;
+    const QString boot = QDir::cleanPath(bootFolder);
     int rootDepth = 0;
     std::vector<const RPackSource *> packed;
     for (const RPackSource &file : files) {
         if (file.Missing)
             continue;
         if (file.Unreadable) {
-            plan.Status = RPackPlan::psFileUnreadable;
-            plan.MissingFile = file.FileName;
-            plan.UnreadableReason = *file.Unreadable;
-            return plan;
+            plan.Unreadable << file.FileName;
+            continue;
         }
-        if (!QFileInfo(file.FileName).isFile()) {
+        const QString clean = QDir::cleanPath(file.FileName);
+        if (!choices.IncludeOutside && !isInsideFolder(clean, boot)) {
+            plan.Outside << file.FileName;
+            continue;
+        }
+        // Asked without opening: a FIFO put there since loading is no file to pack.
+        const QFileInfo info(clean);
+        if (!info.isFile()) {
             const bool absent = isFileAbsent(file.FileName);
             plan.Status = absent ? RPackPlan::psFilesMissing : RPackPlan::psFileUnreadable;
             plan.MissingFile = file.FileName;
             if (!absent)
                 plan.UnreadableReason = Failure{FailureCode::NotRegularFile, {}};
+            plan.Entries.clear();
             return plan;
+        }
+        if (info.size() > choices.MaxFileSize) {
+            plan.Unreadable << file.FileName;
+            continue;
         }
         rootDepth = std::max(rootDepth, upCount(file.RelativeName));
         packed.push_back(&file);
@@ -57,12 +76,14 @@ RPackPlan planPacking(const QString &bootFolder, const std::vector<RPackSource> 
     if (packed.empty())
         return plan;
 
-    QString root = QDir::cleanPath(bootFolder);
-    for (int level = 0; level < rootDepth; ++level)
-        root = QFileInfo(root).absolutePath();
-    // A boot file saved under another folder since loading still lies under the root.
-    for (const RPackSource *file : packed)
-        root = commonFolder(root, QFileInfo(QDir::cleanPath(file->FileName)).absolutePath());
+    QString root = boot;
+    if (choices.IncludeOutside) {
+        for (int level = 0; level < rootDepth; ++level)
+            root = QFileInfo(root).absolutePath();
+        // A boot file saved under another folder since loading still lies under the root.
+        for (const RPackSource *file : packed)
+            root = commonFolder(root, QFileInfo(QDir::cleanPath(file->FileName)).absolutePath());
+    }
 
     const QDir rootFolder(root);
     for (const RPackSource *file : packed)
@@ -73,7 +94,7 @@ RPackPlan planPacking(const QString &bootFolder, const std::vector<RPackSource> 
     return plan;
 }
 
-RPackPlan planPacking(const TXCConfigInformation &information)
+std::vector<RPackSource> packSources(const TXCConfigInformation &information)
 {
     std::vector<RPackSource> files;
     files.reserve(information.Items.size());
@@ -81,10 +102,10 @@ RPackPlan planPacking(const TXCConfigInformation &information)
         files.push_back(
             {entry.FileName, entry.RelativeName, entry.Missing,
              entry.Unreadable ? std::optional<Failure>(entry.ReadError) : std::nullopt});
-    return planPacking(information.bootFolder(), files);
+    return files;
 }
 
-RPackPlan planPacking(const TXCConfig &config)
+std::vector<RPackSource> packSources(const TXCConfig &config)
 {
     std::vector<RPackSource> files;
     files.reserve(config.documents().size());
@@ -94,5 +115,27 @@ RPackPlan planPacking(const TXCConfig &config)
                          document->state() == FileDocument::State::Unreadable
                              ? std::optional<Failure>(document->readFailure())
                              : std::nullopt});
-    return planPacking(config.bootFolder(), files);
+    return files;
+}
+
+RPackPlan planPacking(const TXCConfigInformation &information, const RPackChoices &choices)
+{
+    return planPacking(information.bootFolder(), packSources(information), choices);
+}
+
+RPackPlan planPacking(const TXCConfig &config, const RPackChoices &choices)
+{
+    return planPacking(config.bootFolder(), packSources(config), choices);
+}
+
+bool isPackedFile(const QString &archiveName, const std::vector<RPackSource> &files)
+{
+    const QString archive = QDir::cleanPath(QFileInfo(archiveName).absoluteFilePath());
+    for (const RPackSource &file : files) {
+        const QString name = QDir::cleanPath(file.FileName);
+        // Names are matched without regard to case, as the configuration's own are.
+        if (archive.compare(name, Qt::CaseInsensitive) == 0 || isSameFile(archive, name))
+            return true;
+    }
+    return false;
 }

@@ -1,5 +1,7 @@
 #include "platform/AtomicWrite.h"
 
+#include "platform/RegularFile.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -224,9 +226,12 @@ Result<void> writeReplacing(const QString &fileName, QByteArrayView bytes,
             return systemFailure(errno);
         return replaceThroughTemporary(target, bytes, std::nullopt, permissions);
     }
+    // Never rename over a device, a FIFO or a folder that stands under the name.
+    if (!S_ISREG(old.st_mode))
+        return Failure{FailureCode::NotRegularFile, {}};
     if (const Result<void> replaceable = checkReplaceable(target); !replaceable)
         return replaceable;
-    if (S_ISREG(old.st_mode) && old.st_nlink > 1) {
+    if (old.st_nlink > 1) {
         if (const Result<void> written = writeInPlace(target, bytes); !written)
             return written;
         if (permissions)
@@ -285,6 +290,8 @@ Result<void> writeWhole(QSaveFile &file, QByteArrayView bytes)
 Result<void> writeReplacing(const QString &fileName, QByteArrayView bytes,
                             std::optional<QFileDevice::Permissions> permissions)
 {
+    if (Result<void> regular = checkReplaceableFile(fileName); !regular)
+        return regular;
     if (const Result<void> replaceable = checkReplaceable(fileName); !replaceable)
         return replaceable;
     QSaveFile file(fileName);

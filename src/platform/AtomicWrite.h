@@ -11,8 +11,10 @@
 // has a short name of its own, so a name close to the system's limit can still be written. An
 // existing file keeps its permissions, and its owner and group where the system lets this user
 // give them; a file with several hard links is written in place instead (its space taken before
-// a byte of it changes), so that the links stay one file. A symbolic link is followed. The
-// folder must exist. The failure carries the system's reason.
+// a byte of it changes), so that the links stay one file. A symbolic link is followed. A name
+// that holds anything but a regular file (a device, a FIFO, a folder, also through a symbolic
+// link) is refused as not a regular file and left alone. The folder must exist. The failure
+// carries the system's reason.
 [[nodiscard]] Result<void> writeFileAtomically(const QString &fileName, QByteArrayView bytes);
 
 // Copies from to to, written as writeFileAtomically writes, so that an existing to is replaced

@@ -63,9 +63,17 @@ private:
 
 Result<QByteArray> readRegularFile(const QString &fileName, qint64 maxSize, FileFacts *facts)
 {
-    // Without O_NONBLOCK, opening a FIFO waits for a writer that may never come; the type is
-    // checked on the open handle, so a name swapped after a check cannot slip through.
+    // Opening is itself an act for some devices (a tape rewinds, a modem line is taken) and for
+    // a FIFO (a waiting writer is let through), so the type is looked up by name first and
+    // anything but a regular file is never opened. Without O_NONBLOCK, opening a FIFO put at
+    // the name after that look-up would wait for a writer that may never come; the type is
+    // checked again on the open handle, so a name swapped in between cannot slip through.
     const QByteArray name = QFile::encodeName(fileName);
+    struct stat named = {};
+    if (::stat(name.constData(), &named) != 0)
+        return openFailure(errno);
+    if (!S_ISREG(named.st_mode))
+        return Failure{FailureCode::NotRegularFile, {}};
     FileHandle file(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (file.fd() < 0)
         return openFailure(errno);
@@ -117,6 +125,20 @@ Result<QByteArray> readRegularFile(const QString &fileName, qint64 maxSize, File
     return bytes;
 }
 
+Result<void> checkReplaceableFile(const QString &fileName)
+{
+    struct stat status = {};
+    if (::stat(QFile::encodeName(fileName).constData(), &status) != 0) {
+        // Nothing there, or a dangling link: the rename puts the first file in its place.
+        if (errno == ENOENT)
+            return {};
+        return openFailure(errno);
+    }
+    if (!S_ISREG(status.st_mode))
+        return Failure{FailureCode::NotRegularFile, {}};
+    return {};
+}
+
 bool isFileAbsent(const QString &fileName)
 {
     struct stat status = {};
@@ -144,6 +166,14 @@ Result<QByteArray> readRegularFile(const QString &fileName, qint64 maxSize, File
     if (bytes.size() > maxSize)
         return tooLarge(bytes.size());
     return bytes;
+}
+
+Result<void> checkReplaceableFile(const QString &fileName)
+{
+    const QFileInfo info(fileName);
+    if (info.exists() && !info.isFile())
+        return Failure{FailureCode::NotRegularFile, {}};
+    return {};
 }
 
 bool isFileAbsent(const QString &fileName)

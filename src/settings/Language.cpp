@@ -369,6 +369,11 @@ constexpr TextPair Table[] = {
      u"с ошибкой. Будут загружены настройки по умолчанию.\r\n\r\nОшибка: ",
      u"Unable to read the entire file \"settings.tolvane\". This file is either damaged or "
      u"outdated and written with an error. Will be loaded default settings.\r\n\r\nError: "},
+    {TextId::MsgSettingsKeptAs, TextGroup::ProgramMessage,
+     u"\r\n\r\nКопия файла сохранена как \"%1\".",
+     u"\r\n\r\nA copy of the file was kept as \"%1\"."},
+    {TextId::MsgNestingLimit, TextGroup::ProgramMessage,
+     u"превышена глубина вложенности (%1 уровня)", u"nesting limit of %1 levels reached"},
     {TextId::MsgRenameBootSample, TextGroup::Message,
      u"Переименовать загрузочный файл \"configs\\xvm\\xvm.xc.sample\" в "
      u"\"xvm.xc\"?\r\n\r\nПримечание: Если вы установили мод \"XVM\" и еще не запускали клиент "
@@ -423,6 +428,20 @@ constexpr TextPair Table[] = {
     {TextId::MsgPackNothing, TextGroup::Message,
      u"Отсутствуют файлы для упаковки, операция прервана.",
      u"There are no files to pack, the operation was aborted."},
+    {TextId::MsgPackOutsideQuestion, TextGroup::ProgramMessage,
+     u"Эти файлы конфигурации лежат вне папки загрузочного файла:\r\n\r\n%1\r\n\r\n"
+     u"Упаковать и их? Тогда корнем архива станет папка выше.",
+     u"These files of the configuration lie outside the boot file's folder:\r\n\r\n%1\r\n\r\n"
+     u"Pack them as well? The archive's root then becomes a folder higher up."},
+    {TextId::MsgPackArchiveIsConfigFile, TextGroup::ProgramMessage,
+     u"Архив \"%1\" заменил бы файл конфигурации; выберите другое имя.",
+     u"The archive \"%1\" would replace a file of the configuration; choose another name."},
+    {TextId::MsgPackLeftOutside, TextGroup::ProgramMessage,
+     u"вне папки загрузочного файла, не упакован",
+     u"outside the boot file's folder, left out"},
+    {TextId::MsgPackLeftUnreadable, TextGroup::ProgramMessage,
+     u"не читается или слишком велик, не упакован",
+     u"unreadable or too large, left out"},
     {TextId::MsgThesaurusNewer, TextGroup::Message,
      u"Доступна более новая версия словаря \"thesaurus.tolvane\", обновить файл в каталоге "
      u"программы?\r\n\r\nДля обновления вручную удалите старый файл самостоятельно и паразапустите "

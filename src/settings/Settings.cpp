@@ -2,6 +2,8 @@
 
 #include "platform/AtomicWrite.h"
 #include "platform/DataFolder.h"
+#include "platform/RegularFile.h"
+#include "settings/FailureText.h"
 #include "settings/Language.h"
 #include "settings/SettingsSchema.h"
 #include "json/JsonReader.h"
@@ -9,20 +11,43 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QStringDecoder>
 
 namespace {
 
-void collect(const TSuperObject &object, const QString &prefix, TSettingsDocument &document)
+// The key paths a document may hold and every path that leads to one: only these are built and
+// stored while a file is read, so that a file of long keys over many levels costs memory in
+// proportion to its size instead of a full dotted path for each of its values.
+struct KnownPaths
+{
+    explicit KnownPaths(const TSettingsDocument &layout)
+    {
+        for (auto it = layout.values().keyBegin(); it != layout.values().keyEnd(); ++it) {
+            values.insert(*it);
+            for (qsizetype dot = it->indexOf(u'.'); dot > 0; dot = it->indexOf(u'.', dot + 1))
+                objects.insert(it->first(dot));
+        }
+    }
+    QSet<QString> values;
+    QSet<QString> objects;
+};
+
+void collect(const TSuperObject &object, const QString &prefix, const KnownPaths *known,
+             TSettingsDocument &document)
 {
     const QStringList &keys = object.keys();
     for (qsizetype i = 0; i < keys.size(); ++i) {
         const TSuperObject &value = object.at(i);
         const QString path = prefix.isEmpty() ? keys[i] : prefix + u'.' + keys[i];
+        if (value.kind() == TSuperObject::Kind::Object) {
+            if (!known || known->objects.contains(path))
+                collect(value, path, known, document);
+            continue;
+        }
+        if (known && !known->values.contains(path))
+            continue;
         switch (value.kind()) {
-        case TSuperObject::Kind::Object:
-            collect(value, path, document);
-            break;
         case TSuperObject::Kind::Boolean:
             document.set(path, value.asBoolean());
             break;
@@ -85,7 +110,16 @@ TSettingsDocument settingsDocumentFrom(const TSuperObject &root)
 {
     TSettingsDocument document;
     if (root.isObject())
-        collect(root, QString(), document);
+        collect(root, QString(), nullptr, document);
+    return document;
+}
+
+TSettingsDocument settingsDocumentFrom(const TSuperObject &root, const TSettingsDocument &layout)
+{
+    TSettingsDocument document;
+    const KnownPaths known(layout);
+    if (root.isObject())
+        collect(root, QString(), &known, document);
     return document;
 }
 
@@ -103,8 +137,7 @@ TSettings::TSettings(QString filePath, OptionsSet &options)
 void TSettings::Load(TSettingsTarget &target)
 {
     m_newSettings = true;
-    QFile file(m_filePath);
-    if (!file.exists()) {
+    if (isFileAbsent(m_filePath)) {
         if (m_current.isEmpty())
             m_current = m_defaults;
         Apply(m_current, target);
@@ -115,16 +148,17 @@ void TSettings::Load(TSettingsTarget &target)
     QByteArray bytes;
     bool failed = false;
     std::optional<QString> version; // the file's settings version, when it names one
-    QString failure; // the reader's error, or the system's reason the file could not be read
-    if (file.open(QIODevice::ReadOnly)) {
-        bytes = file.readAll();
-        failed = file.error() != QFileDevice::NoError;
+    QString failure; // the reader's error, or the reason the file could not be read
+    // The reader the configuration uses: a FIFO, a device or a huge file at this name is
+    // refused without waiting on it or reading it.
+    Result<QByteArray> read = readRegularFile(m_filePath, maxSettingsFileSize);
+    if (read) {
+        bytes = std::move(read).value();
     } else {
         failed = true;
+        failure = failureText(read.failure());
     }
-    if (failed) {
-        failure = file.errorString();
-    } else {
+    if (!failed) {
         const RSOResult parsed = ParseJSON(decodeSettingsFile(bytes));
         failed = parsed.Error.Failed || !parsed.Value;
         if (failed) {
@@ -136,23 +170,27 @@ void TSettings::Load(TSettingsTarget &target)
             if (stored && stored->isString())
                 version = stored->asString();
             if (version == m_defaults.text(versionPath))
-                m_current = settingsDocumentFrom(*parsed.Value);
+                m_current = settingsDocumentFrom(*parsed.Value, m_defaults);
         }
     }
 
     if (failed) {
-        target.showError(localized(TextId::MsgSettingsUnreadable) + failure);
-        keepUnusableFile(bytes, QStringLiteral("could not be read (%1)").arg(failure), target);
+        const std::optional<QString> kept =
+            keepUnusableFile(bytes, QStringLiteral("could not be read (%1)").arg(failure), target);
+        QString message = localized(TextId::MsgSettingsUnreadable) + failure;
+        if (kept)
+            message += localized(TextId::MsgSettingsKeptAs).arg(QDir::toNativeSeparators(*kept));
+        target.showError(message);
         m_current = m_defaults;
         m_newSettings = false;
     } else if (version != m_defaults.text(versionPath)) {
         // A file of another settings version is ignored as a whole, without a message; its
         // copy keeps the user's values from being lost when this run saves.
         if (!QString::fromUtf8(bytes).trimmed().isEmpty()) {
-            keepUnusableFile(bytes,
-                             QStringLiteral("has settings version %1")
-                                 .arg(version.value_or(QStringLiteral("none"))),
-                             target);
+            (void)keepUnusableFile(bytes,
+                                   QStringLiteral("has settings version %1")
+                                       .arg(version.value_or(QStringLiteral("none"))),
+                                   target);
         }
         m_current = m_defaults;
     } else {
@@ -161,30 +199,49 @@ void TSettings::Load(TSettingsTarget &target)
     Apply(m_current, target);
 }
 
-void TSettings::keepUnusableFile(const QByteArray &bytes, const QString &reason,
-                                 TSettingsTarget &target) const
+QString TSettings::keptCopyPath(const QByteArray &bytes) const
 {
-    const QString kept = brokenFilePath();
+    // Every copy stays: "settings.tolvane.broken", then ".broken.2", ".broken.3"... A copy that
+    // already holds these very bytes is the one to name again, so that a file which stays
+    // broken over many starts is kept once.
+    const QString first = brokenFilePath();
+    for (int number = 1; number < maxKeptCopies; ++number) {
+        const QString name = number == 1 ? first : first + u'.' + QString::number(number);
+        if (isFileAbsent(name))
+            return name;
+        const Result<QByteArray> held = readRegularFile(name, bytes.size());
+        if (held && held.value() == bytes)
+            return name;
+    }
+    // So many copies are a loop of failed starts, not a history worth keeping: the last one is
+    // replaced.
+    return first + u'.' + QString::number(maxKeptCopies);
+}
+
+std::optional<QString> TSettings::keepUnusableFile(const QByteArray &bytes, const QString &reason,
+                                                   TSettingsTarget &target) const
+{
     if (bytes.isEmpty()) {
         target.writeLog(QStringLiteral("Settings file %1 %2; defaults apply, nothing to keep")
                             .arg(QDir::toNativeSeparators(m_filePath), reason));
-        return;
+        return std::nullopt;
     }
+    const QString kept = keptCopyPath(bytes);
     // Copied rather than renamed: the bytes already read are what the user had, and the file
-    // itself stays in place until the defaults are saved over it. A copy kept by an earlier run
-    // is replaced only by a complete one.
+    // itself stays in place until the defaults are saved over it.
     const Result<void> saved = writeFileAtomically(kept, bytes);
     if (saved) {
         target.writeLog(
             QStringLiteral("Settings file %1 %2; defaults apply, the file was kept "
                            "as %3")
                 .arg(QDir::toNativeSeparators(m_filePath), reason, QDir::toNativeSeparators(kept)));
-    } else {
-        target.writeLog(QStringLiteral("Settings file %1 %2; defaults apply, the file could not "
-                                       "be kept as %3: %4")
-                            .arg(QDir::toNativeSeparators(m_filePath), reason,
-                                 QDir::toNativeSeparators(kept), saved.failure().detail));
+        return kept;
     }
+    target.writeLog(QStringLiteral("Settings file %1 %2; defaults apply, the file could not "
+                                   "be kept as %3: %4")
+                        .arg(QDir::toNativeSeparators(m_filePath), reason,
+                             QDir::toNativeSeparators(kept), saved.failure().detail));
+    return std::nullopt;
 }
 
 void TSettings::RestoreDefaults(TSettingsTarget &target)

@@ -7,8 +7,14 @@
 
 #include <QString>
 
+#include <optional>
+
+// The largest settings file read: a full one is about 20 KB.
+inline constexpr qint64 maxSettingsFileSize = 4LL * 1024 * 1024;
+
 // The settings file "settings.tolvane" in the data folder: read once at start-up, applied to
-// the running program, written once when the main window closes.
+// the running program, written soon after the options change (SettingsAutoSave) and when the
+// main window closes.
 class TSettings
 {
 public:
@@ -19,7 +25,8 @@ public:
 
     // Reads the file and applies it; a missing, unreadable or foreign file applies the
     // defaults. Never fails: a file that cannot be used is kept beside it as
-    // "settings.tolvane.broken" before a later Save writes over it.
+    // "settings.tolvane.broken" (".broken.2" and on when earlier copies hold other bytes)
+    // before a later Save writes over it, and the message names the copy.
     void Load(TSettingsTarget &target);
 
     // Applies the default document. The file is not touched until the next Save.
@@ -44,8 +51,13 @@ public:
     [[nodiscard]] static QString defaultSettingsFilePath();
 
 private:
-    void keepUnusableFile(const QByteArray &bytes, const QString &reason,
-                          TSettingsTarget &target) const;
+    // The copy's name, or nothing when it could not be written; the log says which.
+    [[nodiscard]] std::optional<QString>
+    keepUnusableFile(const QByteArray &bytes, const QString &reason,
+                     TSettingsTarget &target) const;
+    [[nodiscard]] QString keptCopyPath(const QByteArray &bytes) const;
+
+    static constexpr int maxKeptCopies = 100;
 
     QString m_filePath;
     OptionsSet &m_options;
@@ -58,3 +70,6 @@ private:
 // strings are taken; values of other kinds count as missing.
 class TSuperObject;
 [[nodiscard]] TSettingsDocument settingsDocumentFrom(const TSuperObject &root);
+// The same limited to the key paths of `layout`; other members are neither stored nor walked.
+[[nodiscard]] TSettingsDocument settingsDocumentFrom(const TSuperObject &root,
+                                                     const TSettingsDocument &layout);

@@ -10,7 +10,12 @@ QString ValidationText(const RValidate &result, int languageIndex)
         return format + QStringLiteral(": ") + localized(TextId::StatusVerified, languageIndex);
     QString textTemplate = QStringLiteral("%Format: <%Str> (%Line:%Column)");
     textTemplate.replace(QStringLiteral("%Format"), format);
-    return ErrorToText(result, textTemplate);
+    QString text = ErrorToText(result, textTemplate);
+    // The character alone would not say why text that is well formed so far stops there.
+    if (result.NestingLimit && !text.isEmpty())
+        text += QStringLiteral(": ") +
+                localized(TextId::MsgNestingLimit, languageIndex).arg(JsonMaxNesting);
+    return text;
 }
 
 QString ValidationText(const RValidate &result)

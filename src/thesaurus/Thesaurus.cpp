@@ -1,13 +1,13 @@
 #include "thesaurus/Thesaurus.h"
 
 #include "platform/AtomicWrite.h"
+#include "platform/RegularFile.h"
 #include "thesaurus/BuiltinThesaurus.h"
 #include "thesaurus/ThesaurusBlockNames.h"
 #include "thesaurus/VersionCompare.h"
 
 #include <QDate>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -80,16 +80,15 @@ TThesaurus::TThesaurus(const QString &fileName, bool newSettings, TThesaurusQues
 
 Result<void> TThesaurus::runCreationCheck(bool newSettings, TThesaurusQuestions *questions) const
 {
-    const QFileInfo info(m_fileName);
-    if (!info.exists())
+    if (isFileAbsent(m_fileName))
         return writeThesaurusFile(m_fileName, builtinThesaurus());
     if (!newSettings || questions == nullptr)
         return {};
-    QFile file(m_fileName);
-    if (!file.open(QIODevice::ReadOnly))
+    // Whatever cannot be read here is not replaced either: Load() says why it was not read.
+    const Result<QByteArray> bytes = readRegularFile(m_fileName, maxThesaurusFileSize);
+    if (!bytes)
         return {};
-    const std::optional<ThesaurusStamp> present = readStamp(file.readAll());
-    file.close();
+    const std::optional<ThesaurusStamp> present = readStamp(bytes.value());
     const QByteArray builtin = builtinThesaurus();
     const std::optional<ThesaurusStamp> shipped = readStamp(builtin);
     if (!present || !shipped)
@@ -119,13 +118,14 @@ ThLoadResult TThesaurus::Load(int language)
 {
     ThLoadResult result;
     result.WriteFailure = m_writeFailure;
-    QFile file(m_fileName);
-    if (!file.exists() || !file.open(QIODevice::ReadOnly))
+    if (isFileAbsent(m_fileName))
         return result;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
+    const Result<QByteArray> bytes = readRegularFile(m_fileName, maxThesaurusFileSize);
+    if (!bytes) {
+        result.ReadFailure = bytes.failure();
         return result;
-    const QString text = thesaurusText(bytes);
+    }
+    const QString text = thesaurusText(bytes.value());
     result.FileRead = true;
     const RSOResult read = ParseJSON(text);
     if (!read.Value) {

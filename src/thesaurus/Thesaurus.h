@@ -24,7 +24,11 @@ struct ThLoadResult
     bool InsertWordsRead = false;
     RSOError Error;                      // the reader's error when the text is not JSON at all
     std::optional<Failure> WriteFailure; // why the built-in thesaurus could not be written
+    std::optional<Failure> ReadFailure;  // why the file could not be read
 };
+
+// The largest thesaurus read: the built-in one is about 160 KB.
+inline constexpr qint64 maxThesaurusFileSize = 16LL * 1024 * 1024;
 
 // The main window answers the one question the thesaurus has to ask at start-up.
 class TThesaurusQuestions

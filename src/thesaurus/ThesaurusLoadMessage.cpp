@@ -11,6 +11,8 @@ QString thesaurusLoadMessage(const ThLoadResult &result, int language)
         // A file that is missing because it could not be written is not damaged: say why.
         if (result.WriteFailure)
             text += QStringLiteral("\r\n\r\n") + failureText(*result.WriteFailure, language);
+        else if (result.ReadFailure)
+            text += QStringLiteral("\r\n\r\n") + failureText(*result.ReadFailure, language);
         return text;
     }
     if (result.Error.Failed) {

@@ -118,7 +118,7 @@ TEST_F(XCConfigTest, SaveAllReportsEachFileThatCannotBeWritten)
     const std::vector<RSaveFailure> failures = m_config.SaveAllFiles(false);
     ASSERT_EQ(failures.size(), 1u);
     EXPECT_EQ(failures[0].FileName, a);
-    EXPECT_FALSE(failures[0].Reason.detail.isEmpty());
+    EXPECT_EQ(failures[0].Reason.code, FailureCode::NotRegularFile);
     EXPECT_TRUE(m_config.documentAt(1)->isModified());
     EXPECT_FALSE(m_config.documentAt(2)->isModified());
     EXPECT_TRUE(readAll(path(u"sub/b.xc"_qs)).contains("// b"));
@@ -187,7 +187,7 @@ TEST_F(XCConfigTest, SaveWithBackupAndRecoveryFromIt)
     a->replace(0, 1, u"");
     EXPECT_TRUE(a->isModified()) << "typing and undoing does not make it the file's text";
     EXPECT_FALSE(m_config.ReloadFile(m_config.documentAt(7), false).ok());
-    EXPECT_TRUE(m_config.BackupAllFiles());
+    EXPECT_FALSE(m_config.BackupAllFiles().has_value());
 }
 
 TEST_F(XCConfigTest, SaveAsRenamesTheDocumentAndTellsSo)

@@ -233,7 +233,7 @@ TEST_F(FileDocumentTest, AFailedSaveLeavesTheFileWholeAndTheDocumentModified)
     ASSERT_TRUE(QDir(m_folder.path()).mkdir(u"folder.xc"_qs));
     const Result<void> blocked = document.save(path(u"folder.xc"_qs), false);
     ASSERT_FALSE(blocked.ok());
-    EXPECT_FALSE(blocked.failure().detail.isEmpty());
+    EXPECT_EQ(blocked.failure().code, FailureCode::NotRegularFile);
     EXPECT_TRUE(document.isModified());
 
     write(u"plain"_qs, "x");

@@ -93,8 +93,9 @@ TEST_F(PackCommandsTest, TheSaveQuestionDecidesWhichTextIsPacked)
 }
 
 // Saving before packing asks about a file outside the boot folder as Save all does: "no"
-// packs that file as the disk holds it, "cancel" packs nothing.
-TEST_F(PackCommandsTest, SavingBeforePackingAsksAboutEachFileOutside)
+// packs that file as the disk holds it, "cancel" packs nothing. Packing then asks whether the
+// files outside go in at all; without a yes the archive holds the boot folder only.
+TEST_F(PackCommandsTest, SavingAndPackingAskAboutEachFileOutside)
 {
     if (findSevenZip().isEmpty())
         GTEST_SKIP() << "no 7-Zip engine (7zz or 7z) on PATH";
@@ -102,13 +103,18 @@ TEST_F(PackCommandsTest, SavingBeforePackingAsksAboutEachFileOutside)
     const struct
     {
         const char *name;
-        QList<A> answers; // to "save before packing?", then to the file outside
+        // to "save before packing?", to the file outside, to "pack the files outside?"
+        QList<A> answers;
         bool packed;
         bool typedOutsidePacked;
+        bool outsidePacked;
     } cases[] = {
-        {"yes to both", {A::mbYes, A::mbYes}, true, true},
-        {"no to the file outside", {A::mbYes, A::mbNo}, true, false},
-        {"cancel at the file outside", {A::mbYes, A::mbCancel}, false, false},
+        {"yes to all", {A::mbYes, A::mbYes, A::mbYes}, true, true, true},
+        {"no to saving the file outside", {A::mbYes, A::mbNo, A::mbYes}, true, false, true},
+        {"cancel at the file outside", {A::mbYes, A::mbCancel}, false, false, false},
+        {"no to packing the file outside", {A::mbYes, A::mbYes, A::mbNo}, true, true, false},
+        {"cancel at packing the file outside", {A::mbYes, A::mbYes, A::mbCancel}, false, true,
+         false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -127,15 +133,25 @@ TEST_F(PackCommandsTest, SavingBeforePackingAsksAboutEachFileOutside)
 
         packAll();
 
-        ASSERT_EQ(m_boxes.questions.size(), 2);
+        ASSERT_EQ(m_boxes.questions.size(), c.answers.size());
         EXPECT_EQ(m_boxes.questions[0], localized(TextId::MsgSaveBeforePacking));
         EXPECT_TRUE(m_boxes.questions[1].contains(QDir::toNativeSeparators(path("above.xc"))));
+        if (c.answers.size() > 2) {
+            EXPECT_TRUE(m_boxes.questions[2].startsWith(
+                localized(TextId::MsgPackOutsideQuestion).section(u'%', 0, 0)));
+            EXPECT_TRUE(m_boxes.questions[2].contains(QDir::toNativeSeparators(path("above.xc"))));
+        }
         EXPECT_EQ(readAll(path("above.xc")).contains("// typed"), c.typedOutsidePacked);
         ASSERT_EQ(QFileInfo::exists(archive), c.packed);
         m_boxes.answers.clear();
         m_boxes.answer = TMessageBoxes::mbNo;
         if (!c.packed)
             continue;
+        if (!c.outsidePacked) {
+            EXPECT_EQ(listArchive(archive).keys(),
+                      (QStringList{QStringLiteral("@xvm.xc"), QStringLiteral("inside.xc")}));
+            continue;
+        }
         EXPECT_TRUE(
             extractFromArchive(archive, QStringLiteral("config/inside.xc")).contains("// typed"));
         const QByteArray above = extractFromArchive(archive, QStringLiteral("above.xc"));
@@ -144,6 +160,21 @@ TEST_F(PackCommandsTest, SavingBeforePackingAsksAboutEachFileOutside)
         else
             EXPECT_EQ(above, "{}") << "packed as the disk holds it";
     }
+}
+
+// An archive named like a file of the configuration would replace it: refused, file intact.
+TEST_F(PackCommandsTest, AnArchiveOverAFileOfTheConfigurationIsRefused)
+{
+    start();
+    const QString target = path(QStringLiteral("a.xc"));
+    const QByteArray before = readAll(target);
+    m_dialogs.chosen = target;
+    m_boxes.errors.clear();
+    packAll();
+    ASSERT_EQ(m_boxes.errors.size(), 1);
+    EXPECT_EQ(m_boxes.errors.front(), localized(TextId::MsgPackArchiveIsConfigFile)
+                                          .arg(QDir::toNativeSeparators(target)));
+    EXPECT_EQ(readAll(target), before);
 }
 
 TEST_F(PackCommandsTest, FilesGoneOrNoEngineAreToldAndNothingIsWritten)

@@ -62,7 +62,7 @@ RPackRun pack(const RPackPlan &plan, const QString &archive, const QString &engi
 
 } // namespace
 
-TEST(PackFilesTest, ArchivePathsAreRelativeToTheHighestFolderAnyFileReaches)
+TEST(PackFilesTest, WithOutsideFilesIncludedPathsAreRelativeToTheHighestFolderAnyFileReaches)
 {
     struct Case
     {
@@ -91,7 +91,9 @@ TEST(PackFilesTest, ArchivePathsAreRelativeToTheHighestFolderAnyFileReaches)
         for (const QString &reference : c.references)
             writeFile(bootFolder, reference, compressibleText(reference));
 
-        const RPackPlan plan = planPacking(loaded(boot));
+        RPackChoices choices;
+        choices.IncludeOutside = true; // as the user agreed
+        const RPackPlan plan = planPacking(loaded(boot), choices);
         ASSERT_EQ(plan.Status, RPackPlan::psReady);
         QStringList paths;
         for (const RPackEntry &entry : plan.Entries) {

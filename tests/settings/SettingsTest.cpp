@@ -4,6 +4,7 @@
 #include "SettingsFixtures.h"
 #include "settings/Language.h"
 #include "settings/SettingsSchema.h"
+#include "support/AllocatedBytes.h"
 #include "support/FileSizeLimit.h"
 #include "support/TestFolders.h"
 #include "json/JsonReader.h"
@@ -117,6 +118,8 @@ TEST_F(SettingsFile, OptionsSurviveRepeatedCloseAndStart)
 TEST_F(SettingsFile, BrokenAndForeignFilesNeverStopStartUpNorGetLost)
 {
     const QString unreadable = localized(TextId::MsgSettingsUnreadable);
+    const QString keptAs = localized(TextId::MsgSettingsKeptAs)
+                               .arg(QDir::toNativeSeparators(settingsPath() + ".broken"));
     const struct
     {
         const char *name;
@@ -152,9 +155,10 @@ TEST_F(SettingsFile, BrokenAndForeignFilesNeverStopStartUpNorGetLost)
          thWhite},
         {"empty file", "", true, {}, false, thWhite},
         {"only blanks", " \r\n ", true, {}, false, thWhite},
-        {"a closing bracket", "]", false, unreadable + QStringLiteral("<]> (1:1)"), true, thWhite},
-        {"cut short", "{\r\n \"system\": {", false, unreadable + QStringLiteral("<{> (2:13)"), true,
+        {"a closing bracket", "]", false, unreadable + QStringLiteral("<]> (1:1)") + keptAs, true,
          thWhite},
+        {"cut short", "{\r\n \"system\": {", false, unreadable + QStringLiteral("<{> (2:13)") + keptAs,
+         true, thWhite},
         {"binary garbage",
          QByteArray("\x00\x01\xFF\xFE\x80garbage\x00", 13),
          true,
@@ -316,6 +320,8 @@ TEST_F(SettingsFile, AnUnusableFileThatCannotBeKeptIsLoggedAndAnOlderCopyStays)
     for (const bool olderCopy : {false, true}) {
         SCOPED_TRACE(olderCopy ? "a copy from an earlier run" : "no copy yet");
         QFile::remove(kept);
+        // An older copy of other bytes stays; the new one would go beside it.
+        const QString attempted = olderCopy ? kept + QStringLiteral(".2") : kept;
         writeFile(m_folder.path(), QStringLiteral("settings.tolvane"), unusable);
         if (olderCopy)
             writeFile(m_folder.path(), QStringLiteral("settings.tolvane.broken"), "older copy");
@@ -325,13 +331,67 @@ TEST_F(SettingsFile, AnUnusableFileThatCannotBeKeptIsLoggedAndAnOlderCopyStays)
         if (!log)
             GTEST_SKIP() << "this system cannot limit the size of a file";
         EXPECT_TRUE(log->contains(QStringLiteral("could not be kept as %1: %2")
-                                      .arg(QDir::toNativeSeparators(kept), qt_error_string(EFBIG))))
+                                      .arg(QDir::toNativeSeparators(attempted),
+                                           qt_error_string(EFBIG))))
             << log->toStdString();
         EXPECT_EQ(readAll(settingsPath()), unusable);
         EXPECT_EQ(readAll(kept), olderCopy ? QByteArray("older copy") : QByteArray());
         EXPECT_EQ(QFile::exists(kept), olderCopy);
         EXPECT_EQ(entries().size(), olderCopy ? 2 : 1) << "no temporary file is left behind";
     }
+}
+
+// Each failed start keeps its own copy and says where; a file that stays broken start after
+// start is kept once.
+TEST_F(SettingsFile, EveryBrokenFileIsKeptAndTheMessageNamesTheCopy)
+{
+    const QString broken = settingsPath() + QStringLiteral(".broken");
+    const struct
+    {
+        QByteArray bytes;
+        QString keptAs;
+    } starts[] = {
+        {"] first", broken},
+        {"] second", broken + QStringLiteral(".2")},
+        {"] third", broken + QStringLiteral(".3")},
+        {"] first", broken},
+        {"] second", broken + QStringLiteral(".2")},
+    };
+    for (const auto &start_ : starts) {
+        SCOPED_TRACE(start_.bytes.toStdString());
+        writeFile(m_folder.path(), QStringLiteral("settings.tolvane"), start_.bytes);
+        auto run = start();
+        ASSERT_EQ(run->target.errors.size(), 1);
+        EXPECT_TRUE(run->target.errors.front().endsWith(
+            localized(TextId::MsgSettingsKeptAs).arg(QDir::toNativeSeparators(start_.keptAs))));
+        EXPECT_EQ(readAll(start_.keptAs), start_.bytes);
+        ASSERT_TRUE(run->settings->Save().ok());
+    }
+    EXPECT_EQ(readAll(broken), QByteArray("] first"));
+    EXPECT_EQ(readAll(broken + QStringLiteral(".2")), QByteArray("] second"));
+    EXPECT_EQ(readAll(broken + QStringLiteral(".3")), QByteArray("] third"));
+    EXPECT_EQ(entries().size(), 4);
+}
+
+// Values under long keys cost no more than the text: storing each value under its whole dotted
+// path allocated the long key once per value, some two thousand times the text.
+TEST_F(SettingsFile, ReadingAllocatesInProportionToTheText)
+{
+    if (!allocationCounting())
+        GTEST_SKIP() << "allocations cannot be counted under AddressSanitizer";
+    const QByteArray longKey(32 * 1024, 'k');
+    QByteArray bytes = R"({"system": {"settingsfile": {"version": "1.9"}}, ")" + longKey + "\": {";
+    for (int i = 0; i < 4000; ++i)
+        bytes += "\"v" + QByteArray::number(i) + "\":1,";
+    bytes += R"("last": 1}, "interface": {"view": {"theme": {"scheme": 2}}}})";
+    writeFile(m_folder.path(), QStringLiteral("settings.tolvane"), bytes);
+
+    const std::size_t before = allocatedBytes();
+    auto run = start();
+    const std::size_t allocated = allocatedBytes() - before;
+    EXPECT_FALSE(run->settings->NewSettings());
+    EXPECT_EQ(run->options.values().theme, thBlack);
+    EXPECT_LT(allocated, std::size_t(bytes.size()) * 100);
 }
 
 TEST_F(SettingsFile, LivesInTheDataFolder)

@@ -31,3 +31,30 @@ TEST(ValidationText, FailureWithoutPositionIsEmpty)
     result.Kind = fkJSON;
     EXPECT_TRUE(ValidationText(result, English).isEmpty());
 }
+
+// Text nested past the limit is well formed up to the point where it stops; the message says
+// that the limit was reached, whatever the character there and however deep the text goes.
+TEST(ValidationText, TheNestingLimitIsNamed)
+{
+    const struct
+    {
+        const char *name;
+        QString text;
+        TXCFileKind kind;
+        QString english;
+    } rows[] = {
+        {"200,000 brackets", QString(200000, u'['), fkJSON,
+         u"JSON: <[> (1:33): nesting limit of 32 levels reached"_qs},
+        {"objects", QStringLiteral("{\"a\":").repeated(40), fkJSONExtended,
+         u"JSON: <{> (1:161): nesting limit of 32 levels reached"_qs},
+        {"as deep as allowed, then a plain error", QString(31, u'[') + u'}', fkJSON,
+         u"JSON: <}> (1:32)"_qs},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        const RValidate result = ValidateText(row.text, row.kind);
+        EXPECT_EQ(ValidationText(result, English), row.english);
+    }
+    const RValidate deep = ValidateText(QString(100, u'['), fkJSON);
+    EXPECT_TRUE(ValidationText(deep, Russian).endsWith(u"превышена глубина вложенности (32 уровня)"_qs));
+}
