@@ -56,33 +56,6 @@ int usageError(const QString &message)
     return 2;
 }
 
-// A check message names the character at the error, which may be a line break; the output keeps
-// one line per file by writing such characters as escapes.
-QString oneLine(const QString &message)
-{
-    QString line;
-    line.reserve(message.size());
-    for (const QChar c : message) {
-        switch (c.unicode()) {
-        case u'\n':
-            line += QStringLiteral("\\n");
-            break;
-        case u'\r':
-            line += QStringLiteral("\\r");
-            break;
-        case u'\t':
-            line += QStringLiteral("\\t");
-            break;
-        default:
-            if (c.unicode() < 0x20)
-                line += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QChar(u'0'));
-            else
-                line += c;
-        }
-    }
-    return line;
-}
-
 // Returns 0 when the options are usable, else the exit status after the message.
 int parseOptions(const QStringList &arguments, Options &options)
 {
@@ -192,7 +165,7 @@ int checkReferencesOf(const TXCConfig &config, const Options &options)
         } else {
             lines += name + u':' + QString::number(finding.line) + u':' +
                      QString::number(finding.column) + QStringLiteral(": ") +
-                     (warning ? warningText + QStringLiteral(": ") : QString()) + oneLine(message) +
+                     (warning ? warningText + QStringLiteral(": ") : QString()) + oneLineText(message) +
                      u'\n';
         }
     }
@@ -261,7 +234,7 @@ int checkConfiguration(const QString &file, const Options &options)
         }
         QString name = entry.RelativeName;
         name.replace(u'\\', u'/');
-        lines += name + QStringLiteral(": ") + oneLine(message) + u'\n';
+        lines += name + QStringLiteral(": ") + oneLineText(message) + u'\n';
     }
     writeOut(lines);
     return status;

@@ -287,8 +287,12 @@ void TEditor::applyEditOptions()
     gutterFont.setUnderline(options.gutterFontStyle.underline);
     m_edit->setMarginLineNumbers(0, options.gutterNumber);
     setGutterFont(gutterFont);
-    m_edit->setMarginWidth(modifiedLineMargin,
-                           options.gutterVisible && options.gutterLineModified ? 4 : 0);
+    const bool markChangedLines = options.gutterVisible && options.gutterLineModified;
+    m_edit->setMarginWidth(modifiedLineMargin, markChangedLines ? 4 : 0);
+    // A mark that no visible margin shows is drawn as the background of its whole line; with
+    // its margin hidden the mark draws nothing, and the marks stay for when it is shown again.
+    m_edit->markerDefine(markChangedLines ? QsciScintilla::FullRectangle : QsciScintilla::Invisible,
+                         modifiedLineMarker);
     m_edit->setMarginWidth(gutterBorderMargin, options.gutterVisible ? 1 : 0);
     m_edit->setWrapMode(options.wordWrap ? QsciScintilla::WrapWord : QsciScintilla::WrapNone);
     // The glyph of a wrapped line stands in the gutter, as the option's menu places it.

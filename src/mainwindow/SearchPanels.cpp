@@ -103,6 +103,9 @@ void TStackSearchPanels::select(int index, qsizetype start, qsizetype end, bool 
         edit->SendScintilla(QsciScintilla::SCI_SETSEL, static_cast<unsigned long>(to), from);
     else
         edit->SendScintilla(QsciScintilla::SCI_SETSEL, static_cast<unsigned long>(from), to);
+    // Only the panel the user looks at: a panel passed over by a search keeps the stack still.
+    if (editor->Active())
+        m_editors.showCaretLine(editor);
 }
 
 void TStackSearchPanels::unfold(int index)

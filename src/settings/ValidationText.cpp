@@ -10,10 +10,35 @@ QString ValidationText(const RValidate &result, int languageIndex)
         return format + QStringLiteral(": ") + localized(TextId::StatusVerified, languageIndex);
     QString textTemplate = QStringLiteral("%Format: <%Str> (%Line:%Column)");
     textTemplate.replace(QStringLiteral("%Format"), format);
-    return ErrorToText(result, textTemplate);
+    return oneLineText(ErrorToText(result, textTemplate));
 }
 
 QString ValidationText(const RValidate &result)
 {
     return ValidationText(result, languageIndex());
+}
+
+QString oneLineText(const QString &message)
+{
+    QString line;
+    line.reserve(message.size());
+    for (const QChar c : message) {
+        switch (c.unicode()) {
+        case u'\n':
+            line += QStringLiteral("\\n");
+            break;
+        case u'\r':
+            line += QStringLiteral("\\r");
+            break;
+        case u'\t':
+            line += QStringLiteral("\\t");
+            break;
+        default:
+            if (c.unicode() < 0x20)
+                line += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QChar(u'0'));
+            else
+                line += c;
+        }
+    }
+    return line;
 }

@@ -246,6 +246,37 @@ TEST_F(EditorTest, TheHeaderAndTheMarksFollowTheModifiedState)
     EXPECT_EQ(edit->markersAtLine(0), 0u);
 }
 
+TEST_F(EditorTest, HiddenChangeMarksPaintNothingInTheText)
+{
+    open(u"m.xc"_qs, "aaa\nbbb\nccc\n");
+    TXCSynEditor *edit = m_editor->ensureEdit();
+    edit->setFocus();
+    edit->setCursorPosition(1, 0);
+    QTest::keyClicks(edit, u"x"_qs);
+    ASSERT_NE(edit->markersAtLine(1), 0u);
+    // The caret line has a background of its own; the caret goes to a line not compared.
+    edit->setCursorPosition(0, 0);
+    // The far right of a changed line and of an unchanged one, where no text is drawn.
+    const auto farRight = [edit](int line) {
+        const QImage image = edit->viewport()->grab().toImage();
+        const int y = int(edit->SendScintilla(QsciScintilla::SCI_POINTYFROMPOSITION, 0UL,
+                                              edit->positionFromLineIndex(line, 0))) +
+                      edit->textHeight(line) / 2;
+        return image.pixelColor(image.width() - 3, y);
+    };
+    for (const bool gutterVisible : {true, false}) {
+        SCOPED_TRACE(gutterVisible ? "gutter shown, marks off" : "gutter hidden");
+        TOptions options;
+        options.gutterVisible = gutterVisible;
+        options.gutterLineModified = false;
+        m_stack->applyOptions(options);
+        EXPECT_EQ(farRight(1), farRight(2));
+    }
+    TOptions options;
+    m_stack->applyOptions(options);
+    EXPECT_NE(edit->markersAtLine(1), 0u) << "the marks come back with their margin";
+}
+
 TEST_F(EditorTest, AFileThatCouldNotBeReadShowsWhyAndTakesNoTyping)
 {
     const QString fileName = m_folder.filePath(u"locked.xc"_qs);

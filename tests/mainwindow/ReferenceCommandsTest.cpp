@@ -20,6 +20,7 @@
 #include <QTreeWidget>
 
 #include <deque>
+#include <functional>
 
 namespace {
 
@@ -345,6 +346,64 @@ TEST_F(ReferenceCommandsTest, LoadingAConfigurationForgetsThePlacesOfTheLast)
     m_window->LoadConfigFile(m_refBoot, true);
     ASSERT_NE(m_window->manager().stack(), nullptr);
     EXPECT_FALSE(enabled("aGoBack"));
+}
+
+// The panel of a long file reaches below the stack's lower edge; whatever moves its caret far
+// down has to move the stack too, or the caret lands where nobody sees it.
+TEST_F(ReferenceCommandsTest, JumpsAndMatchesLandInsideTheVisibleStack)
+{
+    QByteArray tall = "{\r\n";
+    for (int line = 2; line < 60; ++line)
+        tall += "  \"k" + QByteArray::number(line) + "\": 1,\r\n";
+    tall += "  \"dead\": 0\r\n}\r\n";
+    writeFile(m_folder.path(), QStringLiteral("tall.xc"), tall);
+    const QString boot =
+        writeFile(m_folder.path(), QStringLiteral("stack.xc"), "{ \"t\": ${\"tall.xc\":\"k2\"} }\r\n");
+    struct RCase
+    {
+        const char *name;
+        std::function<void()> run;
+    };
+    const RCase cases[] = {
+        {"find in the active panel",
+         [this] {
+             optionsSet().update([](TOptions &o) {
+                 o.findText = QStringLiteral("\"dead\":");
+                 o.search.inAllConfig = false;
+                 o.search.backwards = false;
+             });
+             ASSERT_TRUE(trigger("aFindDown"));
+         }},
+        {"go to path",
+         [this] {
+             m_question.answers = {QStringLiteral("tall.xc:dead")};
+             ASSERT_TRUE(trigger("aGoToPath"));
+         }},
+    };
+    start(boot);
+    m_window->resize(900, 500);
+    TEditors *stack = m_window->manager().stack();
+    ASSERT_EQ(stack->Count(), 2);
+    QTRY_VERIFY(stack->height() < TEditors::NewPanelHeight);
+    for (const RCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        // Only the first lines of the long panel stand above the stack's lower edge.
+        stack->ScrollToEditor(0);
+        stack->scrollStackBy(TEditors::NewPanelHeight - (stack->height() - 100));
+        ASSERT_EQ(editor(1)->y(), stack->height() - 100);
+        placeCaret(1, 0);
+        c.run();
+        ASSERT_EQ(activeIndex(), 1);
+        const qsizetype line = documentAt(1)->text().left(caret(1)).count(u'\n');
+        ASSERT_EQ(line, 59);
+        TXCSynEditor *edit = editor(1)->ensureEdit();
+        const long position = edit->SendScintilla(QsciScintilla::SCI_GETCURRENTPOS);
+        const int y = int(edit->SendScintilla(QsciScintilla::SCI_POINTYFROMPOSITION, 0UL, position));
+        const int top = edit->viewport()->mapTo(stack, QPoint(0, y)).y();
+        const int bottom = top + edit->textHeight(int(line));
+        EXPECT_GE(top, 0);
+        EXPECT_LE(bottom, stack->height());
+    }
 }
 
 } // namespace
