@@ -1,0 +1,58 @@
+#include "mainwindow/MessageBoxes.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+// Texts that come from a server or a file name are shown as they are: a text that looks like
+// markup keeps its tags on screen, and no link or image comes of it.
+TEST(MessageBoxes, TextsThatLookLikeMarkupAreShownAsTheyAre)
+{
+    const QString text = QStringLiteral("<b>Bold</b> <a href=\"http://127.0.0.1/\">site</a> "
+                                        "<img src=\"x.png\">");
+    struct RCase
+    {
+        const char *name;
+        std::function<void()> show;
+    };
+    TMessageBoxes &boxes = desktopMessageBoxes();
+    const RCase cases[] = {
+        {"information", [&] { boxes.ShowInformation(nullptr, text); }},
+        {"question", [&] { (void)boxes.Ask(nullptr, text, true); }},
+        {"error", [&] { boxes.ShowError(nullptr, text); }},
+        {"warning", [&] { boxes.ShowWarning(nullptr, text); }},
+        {"warning question", [&] { (void)boxes.AskWarning(nullptr, text); }},
+        {"error report", [&] { (void)boxes.AskAfterError(nullptr, text); }},
+    };
+    for (const RCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        bool looked = false;
+        QTimer::singleShot(0, qApp, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            looked = true;
+            auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+            EXPECT_NE(label, nullptr);
+            if (label) {
+                // Rendered, the tags would vanish and the line would be far narrower.
+                const int plainWidth = QFontMetrics(label->font()).horizontalAdvance(text);
+                EXPECT_GE(label->sizeHint().width(), plainWidth);
+                EXPECT_FALSE(label->openExternalLinks());
+            }
+            box->reject();
+        });
+        c.show();
+        EXPECT_TRUE(looked);
+    }
+}
+
+} // namespace
