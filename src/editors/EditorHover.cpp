@@ -2,6 +2,8 @@
 
 #include "editors/XCSynEditor.h"
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QTextDocument>
 #include <QToolTip>
 
@@ -11,12 +13,26 @@ TEditorHover::TEditorHover(TXCSynEditor *edit, TextAt textAt)
     m_edit->SendScintilla(QsciScintillaBase::SCI_SETMOUSEDWELLTIME, DwellMilliseconds);
     connect(m_edit, &QsciScintillaBase::SCN_DWELLSTART, this, &TEditorHover::dwellStarted);
     connect(m_edit, &QsciScintillaBase::SCN_DWELLEND, this, [] { QToolTip::hideText(); });
+    m_edit->viewport()->installEventFilter(this);
+}
+
+bool TEditorHover::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonPress) {
+        m_quiet = true;
+        m_pressedAt = static_cast<QMouseEvent *>(event)->position().toPoint();
+        QToolTip::hideText();
+    } else if (event->type() == QEvent::MouseMove && m_quiet) {
+        const QPoint at = static_cast<QMouseEvent *>(event)->position().toPoint();
+        m_quiet = (at - m_pressedAt).manhattanLength() < QApplication::startDragDistance();
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void TEditorHover::dwellStarted(int position, int x, int y)
 {
     // Scintilla gives -1 when the mouse rests beyond the text.
-    if (position < 0)
+    if (position < 0 || m_quiet)
         return;
     using Sci = QsciScintillaBase;
     const auto line =

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPoint>
 
 #include <functional>
 
@@ -20,9 +21,16 @@ public:
 
     TEditorHover(TXCSynEditor *edit, TextAt textAt);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void dwellStarted(int position, int x, int y);
 
     TXCSynEditor *m_edit;
     TextAt m_textAt;
+    // After a click (a Ctrl+click may have jumped, so other text lies under the mouse) the
+    // control reports the mouse resting again; nothing is shown until the mouse moves.
+    bool m_quiet = false;
+    QPoint m_pressedAt;
 };
