@@ -310,7 +310,7 @@ void TEditor::applyEditOptions()
     m_edit->setWhitespaceVisibility(options.specialCharacters ? QsciScintilla::WsVisible
                                                               : QsciScintilla::WsInvisible);
     m_edit->setWhitespaceForegroundColor(Qt::gray);
-    m_edit->setEolVisibility(options.specialCharacters);
+    m_edit->setLineEndMarks(options.specialCharacters);
     m_edit->SendScintilla(QsciScintilla::SCI_SETVIRTUALSPACEOPTIONS,
                           options.freeCaretMovement ? QsciScintilla::SCVS_USERACCESSIBLE
                                                     : QsciScintilla::SCVS_NONE);

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -275,6 +276,44 @@ TEST_F(EditorTest, HiddenChangeMarksPaintNothingInTheText)
     TOptions options;
     m_stack->applyOptions(options);
     EXPECT_NE(edit->markersAtLine(1), 0u) << "the marks come back with their margin";
+}
+
+// Shown special characters mark each line end quietly: a little grey text, not a box filled
+// with the colour of the line's last token.
+TEST_F(EditorTest, LineEndsAreMarkedInQuietGrey)
+{
+    open(u"m.xc"_qs, "{ \"key\": \"value\" }\r\n{}\n");
+    TXCSynEditor *edit = m_editor->ensureEdit();
+    // The caret line has a background of its own; the caret stays off the lines looked at.
+    edit->setCursorPosition(2, 0);
+    TOptions options;
+    options.specialCharacters = true;
+    m_stack->applyOptions(options);
+    const QImage image = edit->viewport()->grab().toImage();
+    for (const int line : {0, 1}) {
+        SCOPED_TRACE(line);
+        const long end = long(edit->SendScintilla(QsciScintilla::SCI_GETLINEENDPOSITION,
+                                                  static_cast<unsigned long>(line)));
+        const int left = int(edit->SendScintilla(QsciScintilla::SCI_POINTXFROMPOSITION, 0UL, end));
+        const int top = int(edit->SendScintilla(QsciScintilla::SCI_POINTYFROMPOSITION, 0UL, end));
+        const int height = edit->textHeight(line);
+        const QColor background = image.pixelColor(left + 80, top + height / 2);
+        int inked = 0;
+        int area = 0;
+        for (int x = left; x < left + 30; ++x) {
+            for (int y = top; y < top + height; ++y, ++area) {
+                const QColor pixel = image.pixelColor(x, y);
+                if (pixel == background)
+                    continue;
+                ++inked;
+                const int spread = std::max({pixel.red(), pixel.green(), pixel.blue()}) -
+                                   std::min({pixel.red(), pixel.green(), pixel.blue()});
+                EXPECT_LE(spread, 24) << "a coloured pixel at " << x << "," << y;
+            }
+        }
+        EXPECT_GT(inked, 0) << "no mark";
+        EXPECT_LT(inked * 2, area) << "a filled box";
+    }
 }
 
 TEST_F(EditorTest, AFileThatCouldNotBeReadShowsWhyAndTakesNoTyping)
