@@ -11,6 +11,7 @@
 #include "settings/FailureText.h"
 #include "settings/Language.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
@@ -271,7 +272,11 @@ void TEditor::applyOptions(const TOptions &options)
 
 void TEditor::fitHeader()
 {
-    const int height = m_header->sizeHint().height();
+    // At some sizes an underscore is drawn below the font's descent, where a label of the
+    // font's height cuts it off; the header takes the ink's depth too.
+    const QFontMetrics metrics(m_header->font());
+    const int inkBottom = metrics.ascent() + metrics.tightBoundingRect(QStringLiteral("_gjy")).bottom();
+    const int height = std::max(m_header->sizeHint().height(), inkBottom + 2);
     m_header->setFixedHeight(height);
     m_collapseButton->setFixedSize(height + 1, height);
     layoutChildren();

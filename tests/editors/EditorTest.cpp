@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
@@ -313,6 +314,24 @@ TEST_F(EditorTest, LineEndsAreMarkedInQuietGrey)
         }
         EXPECT_GT(inked, 0) << "no mark";
         EXPECT_LT(inked * 2, area) << "a filled box";
+    }
+}
+
+TEST_F(EditorTest, TheHeaderHoldsTheDepthOfAnUnderscoreAtAnySize)
+{
+    open(u"@custom_texts.xc"_qs, "{}");
+    for (const char *size : {"8", "10", "14", "20", "27"}) {
+        SCOPED_TRACE(size);
+        TOptions options;
+        options.headersFont.size = QString::fromLatin1(size);
+        m_stack->applyOptions(options);
+        QLabel *header = m_editor->Header();
+        const QFontMetrics metrics(header->font());
+        ASSERT_EQ(header->font().pointSize(), QString::fromLatin1(size).toInt());
+        // The text stands at the top of the label.
+        const int underscoreBottom =
+            metrics.ascent() + metrics.tightBoundingRect(QStringLiteral("_")).bottom();
+        EXPECT_LT(underscoreBottom, header->height());
     }
 }
 
