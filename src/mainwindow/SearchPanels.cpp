@@ -118,6 +118,20 @@ void TStackSearchPanels::unfold(int index)
             static_cast<unsigned long>(QsciScintilla::SC_FOLDACTION_EXPAND));
 }
 
+bool TStackSearchPanels::folded(int index, qsizetype position) const
+{
+    // Folds exist only in a control.
+    TEditor *editor = m_editors.Items(index);
+    if (!editor || !editor->hasEdit())
+        return false;
+    TXCSynEditor *edit = editor->ensureEdit();
+    const auto line = edit->SendScintilla(QsciScintilla::SCI_LINEFROMINDEXPOSITION,
+                                          static_cast<unsigned long>(position),
+                                          long(QsciScintilla::SC_LINECHARACTERINDEX_UTF16));
+    return edit->SendScintilla(QsciScintilla::SCI_GETLINEVISIBLE,
+                               static_cast<unsigned long>(line)) == 0;
+}
+
 void TStackSearchPanels::reveal(int index)
 {
     TEditor *editor = m_editors.Items(index);
