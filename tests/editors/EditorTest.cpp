@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -332,6 +333,46 @@ TEST_F(EditorTest, TheHeaderHoldsTheDepthOfAnUnderscoreAtAnySize)
         const int underscoreBottom =
             metrics.ascent() + metrics.tightBoundingRect(QStringLiteral("_")).bottom();
         EXPECT_LT(underscoreBottom, header->height());
+    }
+}
+
+// With free caret movement the caret goes where it is put, by the keyboard or the mouse, past
+// a line's end too; the column counts the space it stands in.
+TEST_F(EditorTest, FreeCaretMovementReachesPastTheLineEnd)
+{
+    open(u"m.xc"_qs, "ab\r\nlonger line\r\n");
+    TOptions options;
+    options.freeCaretMovement = true;
+    m_stack->applyOptions(options);
+    TXCSynEditor *edit = m_editor->ensureEdit();
+    edit->setFocus();
+    const int charWidth = int(edit->SendScintilla(QsciScintilla::SCI_TEXTWIDTH, 0UL, "x"));
+    // Column 8 of the first line, five characters past its end.
+    const int x = int(edit->SendScintilla(QsciScintilla::SCI_POINTXFROMPOSITION, 0UL, 0L)) +
+                  7 * charWidth + charWidth / 2;
+    const int y = int(edit->SendScintilla(QsciScintilla::SCI_POINTYFROMPOSITION, 0UL, 0L)) +
+                  edit->textHeight(0) / 2;
+    struct RCase
+    {
+        const char *name;
+        std::function<void()> place;
+    };
+    const RCase cases[] = {
+        {"a click", [&] { QTest::mouseClick(edit->viewport(), Qt::LeftButton, {}, QPoint(x, y)); }},
+        {"the keyboard",
+         [&] {
+             edit->setCursorPosition(0, 2);
+             for (int i = 0; i < 5; ++i)
+                 QTest::keyClick(edit, Qt::Key_Right);
+         }},
+    };
+    for (const RCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        edit->setCursorPosition(1, 0);
+        c.place();
+        const CaretFacts facts = m_editor->caretFacts();
+        EXPECT_EQ(facts.line, 1);
+        EXPECT_EQ(facts.column, 8);
     }
 }
 
