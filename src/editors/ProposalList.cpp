@@ -54,7 +54,9 @@ public:
             font.setBold(column == 1);
             painter->setFont(font);
             QColor color = colorNamed(line.colors[std::size_t(column)]);
-            if (selected || !color.isValid())
+            // Black is the thesaurus's word for the ordinary text colour, which a dark theme
+            // makes light.
+            if (selected || !color.isValid() || color == Qt::black)
                 color = selected ? option.palette.highlightedText().color()
                                  : option.palette.text().color();
             painter->setPen(color);
