@@ -3,7 +3,12 @@
 #include "mainwindow/UiTexts.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
 #include <QMessageBox>
+#include <QUrl>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -67,6 +72,31 @@ TMessageBoxes::TAnswer TMessageBoxes::AskAfterError(QWidget *parent, const QStri
                    QMessageBox::Yes
                ? mbYes
                : mbNo;
+}
+
+void TMessageBoxes::ShowAbout(QWidget *parent, const QString &text, const QUrl &site)
+{
+    QDialog box(parent);
+    box.setWindowTitle(applicationTitle());
+    auto *layout = new QVBoxLayout(&box);
+    auto *message = new QLabel(text, &box);
+    message->setObjectName(QStringLiteral("lAboutText"));
+    message->setTextFormat(Qt::PlainText);
+    message->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(message);
+    // The one piece of markup: the address itself, escaped, as the link's target and its text.
+    auto *link = new QLabel(QStringLiteral("<a href=\"%1\">%2</a>")
+                                .arg(site.toString(QUrl::FullyEncoded).toHtmlEscaped(),
+                                     site.toDisplayString().toHtmlEscaped()),
+                            &box);
+    link->setObjectName(QStringLiteral("lAboutSite"));
+    link->setTextFormat(Qt::RichText);
+    link->setOpenExternalLinks(true);
+    layout->addWidget(link);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &box);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &box, &QDialog::accept);
+    layout->addWidget(buttons);
+    box.exec();
 }
 
 TMessageBoxes &desktopMessageBoxes()

@@ -4,7 +4,9 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMessageBox>
+#include <QTextDocument>
 #include <QTimer>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -53,6 +55,37 @@ TEST(MessageBoxes, TextsThatLookLikeMarkupAreShownAsTheyAre)
         c.show();
         EXPECT_TRUE(looked);
     }
+}
+
+// The About box links to the mod's site; its text, like every message, is not markup.
+TEST(MessageBoxes, AboutBoxLinksToTheSite)
+{
+    const QUrl site(QStringLiteral("https://example.invalid/en/?a=1&b=<2>"));
+    const QString text = QStringLiteral("Tolvane <b>1.0</b>");
+    bool looked = false;
+    QTimer::singleShot(0, qApp, [&] {
+        QWidget *box = QApplication::activeModalWidget();
+        if (!box)
+            return;
+        looked = true;
+        auto *message = box->findChild<QLabel *>(QStringLiteral("lAboutText"));
+        auto *link = box->findChild<QLabel *>(QStringLiteral("lAboutSite"));
+        EXPECT_NE(message, nullptr);
+        EXPECT_NE(link, nullptr);
+        if (message && link) {
+            EXPECT_EQ(message->textFormat(), Qt::PlainText);
+            EXPECT_EQ(message->text(), text);
+            EXPECT_TRUE(link->openExternalLinks());
+            // The link's target, as the label hands it out when clicked.
+            QTextDocument document;
+            document.setHtml(link->text());
+            EXPECT_EQ(document.toPlainText(), site.toDisplayString());
+            EXPECT_TRUE(link->text().contains(site.toString(QUrl::FullyEncoded).toHtmlEscaped()));
+        }
+        box->close();
+    });
+    desktopMessageBoxes().ShowAbout(nullptr, text, site);
+    EXPECT_TRUE(looked);
 }
 
 } // namespace
