@@ -376,6 +376,37 @@ TEST_F(EditorTest, FreeCaretMovementReachesPastTheLineEnd)
     }
 }
 
+// A line break is one character in a file of LF breaks and two in one of CR LF breaks.
+TEST_F(EditorTest, ASelectedLineBreakCountsAsTheCharactersOfTheFile)
+{
+    struct RCase
+    {
+        const char *name;
+        QByteArray bytes;
+        long characters;
+    };
+    const RCase cases[] = {
+        {"LF", "ab\ncd\n", 1},
+        {"CR LF", "ab\r\ncd\r\n", 2},
+    };
+    for (const RCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        // A stack of its own for each file.
+        m_stack = std::make_unique<TEditors>(nullptr, nullptr, TOptions{}, nullptr);
+        m_stack->resize(600, 600);
+        m_stack->show();
+        open(u"lb.xc"_qs, c.bytes);
+        TXCSynEditor *edit = m_editor->ensureEdit();
+        edit->setFocus();
+        edit->setCursorPosition(0, 2);
+        QTest::keyClick(edit, Qt::Key_Right, Qt::ShiftModifier);
+        const CaretFacts facts = m_editor->caretFacts();
+        EXPECT_EQ(facts.selectedLines, 2);
+        EXPECT_EQ(facts.selectedCharacters, c.characters);
+        EXPECT_EQ(edit->selectedText().size(), c.characters);
+    }
+}
+
 TEST_F(EditorTest, AFileThatCouldNotBeReadShowsWhyAndTakesNoTyping)
 {
     const QString fileName = m_folder.filePath(u"locked.xc"_qs);
