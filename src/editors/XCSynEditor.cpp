@@ -6,7 +6,9 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <Qsci/qscicommandset.h>
@@ -168,6 +170,24 @@ void TXCSynEditor::paintEvent(QPaintEvent *event)
         m_marks->paintColorBars(painter);
     if (m_lineEndMarks)
         paintLineEnds(painter);
+}
+
+// The view gets lower when the horizontal scroll bar comes, which happens once the control has
+// scrolled sideways to a caret far along a long line: the caret's line, shown at the bottom a
+// moment ago, would then lie under the bar.
+void TXCSynEditor::resizeEvent(QResizeEvent *event)
+{
+    const long caret = long(SendScintilla(SCI_GETCURRENTPOS));
+    const int top = int(SendScintilla(SCI_POINTYFROMPOSITION, 0UL, caret));
+    const int bottom =
+        top + int(SendScintilla(SCI_TEXTHEIGHT,
+                                static_cast<unsigned long>(SendScintilla(SCI_LINEFROMPOSITION,
+                                                                         static_cast<unsigned long>(caret)))));
+    const bool wasShown = top >= 0 && bottom <= event->oldSize().height();
+    QsciScintilla::resizeEvent(event);
+    if (wasShown && event->size().height() < event->oldSize().height() &&
+        bottom > event->size().height())
+        SendScintilla(SCI_SCROLLCARET);
 }
 
 void TXCSynEditor::setLineEndMarks(bool value)
