@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -405,6 +406,27 @@ TEST_F(EditorTest, ASelectedLineBreakCountsAsTheCharactersOfTheFile)
         EXPECT_EQ(facts.selectedCharacters, c.characters);
         EXPECT_EQ(edit->selectedText().size(), c.characters);
     }
+}
+
+// A selection far along a long line below the view: the control scrolls down and sideways,
+// and the horizontal scroll bar that then comes must not cover the selected line.
+TEST_F(EditorTest, TheHorizontalScrollBarLeavesTheCaretLineInSight)
+{
+    QByteArray text;
+    for (int line = 0; line < 80; ++line)
+        text += line == 60 ? QByteArray(2900, 'y') + "MATCH" + QByteArray(100, 'y') + "\n"
+                           : QByteArray("short\n");
+    open(u"long.xc"_qs, text);
+    TXCSynEditor *edit = m_editor->ensureEdit();
+    QApplication::processEvents();
+    ASSERT_FALSE(edit->horizontalScrollBar()->isVisible()) << "no long line is on screen yet";
+    const long start = edit->positionFromLineIndex(60, 2900);
+    edit->SendScintilla(QsciScintilla::SCI_SETSEL, static_cast<unsigned long>(start), start + 5);
+    QTRY_VERIFY(edit->horizontalScrollBar()->isVisible());
+    QApplication::processEvents();
+    const int top = int(edit->SendScintilla(QsciScintilla::SCI_POINTYFROMPOSITION, 0UL, start));
+    EXPECT_GE(top, 0);
+    EXPECT_LE(top + edit->textHeight(60), edit->viewport()->height());
 }
 
 TEST_F(EditorTest, AFileThatCouldNotBeReadShowsWhyAndTakesNoTyping)
