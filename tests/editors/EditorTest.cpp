@@ -347,10 +347,11 @@ TEST_F(EditorTest, FreeCaretMovementReachesPastTheLineEnd)
     m_stack->applyOptions(options);
     TXCSynEditor *edit = m_editor->ensureEdit();
     edit->setFocus();
-    const int charWidth = int(edit->SendScintilla(QsciScintilla::SCI_TEXTWIDTH, 0UL, "x"));
-    // Column 8 of the first line, five characters past its end.
-    const int x = int(edit->SendScintilla(QsciScintilla::SCI_POINTXFROMPOSITION, 0UL, 0L)) +
-                  7 * charWidth + charWidth / 2;
+    // Past a line's end the control counts in the width of a space of the text's font.
+    const int space = int(edit->SendScintilla(QsciScintilla::SCI_TEXTWIDTH, 0UL, " "));
+    // Column 8 of the first line, five places past its end.
+    const int x = int(edit->SendScintilla(QsciScintilla::SCI_POINTXFROMPOSITION, 0UL, 2L)) +
+                  5 * space + space / 2;
     const int y = int(edit->SendScintilla(QsciScintilla::SCI_POINTYFROMPOSITION, 0UL, 0L)) +
                   edit->textHeight(0) / 2;
     struct RCase

@@ -230,6 +230,7 @@ TEST_F(ClientCommandsTest, ChoosingAnExecutableMakesItsClientCurrent)
     EXPECT_EQ(m_dialogs.openFilter, "WorldOfTanks.exe|WorldOfTanks.exe");
     EXPECT_EQ(m_dialogs.openFolder, executableFolder());
     QTRY_COMPARE(CurrentClient().GamePath, m_game);
+    EXPECT_EQ(CurrentClient().GamePath, m_game);
     EXPECT_EQ(options().userWOTPath, m_game);
     EXPECT_TRUE(enabled("aLoadActiveConfig"));
 
@@ -238,7 +239,8 @@ TEST_F(ClientCommandsTest, ChoosingAnExecutableMakesItsClientCurrent)
     m_dialogs.chosen = writeFile(path("elsewhere"), "Launcher.exe", "x");
     ASSERT_TRUE(trigger("aSetWOTPath"));
     EXPECT_EQ(m_dialogs.openFolder, QDir::cleanPath(m_game));
-    QTRY_COMPARE(CurrentClient().GamePath, "");
+    QTRY_COMPARE(CurrentClient().GamePath, QString());
+    EXPECT_EQ(CurrentClient().GamePath, "");
     EXPECT_EQ(options().userWOTPath, "");
     EXPECT_FALSE(enabled("aLoadActiveConfig"));
 
