@@ -14,9 +14,12 @@
 #include "settings/Language.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QTest>
+#include <QToolTip>
 #include <QTreeWidget>
 
 #include <deque>
@@ -181,6 +184,34 @@ TEST_F(ReferenceCommandsTest, CtrlClickOnAReferenceFollowsIt)
     ASSERT_TRUE(trigger("aGoBack"));
     EXPECT_EQ(activeIndex(), 0);
     EXPECT_EQ(caret(0), reference);
+}
+
+// The hover over a reference shows its target; once a Ctrl+click has jumped there, other text
+// lies under the resting mouse, and nothing shows until the mouse moves.
+TEST_F(ReferenceCommandsTest, TheHoverGoesWithACtrlClickJump)
+{
+    startRefs();
+    TXCSynEditor *edit = editor(0)->ensureEdit();
+    const long byte =
+        TStackSearchPanels::bytePosition(edit, offsetOf(0, "${\"b.xc\":\"x.y\"}", 4));
+    const QPoint at(int(edit->SendScintilla(QsciScintilla::SCI_POINTXFROMPOSITION, 0UL, byte)) + 1,
+                    int(edit->SendScintilla(QsciScintilla::SCI_POINTYFROMPOSITION, 0UL, byte)) + 2);
+    // What the control reports when the mouse has rested a while.
+    const auto rest = [&] {
+        emit edit->SCN_DWELLSTART(int(byte), at.x(), at.y());
+        return QToolTip::isVisible();
+    };
+    QTRY_VERIFY(rest());
+    ASSERT_TRUE(QToolTip::isVisible()) << "the reference shows its target";
+    QTest::mouseClick(edit->viewport(), Qt::LeftButton, Qt::ControlModifier, at);
+    ASSERT_EQ(activeIndex(), 1);
+    EXPECT_FALSE(QToolTip::isVisible());
+    EXPECT_FALSE(rest());
+    QMouseEvent move(QEvent::MouseMove, at + QPoint(30, 0), edit->viewport()->mapToGlobal(at),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(edit->viewport(), &move);
+    EXPECT_TRUE(rest()) << "a moved mouse shows the hover again";
+    QToolTip::hideText();
 }
 
 // Controls are made as panels come into view; one made after loading is watched as well.
