@@ -29,8 +29,11 @@ private:
 
     TXCSynEditor *m_edit;
     TextAt m_textAt;
-    // After a click (a Ctrl+click may have jumped, so other text lies under the mouse) the
-    // control reports the mouse resting again; nothing is shown until the mouse moves.
+    // Hides the tooltip and shows none until the mouse moves away from `globalAt`.
+    void quieten(const QPoint &globalAt);
+
+    // After a click, a jump or a scroll other text lies under the resting mouse, and the
+    // control may report the mouse resting there again; nothing is shown until it moves.
     bool m_quiet = false;
-    QPoint m_pressedAt;
+    QPoint m_quietAt;
 };

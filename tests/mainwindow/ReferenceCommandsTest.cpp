@@ -206,9 +206,11 @@ TEST_F(ReferenceCommandsTest, TheHoverGoesWithACtrlClickJump)
     QTest::mouseClick(edit->viewport(), Qt::LeftButton, Qt::ControlModifier, at);
     ASSERT_EQ(activeIndex(), 1);
     EXPECT_FALSE(QToolTip::isVisible());
+    QTRY_VERIFY(!rest());
     EXPECT_FALSE(rest());
-    QMouseEvent move(QEvent::MouseMove, at + QPoint(30, 0), edit->viewport()->mapToGlobal(at),
-                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    const QPoint away = at + QPoint(30, 0);
+    QMouseEvent move(QEvent::MouseMove, away, edit->viewport()->mapToGlobal(away), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(edit->viewport(), &move);
     EXPECT_TRUE(rest()) << "a moved mouse shows the hover again";
     QToolTip::hideText();
