@@ -18,6 +18,7 @@
 #include <QContextMenuEvent>
 #include <QDialog>
 #include <QLabel>
+#include <QListView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollBar>
@@ -92,8 +93,9 @@ TEST_F(ViewCommandsTest, DarkThemesReachMenusDialogsScrollBarsAndLists)
             EXPECT_EQ(dark(widget->palette().color(QPalette::WindowText)), !c.dark);
             EXPECT_EQ(dark(widget->palette().color(QPalette::Text)), !c.dark);
         }
-        if (!c.dark)
+        if (!c.dark) {
             EXPECT_EQ(QGuiApplication::palette(), system);
+        }
     }
 }
 
