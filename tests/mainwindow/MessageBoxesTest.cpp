@@ -1,7 +1,6 @@
 #include "mainwindow/MessageBoxes.h"
 
 #include <QApplication>
-#include <QFontMetrics>
 #include <QLabel>
 #include <QMessageBox>
 #include <QTextDocument>
@@ -45,10 +44,9 @@ TEST(MessageBoxes, TextsThatLookLikeMarkupAreShownAsTheyAre)
             auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
             EXPECT_NE(label, nullptr);
             if (label) {
-                // Rendered, the tags would vanish and the line would be far narrower.
-                const int plainWidth = QFontMetrics(label->font()).horizontalAdvance(text);
-                EXPECT_GE(label->sizeHint().width(), plainWidth);
-                EXPECT_FALSE(label->openExternalLinks());
+                // Shown as written: the tags stay on screen, and no link can be activated.
+                EXPECT_EQ(label->textFormat(), Qt::PlainText);
+                EXPECT_EQ(label->text(), text);
             }
             box->reject();
         });

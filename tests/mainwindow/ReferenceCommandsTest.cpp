@@ -417,12 +417,12 @@ TEST_F(ReferenceCommandsTest, JumpsAndMatchesLandInsideTheVisibleStack)
     m_window->resize(900, 500);
     TEditors *stack = m_window->manager().stack();
     ASSERT_EQ(stack->Count(), 2);
-    QTRY_VERIFY(stack->height() < TEditors::NewPanelHeight);
+    QTRY_VERIFY(stack->height() < 600);
     for (const RCase &c : cases) {
         SCOPED_TRACE(c.name);
         // Only the first lines of the long panel stand above the stack's lower edge.
         stack->ScrollToEditor(0);
-        stack->scrollStackBy(TEditors::NewPanelHeight - (stack->height() - 100));
+        stack->scrollStackBy(editor(1)->y() - (stack->height() - 100));
         ASSERT_EQ(editor(1)->y(), stack->height() - 100);
         placeCaret(1, 0);
         c.run();
