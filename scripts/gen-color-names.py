@@ -1,9 +1,12 @@
 #!/usr/bin/env python3
 """Writes src/color/ColorNamesTable.cpp, the Russian and English named-colour arrays.
 
-Input: data/colornames/yandex-colors.tsv (paired Russian and English names) and
-data/colornames/wikipedia-color-names.colors.csv (English names only). The English-only colours
-get a Russian name made here from a glossary of colour words and a transliteration of the rest.
+Input: data/colornames/yandex-colors.tsv (paired Russian and English names),
+data/colornames/wikipedia-color-names.colors.csv (English names only) and
+data/colornames/russian-names.tsv (Russian names for English-only colours, translated by meaning).
+An English-only colour takes its name from that table, or else word by word from the glossary of
+colour words below; a name neither covers stops the script, so no name is ever spelt out in
+Cyrillic letters.
 Each colour appears once: a colour already named by the paired file keeps that pair, a later
 name of a colour already taken is dropped. Both arrays are sorted by colorNameLess's rule
 (case-insensitive code-point order, "ё" next to "е"), and each entry holds the index of the same
@@ -109,32 +112,18 @@ PREFIXES = {
     "dim": "тускло-", "dull": "тускло-",
 }
 
-DIGRAPHS = [("sch", "ш"), ("sh", "ш"), ("ch", "ч"), ("th", "т"), ("ph", "ф"), ("oo", "у"),
-            ("ee", "и"), ("ck", "к"), ("kh", "х"), ("zh", "ж"), ("ts", "ц"), ("qu", "кв"),
-            ("ya", "я"), ("yo", "йо"), ("yu", "ю")]
-LETTERS = dict(zip("abcdefghijklmnopqrstuvwxyz",
-                   ["а", "б", "к", "д", "е", "ф", "г", "х", "и", "дж", "к", "л", "м", "н", "о",
-                    "п", "к", "р", "с", "т", "у", "в", "в", "кс", "и", "з"]))
-ACCENTS = str.maketrans("éèêëàâäôöûüçíñ", "eeeeaaaoouucin")
+TRANSLATED = {}
 
 
-def transliterate(word):
-    word = word.lower().translate(ACCENTS)
-    out, i = [], 0
-    while i < len(word):
-        for latin, cyrillic in DIGRAPHS:
-            if word.startswith(latin, i):
-                out.append(cyrillic)
-                i += len(latin)
-                break
-        else:
-            ch = word[i]
-            out.append(LETTERS.get(ch, "" if ch == "'" else ch))
-            i += 1
-    return "".join(out)
+def read_translations():
+    with open(DATA / "russian-names.tsv", encoding="utf-8") as f:
+        for row in csv.DictReader(f, delimiter="\t"):
+            TRANSLATED[row["en"]] = row["ru"]
 
 
 def russian_name(english):
+    if english in TRANSLATED:
+        return TRANSLATED[english]
     words = re.findall(r"[^\s()]+", english.replace("(", " ").replace(")", " "))
     out, i = [], 0
     while i < len(words):
@@ -146,7 +135,7 @@ def russian_name(english):
             continue
         translated = COLOUR_WORDS.get(word)
         if translated is None:
-            translated = "-".join(transliterate(part) for part in word.split("-"))
+            raise SystemExit(f"no Russian name for {english!r}: add it to russian-names.tsv")
         if translated:
             out.append(translated)
         i += 1
@@ -181,11 +170,14 @@ def read_colours():
     with open(DATA / "wikipedia-color-names.colors.csv", encoding="utf-8") as f:
         for row in csv.DictReader(f):
             english = row["name"].strip()
-            colours.setdefault(row["hex"].upper().lstrip("#"), (russian_name(english), english))
+            hexcode = row["hex"].upper().lstrip("#")
+            if hexcode not in colours:
+                colours[hexcode] = (russian_name(english), english)
     return colours
 
 
 def main():
+    read_translations()
     colours = read_colours()
     hexes = list(colours)
     russian = unique([colours[h][0] for h in hexes])

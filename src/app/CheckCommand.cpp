@@ -58,13 +58,6 @@ int usageError(const QString &message)
     return 2;
 }
 
-// A check message names the character at the error, which may be a line break; the output keeps
-// one line per file by writing such characters as escapes.
-QString oneLine(const QString &message)
-{
-    return escapedName(message);
-}
-
 // Returns 0 when the options are usable, else the exit status after the message.
 int parseOptions(const QStringList &arguments, Options &options)
 {
@@ -186,7 +179,7 @@ int checkReferencesOf(const TXCConfig &config, const Options &options)
             });
         } else {
             lines += escapedName(name) + u':' + QString::number(finding.line) + u':' +
-                     QString::number(finding.column) + QStringLiteral(": ") + oneLine(message) +
+                     QString::number(finding.column) + QStringLiteral(": ") + oneLineText(message) +
                      u'\n';
         }
     }
@@ -265,7 +258,7 @@ int checkConfiguration(const QString &file, const Options &options)
         }
         QString name = entry.RelativeName;
         name.replace(u'\\', u'/');
-        lines += escapedName(name) + QStringLiteral(": ") + oneLine(message) + u'\n';
+        lines += escapedName(name) + QStringLiteral(": ") + oneLineText(message) + u'\n';
     }
     writeOut(lines);
     return status;

@@ -98,6 +98,9 @@ QComboBox *TTextSearchDialog::addTextRow(const QString &objectName, QLabel *labe
     combo->setEditable(true);
     // The lists are kept by the dialog's caller; Enter is OK, not "add to the list".
     combo->setInsertPolicy(QComboBox::NoInsert);
+    // An editable drop-down completes inline from its list without regard to case, so Tab or
+    // OK would search an entry in place of what was typed; the list is offered by Down alone.
+    combo->setCompleter(nullptr);
     combo->addItems(history);
     combo->setEditText(text);
     combo->setMinimumWidth(320);

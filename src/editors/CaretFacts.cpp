@@ -15,7 +15,11 @@ CaretFacts caretFactsOf(QsciScintillaBase &edit)
     const long line = send(Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(caret));
     const long lineStart = send(Sci::SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
     facts.line = line + 1;
-    facts.column = send(Sci::SCI_COUNTCHARACTERS, static_cast<unsigned long>(lineStart), caret) + 1;
+    // A caret moved freely past the line's end stands in virtual space, which counts too.
+    const long virtualSpace = send(Sci::SCI_GETSELECTIONNCARETVIRTUALSPACE,
+                                   static_cast<unsigned long>(send(Sci::SCI_GETMAINSELECTION)));
+    facts.column =
+        send(Sci::SCI_COUNTCHARACTERS, static_cast<unsigned long>(lineStart), caret) + 1 + virtualSpace;
 
     const long lineEnd = send(Sci::SCI_GETLINEENDPOSITION, static_cast<unsigned long>(line));
     if (caret < lineEnd) {

@@ -11,6 +11,7 @@
 #include "settings/FailureText.h"
 #include "settings/Language.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
@@ -271,7 +272,11 @@ void TEditor::applyOptions(const TOptions &options)
 
 void TEditor::fitHeader()
 {
-    const int height = m_header->sizeHint().height();
+    // At some sizes an underscore is drawn below the font's descent, where a label of the
+    // font's height cuts it off; the header takes the ink's depth too.
+    const QFontMetrics metrics(m_header->font());
+    const int inkBottom = metrics.ascent() + metrics.tightBoundingRect(QStringLiteral("_gjy")).bottom();
+    const int height = std::max(m_header->sizeHint().height(), inkBottom + 2);
     m_header->setFixedHeight(height);
     m_collapseButton->setFixedSize(height + 1, height);
     layoutChildren();
@@ -287,8 +292,12 @@ void TEditor::applyEditOptions()
     gutterFont.setUnderline(options.gutterFontStyle.underline);
     m_edit->setMarginLineNumbers(0, options.gutterNumber);
     setGutterFont(gutterFont);
-    m_edit->setMarginWidth(modifiedLineMargin,
-                           options.gutterVisible && options.gutterLineModified ? 4 : 0);
+    const bool markChangedLines = options.gutterVisible && options.gutterLineModified;
+    m_edit->setMarginWidth(modifiedLineMargin, markChangedLines ? 4 : 0);
+    // A mark that no visible margin shows is drawn as the background of its whole line; with
+    // its margin hidden the mark draws nothing, and the marks stay for when it is shown again.
+    m_edit->markerDefine(markChangedLines ? QsciScintilla::FullRectangle : QsciScintilla::Invisible,
+                         modifiedLineMarker);
     m_edit->setMarginWidth(gutterBorderMargin, options.gutterVisible ? 1 : 0);
     m_edit->setWrapMode(options.wordWrap ? QsciScintilla::WrapWord : QsciScintilla::WrapNone);
     // The glyph of a wrapped line stands in the gutter, as the option's menu places it.
@@ -306,7 +315,7 @@ void TEditor::applyEditOptions()
     m_edit->setWhitespaceVisibility(options.specialCharacters ? QsciScintilla::WsVisible
                                                               : QsciScintilla::WsInvisible);
     m_edit->setWhitespaceForegroundColor(Qt::gray);
-    m_edit->setEolVisibility(options.specialCharacters);
+    m_edit->setLineEndMarks(options.specialCharacters);
     m_edit->SendScintilla(QsciScintilla::SCI_SETVIRTUALSPACEOPTIONS,
                           options.freeCaretMovement ? QsciScintilla::SCVS_USERACCESSIBLE
                                                     : QsciScintilla::SCVS_NONE);

@@ -2,6 +2,9 @@
 
 #include "editors/XCSynEditor.h"
 
+#include <QApplication>
+#include <QCursor>
+#include <QMouseEvent>
 #include <QTextDocument>
 #include <QToolTip>
 
@@ -11,12 +14,40 @@ TEditorHover::TEditorHover(TXCSynEditor *edit, TextAt textAt)
     m_edit->SendScintilla(QsciScintillaBase::SCI_SETMOUSEDWELLTIME, DwellMilliseconds);
     connect(m_edit, &QsciScintillaBase::SCN_DWELLSTART, this, &TEditorHover::dwellStarted);
     connect(m_edit, &QsciScintillaBase::SCN_DWELLEND, this, [] { QToolTip::hideText(); });
+    m_edit->viewport()->installEventFilter(this);
+    // A jump (a Ctrl+click on a reference, a search) moves the caret or the view, or the focus
+    // to another panel, while the mouse rests: what lay under it is gone.
+    connect(m_edit, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int updated) {
+        using Sci = QsciScintillaBase;
+        if (updated & (Sci::SC_UPDATE_SELECTION | Sci::SC_UPDATE_V_SCROLL | Sci::SC_UPDATE_H_SCROLL))
+            quieten(QCursor::pos());
+    });
+    connect(m_edit, &QsciScintillaBase::SCN_FOCUSOUT, this, [this] { quieten(QCursor::pos()); });
+}
+
+void TEditorHover::quieten(const QPoint &globalAt)
+{
+    if (!m_quiet)
+        QToolTip::hideText();
+    m_quiet = true;
+    m_quietAt = globalAt;
+}
+
+bool TEditorHover::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonPress) {
+        quieten(static_cast<QMouseEvent *>(event)->globalPosition().toPoint());
+    } else if (event->type() == QEvent::MouseMove && m_quiet) {
+        const QPoint at = static_cast<QMouseEvent *>(event)->globalPosition().toPoint();
+        m_quiet = (at - m_quietAt).manhattanLength() < QApplication::startDragDistance();
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void TEditorHover::dwellStarted(int position, int x, int y)
 {
     // Scintilla gives -1 when the mouse rests beyond the text.
-    if (position < 0)
+    if (position < 0 || m_quiet)
         return;
     using Sci = QsciScintillaBase;
     const auto line =

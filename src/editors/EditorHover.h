@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPoint>
 
 #include <functional>
 
@@ -20,9 +21,19 @@ public:
 
     TEditorHover(TXCSynEditor *edit, TextAt textAt);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void dwellStarted(int position, int x, int y);
 
     TXCSynEditor *m_edit;
     TextAt m_textAt;
+    // Hides the tooltip and shows none until the mouse moves away from `globalAt`.
+    void quieten(const QPoint &globalAt);
+
+    // After a click, a jump or a scroll other text lies under the resting mouse, and the
+    // control may report the mouse resting there again; nothing is shown until it moves.
+    bool m_quiet = false;
+    QPoint m_quietAt;
 };

@@ -76,9 +76,11 @@ TEditorMarks::TEditorMarks(TXCSynEditor *edit)
         if (m_stale)
             refresh();
     });
-    connect(edit, &QsciScintillaBase::SCN_MODIFIED, this, [this](int, int type) {
-        if (type & (Sci::SC_MOD_INSERTTEXT | Sci::SC_MOD_DELETETEXT))
+    connect(edit, &QsciScintillaBase::SCN_MODIFIED, this, [this](int position, int type) {
+        if (type & (Sci::SC_MOD_INSERTTEXT | Sci::SC_MOD_DELETETEXT)) {
             ++m_textVersion;
+            repaintBandBelow(position);
+        }
     });
 }
 
@@ -453,6 +455,20 @@ void TEditorMarks::markStyles(long firstLine, long lastLine)
         fill(StyleIndicator + range.slot, cursor.byteAt(range.start), cursor.byteAt(range.end));
 }
 
+void TEditorMarks::repaintBandBelow(long position)
+{
+    if (!m_colorBars || m_colorBarsWidth <= 0)
+        return;
+    // The control repaints only the changed line, but a band of that line reaches into the
+    // top of the line below, which would keep the band as it was.
+    const long line = send(Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(position));
+    const long lineStart = send(Sci::SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
+    const int half = m_colorBarsWidth / 2;
+    const int boundary = int(send(Sci::SCI_POINTYFROMPOSITION, 0, lineStart)) +
+                         int(send(Sci::SCI_TEXTHEIGHT, static_cast<unsigned long>(line)));
+    m_edit->viewport()->update(QRect(0, boundary - half, m_edit->viewport()->width(), 2 * half));
+}
+
 void TEditorMarks::paintColorBars(QPainter &painter)
 {
     if (!m_colorBars || m_colorBarsWidth <= 0 || m_colorPatterns.empty())
@@ -462,6 +478,10 @@ void TEditorMarks::paintColorBars(QPainter &painter)
     const int half = m_colorBarsWidth / 2;
     // The line above the first one shown reaches into it with its bands.
     for (long line = std::max(0L, state.firstLine - 1); line <= state.lastLine; ++line) {
+        // A line inside a folded block has no place on screen; the control gives it the
+        // place of the next line shown.
+        if (!send(Sci::SCI_GETLINEVISIBLE, static_cast<unsigned long>(line)))
+            continue;
         const long lineStart = send(Sci::SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
         const long lineEnd = send(Sci::SCI_GETLINEENDPOSITION, static_cast<unsigned long>(line));
         if (lineEnd - lineStart > MarkedLineLimit)

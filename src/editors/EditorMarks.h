@@ -124,6 +124,7 @@ private:
     void markBrackets();
     void markRepeatedWords(long firstLine, long lastLine);
     void markStyles(long firstLine, long lastLine);
+    void repaintBandBelow(long position);
 
     TXCSynEditor *m_edit;
     bool m_highlightBrackets = false;

@@ -77,6 +77,10 @@ public:
     void scrollToActive();
     void scrollToFirstShown();
     void scrollToLastShown();
+    // Moves the stack as little as needed for the line of a panel's caret to stand inside the
+    // stack's visible height; the control has already scrolled it into its own view, but the
+    // panel may reach beyond the stack's edges.
+    void showCaretLine(TEditor *Editor);
     // The tree's "height as main window": the selected panel takes the editor area's height;
     // near the total limit the previously selected panel gives up the difference first.
     void setHeightAsMainFromTree(int Selected, int Previous, int MainHeight);

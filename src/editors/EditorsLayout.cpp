@@ -2,6 +2,7 @@
 // them and scrolling.
 #include "editors/Editor.h"
 #include "editors/Editors.h"
+#include "editors/XCSynEditor.h"
 
 #include <QScopedValueRollback>
 #include <QScrollBar>
@@ -171,6 +172,26 @@ void TEditors::scrollToFirstShown()
 void TEditors::scrollToLastShown()
 {
     ScrollToEditor(LastShown());
+}
+
+void TEditors::showCaretLine(TEditor *Editor)
+{
+    if (m_shownCount <= 1 || !Editor || !Editor->Shown() || !Editor->edit())
+        return;
+    TXCSynEditor *edit = Editor->edit();
+    const long caret = edit->SendScintilla(QsciScintilla::SCI_GETCURRENTPOS);
+    const long line =
+        edit->SendScintilla(QsciScintilla::SCI_LINEFROMPOSITION, static_cast<unsigned long>(caret));
+    const int lineY = int(
+        edit->SendScintilla(QsciScintilla::SCI_POINTYFROMPOSITION, 0UL, caret));
+    const int lineHeight =
+        int(edit->SendScintilla(QsciScintilla::SCI_TEXTHEIGHT, static_cast<unsigned long>(line)));
+    const int top = edit->viewport()->mapTo(this, QPoint(0, lineY)).y();
+    const int bottom = top + lineHeight;
+    if (top < 0)
+        scrollStackBy(top);
+    else if (bottom > height())
+        scrollStackBy(std::min(bottom - height(), top));
 }
 
 void TEditors::setHeightAsMainFromTree(int Selected, int Previous, int MainHeight)

@@ -44,14 +44,19 @@ public:
         const RProposalLine &line = m_model->line(index.row());
         const std::array<int, 3> widths = m_list->columnWidths();
         int x = option.rect.left() + 2;
+        // The rows keep the size they were laid out with; the description takes what the list
+        // is wide now.
+        const int right = std::max(option.rect.right(), m_list->view()->viewport()->rect().right());
         for (int column = 0; column < RProposalLine::ColumnCount; ++column) {
             const int width =
-                column < 3 ? widths[std::size_t(column)] : std::max(0, option.rect.right() - x);
+                column < 3 ? widths[std::size_t(column)] : std::max(0, right - x);
             QFont font = option.font;
             font.setBold(column == 1);
             painter->setFont(font);
             QColor color = colorNamed(line.colors[std::size_t(column)]);
-            if (selected || !color.isValid())
+            // Black is the thesaurus's word for the ordinary text colour, which a dark theme
+            // makes light.
+            if (selected || !color.isValid() || color == Qt::black)
                 color = selected ? option.palette.highlightedText().color()
                                  : option.palette.text().color();
             painter->setPen(color);
@@ -140,6 +145,9 @@ TProposalList::TProposalList(QWidget *owner)
     m_view->setSelectionMode(QAbstractItemView::SingleSelection);
     m_view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_view->setContextMenuPolicy(Qt::NoContextMenu);
+    // The list never becomes the active window, and a description too long for its column is
+    // read in the row's tooltip.
+    setAttribute(Qt::WA_AlwaysShowToolTips);
     layout->addWidget(m_view);
     auto *grip = new QSizeGrip(this);
     layout->addWidget(grip, 0, Qt::AlignRight | Qt::AlignBottom);
@@ -206,10 +214,20 @@ void TProposalList::sizeColumns()
     QFont boldFont = m_view->font();
     boldFont.setBold(true);
     const QFontMetrics bold(boldFont);
-    QString longest = m_biggest.LongestText;
-    longest.remove(QStringLiteral("\r\n"));
-    m_columnWidths = {plain.horizontalAdvance(m_biggest.KindLabel), bold.horizontalAdvance(longest),
-                      plain.horizontalAdvance(m_biggest.LongestBlock)};
+    // The longest texts by count of characters are not always the widest drawn, and a column
+    // exactly as wide as its text may already be elided; every line is measured as it is drawn.
+    const auto shown = [](QString text) { return text.replace(QStringLiteral("\r\n"), QStringLiteral(" ")); };
+    const auto widthOf = [&](int column, const QString &text) {
+        return (column == 1 ? bold : plain).horizontalAdvance(shown(text)) + 2;
+    };
+    m_columnWidths = {widthOf(0, m_biggest.KindLabel), widthOf(1, m_biggest.LongestText),
+                      widthOf(2, m_biggest.LongestBlock)};
+    for (const RProposalLine &line : m_model.lines()) {
+        for (int column = 0; column < 3; ++column) {
+            int &width = m_columnWidths[std::size_t(column)];
+            width = std::max(width, widthOf(column, line.texts[std::size_t(column)]));
+        }
+    }
     m_view->viewport()->update();
 }
 

@@ -28,6 +28,8 @@ public:
     // The line of a shown row, and its index in the whole list.
     [[nodiscard]] const RProposalLine &line(int row) const;
     [[nodiscard]] int itemIndex(int row) const;
+    // Every line of the list, shown or not.
+    [[nodiscard]] const std::vector<RProposalLine> &lines() const { return m_lines; }
 
 private:
     std::vector<RProposalLine> m_lines;

@@ -6,7 +6,9 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <Qsci/qscicommandset.h>
@@ -156,14 +158,76 @@ void TXCSynEditor::wheelEvent(QWheelEvent *event)
     QsciScintilla::wheelEvent(event);
 }
 
-// The colour bands lie over the text and its backgrounds, so they are drawn after them.
+// The colour bands and the line-end marks lie over the text and its backgrounds, so they are
+// drawn after them.
 void TXCSynEditor::paintEvent(QPaintEvent *event)
 {
     QsciScintilla::paintEvent(event);
-    if (!m_marks->ColorBars())
+    if (!m_marks->ColorBars() && !m_lineEndMarks)
         return;
     QPainter painter(viewport());
-    m_marks->paintColorBars(painter);
+    if (m_marks->ColorBars())
+        m_marks->paintColorBars(painter);
+    if (m_lineEndMarks)
+        paintLineEnds(painter);
+}
+
+// The view gets lower when the horizontal scroll bar comes, which happens once the control has
+// scrolled sideways to a caret far along a long line: the caret's line, shown at the bottom a
+// moment ago, would then lie under the bar.
+void TXCSynEditor::resizeEvent(QResizeEvent *event)
+{
+    const long caret = long(SendScintilla(SCI_GETCURRENTPOS));
+    const int top = int(SendScintilla(SCI_POINTYFROMPOSITION, 0UL, caret));
+    const int bottom =
+        top + int(SendScintilla(SCI_TEXTHEIGHT,
+                                static_cast<unsigned long>(SendScintilla(SCI_LINEFROMPOSITION,
+                                                                         static_cast<unsigned long>(caret)))));
+    const bool wasShown = top >= 0 && bottom <= event->oldSize().height();
+    QsciScintilla::resizeEvent(event);
+    if (wasShown && event->size().height() < event->oldSize().height() &&
+        bottom > event->size().height())
+        SendScintilla(SCI_SCROLLCARET);
+}
+
+void TXCSynEditor::setLineEndMarks(bool value)
+{
+    if (value == m_lineEndMarks)
+        return;
+    m_lineEndMarks = value;
+    viewport()->update();
+}
+
+void TXCSynEditor::paintLineEnds(QPainter &painter)
+{
+    const long firstVisible = long(SendScintilla(SCI_GETFIRSTVISIBLELINE));
+    const long lastLine = long(SendScintilla(SCI_GETLINECOUNT)) - 1;
+    const long first =
+        long(SendScintilla(SCI_DOCLINEFROMVISIBLE, static_cast<unsigned long>(firstVisible)));
+    const long last = std::min(
+        lastLine, long(SendScintilla(SCI_DOCLINEFROMVISIBLE,
+                                     static_cast<unsigned long>(firstVisible +
+                                                                SendScintilla(SCI_LINESONSCREEN)))));
+    const int lineHeight = int(SendScintilla(SCI_TEXTHEIGHT, 0UL));
+    QFont font = painter.font();
+    font.setPixelSize(std::max(6, lineHeight * 3 / 5));
+    painter.setFont(font);
+    painter.setPen(QColor(0x9A, 0x9A, 0x9A));
+    for (long line = first; line <= last && line < lastLine; ++line) {
+        if (!SendScintilla(SCI_GETLINEVISIBLE, static_cast<unsigned long>(line)))
+            continue;
+        const long end = long(SendScintilla(SCI_GETLINEENDPOSITION, static_cast<unsigned long>(line)));
+        const long next =
+            long(SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line + 1)));
+        const int breakChar = int(SendScintilla(SCI_GETCHARAT, static_cast<unsigned long>(end)));
+        const QString mark = next - end == 2    ? QStringLiteral("CR LF")
+                             : breakChar == '\r' ? QStringLiteral("CR")
+                                                 : QStringLiteral("LF");
+        const int x = int(SendScintilla(SCI_POINTXFROMPOSITION, 0UL, end)) + 2;
+        const int y = int(SendScintilla(SCI_POINTYFROMPOSITION, 0UL, end));
+        painter.drawText(QRect(x, y, painter.fontMetrics().horizontalAdvance(mark) + 2, lineHeight),
+                         Qt::AlignLeft | Qt::AlignVCenter, mark);
+    }
 }
 
 QString TXCSynEditor::documentText() const

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+class QPainter;
 class TEditor;
 class TEditorMarks;
 
@@ -44,6 +45,11 @@ public:
     // way); with it off every keystroke is a step of its own.
     void setGroupUndo(bool value) { m_groupUndo = value; }
 
+    // Line breaks shown as small grey "CR LF", "LF" or "CR" after each line. The control's own
+    // marks are boxes filled with the colour of the line's last token.
+    void setLineEndMarks(bool value);
+    [[nodiscard]] bool lineEndMarks() const { return m_lineEndMarks; }
+
     // Replaces the control's keystrokes by the program's table; everything else is done by
     // the main window's commands.
     void installKeyTable();
@@ -53,10 +59,14 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void paintLineEnds(QPainter &painter);
+
     TEditor *m_editor;
     TEditorMarks *m_marks;
     std::vector<TokenClass> m_styleClasses;
     bool m_groupUndo = false;
+    bool m_lineEndMarks = false;
 };

@@ -30,6 +30,8 @@ TClientCommands::TClientCommands(TMainActions &actions, TFileCommands &files, TM
         makeCurrent(choice.client, choice.userWOTPath);
     });
     connect(&m_startup, &TStartupClientChoice::done, this, &TClientCommands::startupChoiceDone);
+    connect(&m_chosenPath, &TClientOfPath::found, this,
+            [this](const RWOTInfo &client) { makeCurrent(client, client.GamePath); });
     registerAll(actions);
 }
 
@@ -109,8 +111,7 @@ void TClientCommands::selectWOTPath()
     if (selected.isEmpty())
         return;
     // One record: the dialog's own records were made on its worker thread and are gone.
-    const RWOTInfo client = clientOfPath(selected, gameClientEnvironmentFactory()());
-    makeCurrent(client, client.GamePath);
+    m_chosenPath.start(selected);
 }
 
 void TClientCommands::setWOTPath()
@@ -121,6 +122,5 @@ void TClientCommands::setWOTPath()
     const QString chosen = m_fileDialogs.OpenFileNameIn(m_window, executableFilter, folder);
     if (chosen.isEmpty())
         return;
-    const RWOTInfo client = clientOfPath(chosen, gameClientEnvironmentFactory()());
-    makeCurrent(client, client.GamePath);
+    m_chosenPath.start(chosen);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gameclients/ActiveConfig.h"
+#include "gameclients/ClientOfPath.h"
 #include "gameclients/ClientSearch.h"
 
 #include <QObject>
@@ -48,4 +49,6 @@ private:
     TClientDialogs &m_clientDialogs;
     QWidget *m_window;
     TStartupClientChoice m_startup;
+    // The client of a folder or executable the user chose; it becomes current when it arrives.
+    TClientOfPath m_chosenPath;
 };

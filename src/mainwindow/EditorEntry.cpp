@@ -11,6 +11,7 @@
 
 #include <QStringList>
 #include <QTimer>
+#include <QUrl>
 
 #include <cstdio>
 
@@ -33,6 +34,10 @@ public:
     void ShowInformation(QWidget *, const QString &text) override
     {
         std::fprintf(stderr, "tolvane: %s\n", qPrintable(text));
+    }
+    void ShowAbout(QWidget *, const QString &text, const QUrl &site) override
+    {
+        std::fprintf(stderr, "tolvane: %s\n%s\n", qPrintable(text), qPrintable(site.toString()));
     }
 };
 

@@ -38,7 +38,10 @@ THelpCommands::THelpCommands(QWidget &window, TMainActions &actions, TMessageBox
                             [id] { QDesktopServices::openUrl(pageOf(id, options().language)); });
     }
     actions.setHandlers(QStringLiteral("aAbout"),
-                        [this] { m_boxes.ShowInformation(&m_window, aboutText()); });
+                        [this] {
+                            m_boxes.ShowAbout(&m_window, aboutText(),
+                                              pageOf(QStringLiteral("aXVMSite"), options().language));
+                        });
 }
 
 QUrl THelpCommands::pageOf(const QString &id, int language)

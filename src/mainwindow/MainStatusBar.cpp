@@ -40,6 +40,8 @@ TMainStatusBar::TMainStatusBar(QWidget *parent) : QStatusBar(parent)
         m_panels[size_t(i)]->setObjectName(QStringLiteral("SBarPanel%1").arg(i));
         m_panels[size_t(i)]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         m_panels[size_t(i)]->setAlignment(alignments[i] | Qt::AlignVCenter);
+        // Messages quote searched texts and file names, which are never markup.
+        m_panels[size_t(i)]->setTextFormat(Qt::PlainText);
         addWidget(m_panels[size_t(i)], i == MessagePanel ? 1 : 0);
         m_panels[size_t(i)]->installEventFilter(this);
         m_panels[size_t(i)]->setContextMenuPolicy(Qt::CustomContextMenu);

@@ -128,6 +128,7 @@ TMain::~TMain()
     // still waiting are kept for the next start.
     m_recovery->flush();
     QCoreApplication::removeTranslator(&m_qtTexts);
+    QApplication::setPalette(systemPalette());
 }
 
 bool TMain::thesaurusLoaded() const
@@ -306,6 +307,9 @@ void TMain::applyLanguage()
 void TMain::applyThemeColors()
 {
     const int theme = options().theme;
+    // Menus, dialogs, scroll bars and lists take the theme from the application; the window's
+    // own parts are coloured below.
+    QApplication::setPalette(themePalette(theme));
     const auto color = [theme](QStringView key) { return themeQColor(key, theme); };
     const QColor main = color(u"MainColor");
     const QColor mainText = color(u"MainMenuFont");

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QUrl;
 class QWidget;
 
 // Every message box of the main window goes through this, so that widget tests can answer.
@@ -27,6 +28,9 @@ public:
     // The error handler's report: the error icon with Yes and No; the real message box unless
     // overridden.
     virtual TAnswer AskAfterError(QWidget *parent, const QString &text);
+    // The About box: the text, and under it a link that opens `site` in the browser; the real
+    // dialog unless overridden.
+    virtual void ShowAbout(QWidget *parent, const QString &text, const QUrl &site);
 };
 
 // The desktop's message boxes.

@@ -109,6 +109,7 @@ void TSearchCommands::search(bool replaceMode, bool reverse)
     request.reverse = reverse;
     request.scopeFromCaret = m_scopeFromCaret;
     request.unfoldBlocks = o.codeFolding && o.search.inFoldingBlocks;
+    request.skipFolded = o.codeFolding && !o.search.inFoldingBlocks;
     TStackSearchPanels panels(m_window, *editors, m_dialogs);
     const TSearchOutcome outcome = runSearch(panels, request);
     const auto status = [this](const QString &text) { m_editors.showMessage(text); };

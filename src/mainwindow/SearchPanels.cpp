@@ -103,6 +103,9 @@ void TStackSearchPanels::select(int index, qsizetype start, qsizetype end, bool 
         edit->SendScintilla(QsciScintilla::SCI_SETSEL, static_cast<unsigned long>(to), from);
     else
         edit->SendScintilla(QsciScintilla::SCI_SETSEL, static_cast<unsigned long>(from), to);
+    // Only the panel the user looks at: a panel passed over by a search keeps the stack still.
+    if (editor->Active())
+        m_editors.showCaretLine(editor);
 }
 
 void TStackSearchPanels::unfold(int index)
@@ -113,6 +116,20 @@ void TStackSearchPanels::unfold(int index)
         editor->ensureEdit()->SendScintilla(
             QsciScintilla::SCI_FOLDALL,
             static_cast<unsigned long>(QsciScintilla::SC_FOLDACTION_EXPAND));
+}
+
+bool TStackSearchPanels::folded(int index, qsizetype position) const
+{
+    // Folds exist only in a control.
+    TEditor *editor = m_editors.Items(index);
+    if (!editor || !editor->hasEdit())
+        return false;
+    TXCSynEditor *edit = editor->ensureEdit();
+    const auto line = edit->SendScintilla(QsciScintilla::SCI_LINEFROMINDEXPOSITION,
+                                          static_cast<unsigned long>(position),
+                                          long(QsciScintilla::SC_LINECHARACTERINDEX_UTF16));
+    return edit->SendScintilla(QsciScintilla::SCI_GETLINEVISIBLE,
+                               static_cast<unsigned long>(line)) == 0;
 }
 
 void TStackSearchPanels::reveal(int index)

@@ -31,6 +31,7 @@ public:
     TTextSelection selection(int index) const override;
     void select(int index, qsizetype start, qsizetype end, bool caretAtStart) override;
     void unfold(int index) override;
+    [[nodiscard]] bool folded(int index, qsizetype position) const override;
     void reveal(int index) override;
     void beginReplace(int index) override;
     void endReplace(int index) override;

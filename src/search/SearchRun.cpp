@@ -50,6 +50,22 @@ int firstPanel(const TSearchPanels &panels, const TSearchRequest &request, bool 
     return -1;
 }
 
+// The next match in the search's direction, passing over those inside folded blocks when the
+// request says so.
+std::optional<TTextMatch> matchIn(const TSearchPanels &panels, int index,
+                                  const TSearchPattern &pattern, const TSearchRequest &request,
+                                  qsizetype from, qsizetype limit, bool backwards)
+{
+    const QString &text = panels.text(index);
+    while (true) {
+        const std::optional<TTextMatch> match =
+            backwards ? pattern.previous(text, from, limit) : pattern.next(text, from, limit);
+        if (!match || !request.skipFolded || !panels.folded(index, match->start))
+            return match;
+        from = backwards ? match->start : match->end();
+    }
+}
+
 struct RPanelReplace
 {
     int replaced = 0;
@@ -68,9 +84,9 @@ RPanelReplace replaceInPanel(TSearchPanels &panels, int index, const TSearchPatt
     bool asking = state != raReplaceAll;
     bool began = false;
     while (true) {
-        const QString &text = panels.text(index);
-        const std::optional<TTextMatch> match =
-            backwards ? pattern.previous(text, at, scope.start) : pattern.next(text, at, scope.end);
+        const std::optional<TTextMatch> match = matchIn(panels, index, pattern, request, at,
+                                                        backwards ? scope.start : scope.end,
+                                                        backwards);
         if (!match)
             break;
         result.metMatch = true;
@@ -136,10 +152,9 @@ TSearchOutcome runSearch(TSearchPanels &panels, const TSearchRequest &request)
                 panels.unfold(i);
             const RPanelScope scope = scopeOf(panels, i, request, backwards);
             if (!request.replaceMode) {
-                const QString &text = panels.text(i);
                 const std::optional<TTextMatch> match =
-                    backwards ? pattern.previous(text, scope.from, scope.start)
-                              : pattern.next(text, scope.from, scope.end);
+                    matchIn(panels, i, pattern, request, scope.from,
+                            backwards ? scope.start : scope.end, backwards);
                 if (match) {
                     panels.reveal(i);
                     panels.select(i, match->start, match->end(), backwards);

@@ -44,6 +44,8 @@ public:
     virtual void select(int index, qsizetype start, qsizetype end, bool caretAtStart) = 0;
     // Unfolds every folded block of the panel.
     virtual void unfold(int index) = 0;
+    // Whether a position lies inside a folded block of the panel, out of sight.
+    [[nodiscard]] virtual bool folded(int index, qsizetype position) const = 0;
     // Shows the panel (ticking it in the tree when it was hidden), expands it, scrolls the
     // stack to it and makes it active.
     virtual void reveal(int index) = 0;
@@ -68,6 +70,8 @@ struct TSearchRequest
     bool scopeFromCaret = true;
     // Unfold the panels before searching them (code folding on and "in folding blocks").
     bool unfoldBlocks = false;
+    // Pass over the matches inside folded blocks (code folding on, "in folding blocks" off).
+    bool skipFolded = false;
 };
 
 struct TSearchOutcome

@@ -10,7 +10,7 @@ QString ValidationText(const RValidate &result, int languageIndex)
         return format + QStringLiteral(": ") + localized(TextId::StatusVerified, languageIndex);
     QString textTemplate = QStringLiteral("%Format: <%Str> (%Line:%Column)");
     textTemplate.replace(QStringLiteral("%Format"), format);
-    QString text = ErrorToText(result, textTemplate);
+    QString text = oneLineText(ErrorToText(result, textTemplate));
     // The character alone would not say why text that is well formed so far stops there.
     if (result.NestingLimit && !text.isEmpty())
         text += QStringLiteral(": ") +
@@ -21,4 +21,29 @@ QString ValidationText(const RValidate &result, int languageIndex)
 QString ValidationText(const RValidate &result)
 {
     return ValidationText(result, languageIndex());
+}
+
+QString oneLineText(const QString &message)
+{
+    QString line;
+    line.reserve(message.size());
+    for (const QChar c : message) {
+        switch (c.unicode()) {
+        case u'\n':
+            line += QStringLiteral("\\n");
+            break;
+        case u'\r':
+            line += QStringLiteral("\\r");
+            break;
+        case u'\t':
+            line += QStringLiteral("\\t");
+            break;
+        default:
+            if (c.unicode() < 0x20)
+                line += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QChar(u'0'));
+            else
+                line += c;
+        }
+    }
+    return line;
 }

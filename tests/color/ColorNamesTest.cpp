@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 QString nameOf(const RNamedColor &entry)
@@ -53,6 +55,33 @@ TEST(ColorNames, RussianNamesAreCyrillic)
             ASSERT_FALSE((c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'))
                 << name.toStdString();
         }
+    }
+}
+
+// Names that only English sources give are translated by meaning, not spelt out in Cyrillic.
+TEST(ColorNames, RussianNamesOfEnglishOnlyColoursAreTranslations)
+{
+    struct RCase
+    {
+        const char16_t *english;
+        const char16_t *russian;
+    };
+    const RCase cases[] = {
+        {u"Absolute Zero", u"Абсолютный ноль"},
+        {u"Café Au Lait", u"Кофе с молоком"},
+        {u"Cambridge Blue", u"Кембриджский синий"},
+        {u"Alice Blue", u"Синий Элис"},
+        {u"Jungle Green", u"Зеленый джунглей"},
+    };
+    const std::span<const RNamedColor> english = namedColors(TColorNamesLanguage::English);
+    const std::span<const RNamedColor> russian = namedColors(TColorNamesLanguage::Russian);
+    for (const RCase &c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.english).toStdString());
+        const auto entry = std::find_if(english.begin(), english.end(), [&](const RNamedColor &e) {
+            return nameOf(e) == QString::fromUtf16(c.english);
+        });
+        ASSERT_NE(entry, english.end());
+        EXPECT_EQ(nameOf(russian[std::size_t(entry->partner)]), QString::fromUtf16(c.russian));
     }
 }
 

@@ -90,6 +90,43 @@ TEST(SearchDialogs, KeysOfTheDropDowns)
     dialog.searchText()->hidePopup();
 }
 
+TEST(SearchDialogs, TypedTextIsKeptAsTypedWhateverTheHistoryHolds)
+{
+    // Each history entry begins with what is typed, in another case or longer: an inline
+    // completion would take it over.
+    struct RCase
+    {
+        const char *name;
+        bool replaceField;
+        const char *typed;
+        Qt::Key closingKey;
+    };
+    const RCase cases[] = {
+        {"search text in another case, then Tab", false, "dogtag", Qt::Key_Tab},
+        {"prefix of a longer entry, then Enter", false, "def.hp", Qt::Key_Return},
+        {"replacement in another case, then Enter", true, "DEF.CLANICONX", Qt::Key_Return},
+    };
+    for (const RCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        TSearchDialogState state = sampleState();
+        state.replaceMode = true;
+        state.searchText.clear();
+        state.searchHistory = {QStringLiteral("DogTag"), QStringLiteral("def.hpBarBg")};
+        state.replaceHistory = {QStringLiteral("def.clanIconX")};
+        TTextReplaceDialog dialog(state);
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        QComboBox *field = c.replaceField ? dialog.replaceText() : dialog.searchText();
+        field->setFocus();
+        field->lineEdit()->clear();
+        QTest::keyClicks(field->lineEdit(), QString::fromLatin1(c.typed));
+        QTest::keyClick(field->lineEdit(), c.closingKey);
+        const TSearchDialogState result = dialog.dialogState();
+        EXPECT_EQ(c.replaceField ? result.replaceText : result.searchText,
+                  QString::fromLatin1(c.typed));
+    }
+}
+
 TEST(SearchDialogs, ReplaceDialogAddsTheReplacement)
 {
     TSearchDialogState state = sampleState();

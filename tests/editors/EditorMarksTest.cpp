@@ -6,7 +6,10 @@
 #include "editors/XCSynEditor.h"
 #include "support/TestFolders.h"
 
+#include <QApplication>
 #include <QImage>
+#include <QPaintEvent>
+#include <QRegion>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -18,6 +21,25 @@ namespace {
 
 using Sci = QsciScintillaBase;
 using TIndicators = std::vector<long>;
+
+// Adds up the regions a widget paints.
+class TPaintRecorder : public QObject
+{
+public:
+    TPaintRecorder(QWidget *widget, QRegion &painted) : m_painted(painted)
+    {
+        widget->installEventFilter(this);
+    }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            m_painted += static_cast<QPaintEvent *>(event)->region();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QRegion &m_painted;
+};
 
 // One panel filling a stack, with every recognition switch on.
 class EditorMarksTest : public testing::Test
@@ -211,6 +233,50 @@ TEST_F(EditorMarksTest, ColorBandUnderTheDigits)
 
     m_edit->marks()->setColorBars(false);
     EXPECT_NE(pixel(x, boundary), QColor(Qt::red));
+}
+
+// A code inside a folded block is not on screen, and neither is its band.
+TEST_F(EditorMarksTest, FoldedCodesHaveNoBand)
+{
+    m_options.codeFolding = true;
+    m_stack->applyOptions(m_options);
+    open(u"{\r\n  \"a\": {\r\n    \"c\": \"0xFF0000\"\r\n  },\r\n  \"z\": 1\r\n}\r\n"_qs);
+    const auto anyRed = [this] {
+        const QImage image = m_edit->viewport()->grab().toImage();
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixelColor(x, y) == QColor(Qt::red))
+                    return true;
+        return false;
+    };
+    send(Sci::SCI_COLOURISE, 0, -1);
+    ASSERT_TRUE(anyRed());
+    send(Sci::SCI_FOLDLINE, 1, Sci::SC_FOLDACTION_CONTRACT);
+    ASSERT_FALSE(send(Sci::SCI_GETLINEVISIBLE, 2)) << "the block did not fold";
+    EXPECT_FALSE(anyRed());
+}
+
+// The band of a line reaches into the line below, which the control does not repaint when only
+// the line above changes; a grab would paint everything anew, so the repainted parts are
+// looked at instead.
+TEST_F(EditorMarksTest, ChangedCodeRepaintsItsWholeBand)
+{
+    open(u"\"c\": \"0xFF0000\",\r\n\"x\": 1\r\n"_qs);
+    const int half = m_edit->marks()->ColorBarsWidth() / 2;
+    const int boundary =
+        int(send(Sci::SCI_POINTYFROMPOSITION, 0, 0)) + int(send(Sci::SCI_TEXTHEIGHT, 0));
+    const int x = int(send(Sci::SCI_POINTXFROMPOSITION, 0, byteOf(9))) + 1;
+    QApplication::processEvents();
+    QRegion painted;
+    TPaintRecorder recorder(m_edit->viewport(), painted);
+    // "FF" of the red digits becomes "00".
+    send(Sci::SCI_SETTARGETRANGE, static_cast<unsigned long>(byteOf(8)), byteOf(10));
+    m_edit->SendScintilla(Sci::SCI_REPLACETARGET, 2UL, "00");
+    QTRY_VERIFY(!painted.isEmpty());
+    for (int y = boundary - half; y < boundary + half; ++y) {
+        SCOPED_TRACE(y);
+        EXPECT_TRUE(painted.contains(QPoint(x, y)));
+    }
 }
 
 } // namespace

@@ -11,12 +11,16 @@
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
+#include <QFontMetrics>
 #include <QLabel>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -244,6 +248,186 @@ TEST_F(EditorTest, TheHeaderAndTheMarksFollowTheModifiedState)
     EXPECT_FALSE(m_editor->Header()->font().bold());
     EXPECT_FALSE(edit->isUndoAvailable()) << "a save starts the undo history anew";
     EXPECT_EQ(edit->markersAtLine(0), 0u);
+}
+
+TEST_F(EditorTest, HiddenChangeMarksPaintNothingInTheText)
+{
+    open(u"m.xc"_qs, "aaa\nbbb\nccc\n");
+    TXCSynEditor *edit = m_editor->ensureEdit();
+    edit->setFocus();
+    edit->setCursorPosition(1, 0);
+    QTest::keyClicks(edit, u"x"_qs);
+    ASSERT_NE(edit->markersAtLine(1), 0u);
+    // The caret line has a background of its own; the caret goes to a line not compared.
+    edit->setCursorPosition(0, 0);
+    // The far right of a changed line and of an unchanged one, where no text is drawn.
+    const auto farRight = [edit](int line) {
+        const QImage image = edit->viewport()->grab().toImage();
+        const int y = int(edit->SendScintilla(QsciScintilla::SCI_POINTYFROMPOSITION, 0UL,
+                                              edit->positionFromLineIndex(line, 0))) +
+                      edit->textHeight(line) / 2;
+        return image.pixelColor(image.width() - 3, y);
+    };
+    for (const bool gutterVisible : {true, false}) {
+        SCOPED_TRACE(gutterVisible ? "gutter shown, marks off" : "gutter hidden");
+        TOptions options;
+        options.gutterVisible = gutterVisible;
+        options.gutterLineModified = false;
+        m_stack->applyOptions(options);
+        EXPECT_EQ(farRight(1), farRight(2));
+    }
+    TOptions options;
+    m_stack->applyOptions(options);
+    EXPECT_NE(edit->markersAtLine(1), 0u) << "the marks come back with their margin";
+}
+
+// Shown special characters mark each line end quietly: a little grey text, not a box filled
+// with the colour of the line's last token.
+TEST_F(EditorTest, LineEndsAreMarkedInQuietGrey)
+{
+    open(u"m.xc"_qs, "{ \"key\": \"value\" }\r\n{}\n");
+    TXCSynEditor *edit = m_editor->ensureEdit();
+    // The caret line has a background of its own; the caret stays off the lines looked at.
+    edit->setCursorPosition(2, 0);
+    TOptions options;
+    options.specialCharacters = true;
+    m_stack->applyOptions(options);
+    const QImage image = edit->viewport()->grab().toImage();
+    for (const int line : {0, 1}) {
+        SCOPED_TRACE(line);
+        const long end = long(edit->SendScintilla(QsciScintilla::SCI_GETLINEENDPOSITION,
+                                                  static_cast<unsigned long>(line)));
+        const int left = int(edit->SendScintilla(QsciScintilla::SCI_POINTXFROMPOSITION, 0UL, end));
+        const int top = int(edit->SendScintilla(QsciScintilla::SCI_POINTYFROMPOSITION, 0UL, end));
+        const int height = edit->textHeight(line);
+        const QColor background = image.pixelColor(left + 80, top + height / 2);
+        int inked = 0;
+        int area = 0;
+        for (int x = left; x < left + 30; ++x) {
+            for (int y = top; y < top + height; ++y, ++area) {
+                const QColor pixel = image.pixelColor(x, y);
+                if (pixel == background)
+                    continue;
+                ++inked;
+                const int spread = std::max({pixel.red(), pixel.green(), pixel.blue()}) -
+                                   std::min({pixel.red(), pixel.green(), pixel.blue()});
+                EXPECT_LE(spread, 24) << "a coloured pixel at " << x << "," << y;
+            }
+        }
+        EXPECT_GT(inked, 0) << "no mark";
+        EXPECT_LT(inked * 2, area) << "a filled box";
+    }
+}
+
+TEST_F(EditorTest, TheHeaderHoldsTheDepthOfAnUnderscoreAtAnySize)
+{
+    open(u"@custom_texts.xc"_qs, "{}");
+    for (const char *size : {"8", "10", "14", "20", "27"}) {
+        SCOPED_TRACE(size);
+        TOptions options;
+        options.headersFont.size = QString::fromLatin1(size);
+        m_stack->applyOptions(options);
+        QLabel *header = m_editor->Header();
+        const QFontMetrics metrics(header->font());
+        ASSERT_EQ(header->font().pointSize(), QString::fromLatin1(size).toInt());
+        // The text stands at the top of the label.
+        const int underscoreBottom =
+            metrics.ascent() + metrics.tightBoundingRect(QStringLiteral("_")).bottom();
+        EXPECT_LT(underscoreBottom, header->height());
+    }
+}
+
+// With free caret movement the caret goes where it is put, by the keyboard or the mouse, past
+// a line's end too; the column counts the space it stands in.
+TEST_F(EditorTest, FreeCaretMovementReachesPastTheLineEnd)
+{
+    open(u"m.xc"_qs, "ab\r\nlonger line\r\n");
+    TOptions options;
+    options.freeCaretMovement = true;
+    m_stack->applyOptions(options);
+    TXCSynEditor *edit = m_editor->ensureEdit();
+    edit->setFocus();
+    // Past a line's end the control counts in the width of a space of the text's font.
+    const int space = int(edit->SendScintilla(QsciScintilla::SCI_TEXTWIDTH, 0UL, " "));
+    // Column 8 of the first line, five places past its end.
+    const int x = int(edit->SendScintilla(QsciScintilla::SCI_POINTXFROMPOSITION, 0UL, 2L)) +
+                  5 * space + space / 2;
+    const int y = int(edit->SendScintilla(QsciScintilla::SCI_POINTYFROMPOSITION, 0UL, 0L)) +
+                  edit->textHeight(0) / 2;
+    struct RCase
+    {
+        const char *name;
+        std::function<void()> place;
+    };
+    const RCase cases[] = {
+        {"a click", [&] { QTest::mouseClick(edit->viewport(), Qt::LeftButton, {}, QPoint(x, y)); }},
+        {"the keyboard",
+         [&] {
+             edit->setCursorPosition(0, 2);
+             for (int i = 0; i < 5; ++i)
+                 QTest::keyClick(edit, Qt::Key_Right);
+         }},
+    };
+    for (const RCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        edit->setCursorPosition(1, 0);
+        c.place();
+        const CaretFacts facts = m_editor->caretFacts();
+        EXPECT_EQ(facts.line, 1);
+        EXPECT_EQ(facts.column, 8);
+    }
+}
+
+// A line break is one character in a file of LF breaks and two in one of CR LF breaks.
+TEST_F(EditorTest, ASelectedLineBreakCountsAsTheCharactersOfTheFile)
+{
+    struct RCase
+    {
+        const char *name;
+        QByteArray bytes;
+        long characters;
+    };
+    const RCase cases[] = {
+        {"LF", "ab\ncd\n", 1},
+        {"CR LF", "ab\r\ncd\r\n", 2},
+    };
+    for (const RCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        // A stack of its own for each file.
+        m_stack = std::make_unique<TEditors>(nullptr, nullptr, TOptions{}, nullptr);
+        m_stack->resize(600, 600);
+        m_stack->show();
+        open(u"lb.xc"_qs, c.bytes);
+        TXCSynEditor *edit = m_editor->ensureEdit();
+        edit->setFocus();
+        edit->setCursorPosition(0, 2);
+        QTest::keyClick(edit, Qt::Key_Right, Qt::ShiftModifier);
+        const CaretFacts facts = m_editor->caretFacts();
+        EXPECT_EQ(facts.selectedLines, 2);
+        EXPECT_EQ(facts.selectedCharacters, c.characters);
+        EXPECT_EQ(edit->selectedText().size(), c.characters);
+    }
+}
+
+// A selection far along a long line below the view: the control scrolls down and sideways,
+// and the horizontal scroll bar that then comes must not cover the selected line.
+TEST_F(EditorTest, TheHorizontalScrollBarLeavesTheCaretLineInSight)
+{
+    QByteArray text;
+    for (int line = 0; line < 80; ++line)
+        text += line == 60 ? QByteArray(2900, 'y') + "MATCH" + QByteArray(100, 'y') + "\n"
+                           : QByteArray("short\n");
+    open(u"long.xc"_qs, text);
+    TXCSynEditor *edit = m_editor->ensureEdit();
+    QApplication::processEvents();
+    ASSERT_FALSE(edit->horizontalScrollBar()->isVisible()) << "no long line is on screen yet";
+    const long start = edit->positionFromLineIndex(60, 2900);
+    edit->SendScintilla(QsciScintilla::SCI_SETSEL, static_cast<unsigned long>(start), start + 5);
+    QTRY_VERIFY(edit->horizontalScrollBar()->isVisible());
+    QApplication::processEvents();
+    const int top = int(edit->SendScintilla(QsciScintilla::SCI_POINTYFROMPOSITION, 0UL, start));
+    EXPECT_GE(top, 0);
+    EXPECT_LE(top + edit->textHeight(60), edit->viewport()->height());
 }
 
 TEST_F(EditorTest, AFileThatCouldNotBeReadShowsWhyAndTakesNoTyping)

@@ -66,10 +66,9 @@ TEST_F(WindowTest, TheCommandLineAndTheEditorAgreeOnEveryFile)
         ASSERT_TRUE(read.ok());
         EXPECT_EQ(documentAt(i)->text(), read.value().text);
         ASSERT_TRUE(verdicts.contains(name));
+        // Both write a line break at the error as its escape.
         EXPECT_EQ(statusPanels(*m_window)->panelText(TMainStatusBar::ValidationPanel),
-                  QString(verdicts.value(name))
-                      .replace(u"\\n"_qs, u"\n"_qs)
-                      .replace(u"\\r"_qs, u"\r"_qs));
+                  verdicts.value(name));
     }
 }
 

@@ -16,9 +16,13 @@
 #include "support/FakeClients.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QMutex>
 #include <QSignalSpy>
+#include <QTest>
+#include <QThread>
 
 namespace {
 
@@ -211,11 +215,21 @@ TEST_F(ClientCommandsTest, ChoosingAnExecutableMakesItsClientCurrent)
     writeMod(true, false);
     startWith([](TOptions &o) { o.wotSearchGameCenter = false; });
     ASSERT_EQ(CurrentClient().GamePath, "");
+    // The registry files of a prefix may take seconds to read: never on the window's thread.
+    QMutex mutex;
+    bool readOnWindowThread = false;
+    const GameClientEnvironmentFactory search = gameClientEnvironmentFactory();
+    setGameClientEnvironmentFactory([&, search] {
+        const QMutexLocker lock(&mutex);
+        readOnWindowThread |= QThread::currentThread() == qApp->thread();
+        return search();
+    });
 
     m_dialogs.chosen = m_game + "win64/WorldOfTanks.exe";
     ASSERT_TRUE(trigger("aSetWOTPath"));
     EXPECT_EQ(m_dialogs.openFilter, "WorldOfTanks.exe|WorldOfTanks.exe");
     EXPECT_EQ(m_dialogs.openFolder, executableFolder());
+    QTRY_COMPARE(CurrentClient().GamePath, m_game);
     EXPECT_EQ(CurrentClient().GamePath, m_game);
     EXPECT_EQ(options().userWOTPath, m_game);
     EXPECT_TRUE(enabled("aLoadActiveConfig"));
@@ -225,15 +239,18 @@ TEST_F(ClientCommandsTest, ChoosingAnExecutableMakesItsClientCurrent)
     m_dialogs.chosen = writeFile(path("elsewhere"), "Launcher.exe", "x");
     ASSERT_TRUE(trigger("aSetWOTPath"));
     EXPECT_EQ(m_dialogs.openFolder, QDir::cleanPath(m_game));
+    QTRY_COMPARE(CurrentClient().GamePath, QString());
     EXPECT_EQ(CurrentClient().GamePath, "");
     EXPECT_EQ(options().userWOTPath, "");
     EXPECT_FALSE(enabled("aLoadActiveConfig"));
 
     // A cancelled dialog changes nothing.
     m_dialogs.chosen.clear();
-    setCurrentClient(clientOfPath(m_game, gameClientEnvironmentFactory()()));
+    setCurrentClient(clientOfPath(m_game, search()));
     ASSERT_TRUE(trigger("aSetWOTPath"));
     EXPECT_EQ(CurrentClient().GamePath, m_game);
+    const QMutexLocker lock(&mutex);
+    EXPECT_FALSE(readOnWindowThread);
 }
 
 TEST_F(ClientCommandsTest, ChoosingFromTheListUsesTheSearchOptions)
@@ -246,6 +263,7 @@ TEST_F(ClientCommandsTest, ChoosingFromTheListUsesTheSearchOptions)
     });
     m_clientDialogs.chosen = m_game;
     ASSERT_TRUE(trigger("aSelectWOTPath"));
+    QTRY_COMPARE(CurrentClient().GamePath, m_game);
     EXPECT_EQ(m_clientDialogs.currentPath, m_game);
     EXPECT_FALSE(m_clientDialogs.searchedWith.SearchLocal);
     EXPECT_TRUE(m_clientDialogs.searchedWith.SearchGameCenter);

@@ -4,6 +4,7 @@
 #include "mainwindow/MainActions.h"
 #include "settings/Language.h"
 #include "settings/Options.h"
+#include "support/DebugInfo.h"
 #include "system/ErrorHandler.h"
 
 #include <QAction>
@@ -112,9 +113,6 @@ TEST_F(ErrorHandlerWindowTest, DebugModeNamesTheThrowingFunction)
     EXPECT_EQ(triggerFromTheLoop("aAbout"), 0);
     ASSERT_EQ(m_boxes.errors.size(), 1);
     const QString box = m_boxes.errors.first();
-    // The throw happens in the lambda of this test, which its debug information names.
-    EXPECT_TRUE(box.contains(QStringLiteral("ErrorHandlerWindowTest.cpp"))) << box.toStdString();
-    EXPECT_FALSE(box.contains(QStringLiteral("Line: 0\n"))) << box.toStdString();
 
     trigger("aDebugMod");
     EXPECT_FALSE(m_handler->DebugMode());
@@ -123,4 +121,11 @@ TEST_F(ErrorHandlerWindowTest, DebugModeNamesTheThrowingFunction)
     EXPECT_TRUE(written.contains(QStringLiteral("********* Debug Mode True ")));
     EXPECT_TRUE(written.contains(QStringLiteral("********* Debug Mode False ")));
     EXPECT_TRUE(written.contains(QStringLiteral("  Procedure: ")));
+
+    if (!hasDebugLines(QStringLiteral("/proc/self/exe")))
+        GTEST_SKIP() << "this build has no debug information (a Release build) to name the "
+                        "throw's source file and line from";
+    // The throw happens in the lambda of this test, which its debug information names.
+    EXPECT_TRUE(box.contains(QStringLiteral("ErrorHandlerWindowTest.cpp"))) << box.toStdString();
+    EXPECT_FALSE(box.contains(QStringLiteral("Line: 0\n"))) << box.toStdString();
 }

@@ -14,13 +14,17 @@
 #include "settings/Language.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QTest>
+#include <QToolTip>
 #include <QTreeWidget>
 
 #include <deque>
+#include <functional>
 
 namespace {
 
@@ -181,6 +185,36 @@ TEST_F(ReferenceCommandsTest, CtrlClickOnAReferenceFollowsIt)
     ASSERT_TRUE(trigger("aGoBack"));
     EXPECT_EQ(activeIndex(), 0);
     EXPECT_EQ(caret(0), reference);
+}
+
+// The hover over a reference shows its target; once a Ctrl+click has jumped there, other text
+// lies under the resting mouse, and nothing shows until the mouse moves.
+TEST_F(ReferenceCommandsTest, TheHoverGoesWithACtrlClickJump)
+{
+    startRefs();
+    TXCSynEditor *edit = editor(0)->ensureEdit();
+    const long byte =
+        TStackSearchPanels::bytePosition(edit, offsetOf(0, "${\"b.xc\":\"x.y\"}", 4));
+    const QPoint at(int(edit->SendScintilla(QsciScintilla::SCI_POINTXFROMPOSITION, 0UL, byte)) + 1,
+                    int(edit->SendScintilla(QsciScintilla::SCI_POINTYFROMPOSITION, 0UL, byte)) + 2);
+    // What the control reports when the mouse has rested a while.
+    const auto rest = [&] {
+        emit edit->SCN_DWELLSTART(int(byte), at.x(), at.y());
+        return QToolTip::isVisible();
+    };
+    QTRY_VERIFY(rest());
+    ASSERT_TRUE(QToolTip::isVisible()) << "the reference shows its target";
+    QTest::mouseClick(edit->viewport(), Qt::LeftButton, Qt::ControlModifier, at);
+    ASSERT_EQ(activeIndex(), 1);
+    EXPECT_FALSE(QToolTip::isVisible());
+    QTRY_VERIFY(!rest());
+    EXPECT_FALSE(rest());
+    const QPoint away = at + QPoint(30, 0);
+    QMouseEvent move(QEvent::MouseMove, away, edit->viewport()->mapToGlobal(away), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(edit->viewport(), &move);
+    EXPECT_TRUE(rest()) << "a moved mouse shows the hover again";
+    QToolTip::hideText();
 }
 
 // Controls are made as panels come into view; one made after loading is watched as well.
@@ -373,6 +407,64 @@ TEST_F(ReferenceCommandsTest, LoadingAConfigurationForgetsThePlacesOfTheLast)
     m_window->LoadConfigFile(m_refBoot, true);
     ASSERT_NE(m_window->manager().stack(), nullptr);
     EXPECT_FALSE(enabled("aGoBack"));
+}
+
+// The panel of a long file reaches below the stack's lower edge; whatever moves its caret far
+// down has to move the stack too, or the caret lands where nobody sees it.
+TEST_F(ReferenceCommandsTest, JumpsAndMatchesLandInsideTheVisibleStack)
+{
+    QByteArray tall = "{\r\n";
+    for (int line = 2; line < 60; ++line)
+        tall += "  \"k" + QByteArray::number(line) + "\": 1,\r\n";
+    tall += "  \"dead\": 0\r\n}\r\n";
+    writeFile(m_folder.path(), QStringLiteral("tall.xc"), tall);
+    const QString boot =
+        writeFile(m_folder.path(), QStringLiteral("stack.xc"), "{ \"t\": ${\"tall.xc\":\"k2\"} }\r\n");
+    struct RCase
+    {
+        const char *name;
+        std::function<void()> run;
+    };
+    const RCase cases[] = {
+        {"find in the active panel",
+         [this] {
+             optionsSet().update([](TOptions &o) {
+                 o.findText = QStringLiteral("\"dead\":");
+                 o.search.inAllConfig = false;
+                 o.search.backwards = false;
+             });
+             ASSERT_TRUE(trigger("aFindDown"));
+         }},
+        {"go to path",
+         [this] {
+             m_question.answers = {QStringLiteral("tall.xc:dead")};
+             ASSERT_TRUE(trigger("aGoToPath"));
+         }},
+    };
+    start(boot);
+    m_window->resize(900, 500);
+    TEditors *stack = m_window->manager().stack();
+    ASSERT_EQ(stack->Count(), 2);
+    QTRY_VERIFY(stack->height() < 600);
+    for (const RCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        // Only the first lines of the long panel stand above the stack's lower edge.
+        stack->ScrollToEditor(0);
+        stack->scrollStackBy(editor(1)->y() - (stack->height() - 100));
+        ASSERT_EQ(editor(1)->y(), stack->height() - 100);
+        placeCaret(1, 0);
+        c.run();
+        ASSERT_EQ(activeIndex(), 1);
+        const qsizetype line = documentAt(1)->text().left(caret(1)).count(u'\n');
+        ASSERT_EQ(line, 59);
+        TXCSynEditor *edit = editor(1)->ensureEdit();
+        const long position = edit->SendScintilla(QsciScintilla::SCI_GETCURRENTPOS);
+        const int y = int(edit->SendScintilla(QsciScintilla::SCI_POINTYFROMPOSITION, 0UL, position));
+        const int top = edit->viewport()->mapTo(stack, QPoint(0, y)).y();
+        const int bottom = top + edit->textHeight(int(line));
+        EXPECT_GE(top, 0);
+        EXPECT_LE(bottom, stack->height());
+    }
 }
 
 } // namespace

@@ -379,4 +379,44 @@ TEST_F(SearchCommandsTest, FindInAllFilesListsMatchesAndRevealsThem)
     EXPECT_FALSE(results->isVisible());
 }
 
+TEST_F(SearchCommandsTest, InFoldingBlocksDecidesWhetherAFoldedBlockIsSearched)
+{
+    const QString boot = writeFile(m_folder.path(), QStringLiteral("folds.xc"),
+                                   "{\r\n  \"a\": {\r\n    \"key\": 1\r\n  },\r\n"
+                                   "  \"key\": 2\r\n}\r\n");
+    struct RCase
+    {
+        const char *name;
+        bool inFoldingBlocks;
+        long expectedLine;
+        bool foldStaysClosed;
+    };
+    const RCase cases[] = {
+        {"on: the block is opened and its match found", true, 2, false},
+        {"off: the block stays folded and is passed over", false, 4, true},
+    };
+    start(boot);
+    optionsSet().set(&TOptions::codeFolding, true);
+    TXCSynEditor *edit = editor(0)->ensureEdit();
+    for (const RCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        edit->SendScintilla(QsciScintilla::SCI_COLOURISE, 0UL, -1L);
+        edit->SendScintilla(QsciScintilla::SCI_FOLDLINE, 1UL,
+                            long(QsciScintilla::SC_FOLDACTION_CONTRACT));
+        ASSERT_EQ(edit->SendScintilla(QsciScintilla::SCI_GETLINEVISIBLE, 2UL), 0)
+            << "the block did not fold";
+        edit->SendScintilla(QsciScintilla::SCI_GOTOPOS, 0UL);
+        searchFor(QStringLiteral("\"key\""),
+                  [&](TSearchOptions &o) { o.inFoldingBlocks = c.inFoldingBlocks; });
+        ASSERT_TRUE(trigger("aFindDown"));
+        EXPECT_EQ(selected(0), QStringLiteral("\"key\""));
+        int line = 0;
+        int index = 0;
+        edit->getCursorPosition(&line, &index);
+        EXPECT_EQ(line, c.expectedLine);
+        EXPECT_EQ(edit->SendScintilla(QsciScintilla::SCI_GETLINEVISIBLE, 2UL) == 0,
+                  c.foldStaysClosed);
+    }
+}
+
 } // namespace

@@ -6,6 +6,7 @@
 #include "editors/CaretColumnLine.h"
 #include "editors/Editor.h"
 #include "editors/Editors.h"
+#include "editors/ProposalList.h"
 #include "editors/XCSynEditor.h"
 #include "mainwindow/EditorManager.h"
 #include "mainwindow/MainActions.h"
@@ -15,7 +16,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QDialog>
 #include <QLabel>
+#include <QListView>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScrollBar>
 #include <QSplitter>
@@ -59,6 +63,41 @@ std::vector<TEditor *> madePanels(const TEditors *editors)
 class ViewCommandsTest : public WindowTest
 {
 };
+
+// Menus, dialogs, scroll bars and the completion lists are windows or widgets of their own;
+// a dark theme darkens them too, and White gives them the system's colours back.
+TEST_F(ViewCommandsTest, DarkThemesReachMenusDialogsScrollBarsAndLists)
+{
+    start();
+    const QPalette system = QGuiApplication::palette();
+    const auto dark = [](const QColor &color) { return color.lightness() < 128; };
+    struct RCase
+    {
+        const char *command;
+        bool dark;
+    };
+    for (const RCase &c : {RCase{"aBlackTheme", true}, RCase{"aBlueTheme", true},
+                           RCase{"aWhiteTheme", false}}) {
+        SCOPED_TRACE(c.command);
+        ASSERT_TRUE(trigger(c.command));
+        QMenu menu;
+        QDialog dialog;
+        QScrollBar bar;
+        TProposalList list(nullptr);
+        for (const QWidget *widget : {static_cast<const QWidget *>(&menu),
+                                      static_cast<const QWidget *>(&dialog),
+                                      static_cast<const QWidget *>(&bar),
+                                      static_cast<const QWidget *>(list.view())}) {
+            EXPECT_EQ(dark(widget->palette().color(QPalette::Window)), c.dark);
+            EXPECT_EQ(dark(widget->palette().color(QPalette::Base)), c.dark);
+            EXPECT_EQ(dark(widget->palette().color(QPalette::WindowText)), !c.dark);
+            EXPECT_EQ(dark(widget->palette().color(QPalette::Text)), !c.dark);
+        }
+        if (!c.dark) {
+            EXPECT_EQ(QGuiApplication::palette(), system);
+        }
+    }
+}
 
 TEST_F(ViewCommandsTest, ThemeCommandsRecolourWindowTreeAndEveryPanelAndKeepTextAndCaret)
 {

@@ -302,6 +302,8 @@ TEST_F(WindowCommandsTest, HelpPagesFollowTheLanguageAndAboutNamesTheDataFolder)
     EXPECT_TRUE(about.contains(QDir::toNativeSeparators(dataFolder())));
     EXPECT_TRUE(about.contains(QLatin1String(qVersion())));
     EXPECT_TRUE(about.contains(u"data/colornames"_qs)) << "the colour names' licences";
+    ASSERT_EQ(m_boxes.aboutSites.size(), 1);
+    EXPECT_EQ(m_boxes.aboutSites.first(), THelpCommands::pageOf(u"aXVMSite"_qs, liEnglish));
 }
 
 } // namespace

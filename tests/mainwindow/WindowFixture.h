@@ -9,6 +9,7 @@
 #include <QList>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -41,6 +42,11 @@ public:
         errors << text;
         return answer;
     }
+    void ShowAbout(QWidget *, const QString &text, const QUrl &site) override
+    {
+        information << text;
+        aboutSites << site;
+    }
 
     TAnswer answer = mbNo;
     // Answers to the next questions in turn, before `answer` is given again.
@@ -51,6 +57,7 @@ public:
     QStringList information;
     QStringList warnings;
     QStringList warningQuestions;
+    QList<QUrl> aboutSites;
 };
 
 // Returns a preset file name and remembers how the dialog was prepared.

@@ -19,6 +19,8 @@ public:
         bool editable = true;
         int undoSteps = 0;
         bool revealed = false;
+        // Start and end of each folded block, out of sight.
+        std::vector<TTextSelection> folds;
     };
 
     std::vector<RPanel> panels;
@@ -46,7 +48,15 @@ public:
     {
         panels.at(index).selection = {start, end};
     }
-    void unfold(int) override {}
+    void unfold(int index) override { panels.at(index).folds.clear(); }
+    bool folded(int index, qsizetype position) const override
+    {
+        for (const TTextSelection &fold : panels.at(index).folds) {
+            if (position >= fold.start && position < fold.end)
+                return true;
+        }
+        return false;
+    }
     void reveal(int index) override
     {
         panels.at(index).shown = true;

@@ -92,6 +92,47 @@ TEST(SearchRun, NoMatchCollapsesTheActiveSelectionInTheSearchDirection)
     EXPECT_EQ(panels.panels[0].selection.end, 12);
 }
 
+// "key" at 0, inside the folded block at 8 and after it at 16.
+TEST(SearchRun, FoldedBlocksAreSearchedOnlyWhenAsked)
+{
+    struct RCase
+    {
+        const char *name;
+        bool replaceMode;
+        bool backwards;
+        bool skipFolded;
+        QList<qsizetype> expected; // the matches found, or the questions asked, in turn
+    };
+    const RCase cases[] = {
+        {"find down, folded blocks searched", false, false, false, {0, 8, 16}},
+        {"find down, folded blocks passed over", false, false, true, {0, 16}},
+        {"find up, folded blocks passed over", false, true, true, {16, 0}},
+        {"replace passes over them too", true, false, true, {0, 16}},
+    };
+    for (const RCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        FakePanels panels({QStringLiteral("key { \n key \n } key")});
+        panels.panels[0].folds = {{5, 13}};
+        panels.panels[0].selection = c.backwards ? TTextSelection{19, 19} : TTextSelection{0, 0};
+        TSearchRequest request = findRequest(QStringLiteral("key"));
+        request.replaceMode = c.replaceMode;
+        request.replaceText = QStringLiteral("KEY");
+        request.options.backwards = c.backwards;
+        request.skipFolded = c.skipFolded;
+        QList<qsizetype> found;
+        if (c.replaceMode) {
+            panels.answers = {raSkip, raSkip, raSkip};
+            (void)runSearch(panels, request);
+            for (const QString &question : std::as_const(panels.questions))
+                found << question.section(u':', 1).toLongLong();
+        } else {
+            while (runSearch(panels, request).kind == TSearchOutcome::Found)
+                found << panels.panels[0].selection.start;
+        }
+        EXPECT_EQ(found, c.expected);
+    }
+}
+
 TEST(SearchRun, SelectionOnlySearchesInsideTheSelectionAndNoFurther)
 {
     FakePanels panels({QStringLiteral("key key key"), QStringLiteral("key")});

@@ -24,6 +24,17 @@ TEST(ValidationText, MessagesInBothLanguages)
     EXPECT_EQ(ValidationText(xml, English), u"XML: <c> (2:8)"_qs);
 }
 
+TEST(ValidationText, ALineBreakAtTheErrorIsWrittenAsItsEscape)
+{
+    // A status panel holds one line; a raw break there makes the bar grow under the text.
+    const RValidate unclosed = ValidateText(u"{\"a\": 1,\n", fkJSONExtended);
+    ASSERT_TRUE(unclosed.Failed);
+    const QString text = ValidationText(unclosed, English);
+    EXPECT_FALSE(text.contains(u'\n')) << text.toStdString();
+    EXPECT_EQ(text, u"JSON: <\\n> (2:1)"_qs);
+    EXPECT_EQ(oneLineText(u"a\r\n\tb\x01"_qs), uR"(a\r\n\tb\u0001)"_qs);
+}
+
 TEST(ValidationText, FailureWithoutPositionIsEmpty)
 {
     RValidate result;

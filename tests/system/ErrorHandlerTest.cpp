@@ -1,5 +1,6 @@
 #include "system/ErrorHandler.h"
 #include "settings/Language.h"
+#include "support/DebugInfo.h"
 #include "system/FatalSignals.h"
 #include "system/FaultLocation.h"
 #include "system/LogFile.h"
@@ -250,8 +251,12 @@ TEST(FaultLocation, ThrowSiteIsNamed)
     } catch (const std::exception &) {
         location = lastThrowLocation();
     }
+    EXPECT_FALSE(lastThrowLocation().addressKnown) << "taken once";
 #ifdef __GLIBC__
     ASSERT_TRUE(location.addressKnown) << "the throw was not seen";
+    if (!hasDebugLines(QStringLiteral("/proc/self/exe")))
+        GTEST_SKIP() << "this build has no debug information (a Release build) to name the "
+                        "throw's function, file and line from";
     describeFaultLocation(location);
     EXPECT_TRUE(location.procedure.contains(QStringLiteral("throwFromHere")))
         << location.procedure.toStdString();
@@ -260,7 +265,6 @@ TEST(FaultLocation, ThrowSiteIsNamed)
     EXPECT_GT(location.line, 0);
     EXPECT_EQ(location.module, QStringLiteral("system_tests"));
 #endif
-    EXPECT_FALSE(lastThrowLocation().addressKnown) << "taken once";
 }
 
 TEST(FatalSignals, LogAndHooksWrittenBeforeDying)

@@ -1,5 +1,6 @@
 #include "thesaurus/BuiltinThesaurus.h"
 #include "thesaurus/Thesaurus.h"
+#include "thesaurus/ThesaurusMenuEntries.h"
 
 #include "config/ConfigReferences.h"
 #include "support/TestFolders.h"
@@ -139,7 +140,7 @@ TEST_F(BuiltinThesaurus, HasTheDescribedStructure)
     const SectionCounts macros =
         countsOf(written(QStringLiteral("macros"), QStringLiteral("list")));
     EXPECT_EQ(macros.blocks, 27);
-    EXPECT_EQ(macros.entries, 270);
+    EXPECT_EQ(macros.entries, 265);
     EXPECT_EQ(macros.links, 26);
 
     ASSERT_EQ(s_thesaurus->CodeBlocks().size(), 1u);
@@ -184,6 +185,32 @@ TEST_F(BuiltinThesaurus, EveryIncludeNamesABlockOfItsSection)
                     << include.toStdString();
             }
         }
+    }
+}
+
+// A file's lists and macros submenu take its own block and the common one; a macro that both
+// reach would be offered twice.
+TEST_F(BuiltinThesaurus, EachFileIsOfferedAMacroOnce)
+{
+    QStringList files = {QStringLiteral("unknown.xc")};
+    for (const TSFilesItem &block : s_thesaurus->MacroBlocks()) {
+        if (!block.Name.startsWith(u'#') && !block.Name.startsWith(u'$'))
+            files << block.Name;
+    }
+    for (const QString &file : std::as_const(files)) {
+        SCOPED_TRACE(file.toStdString());
+        QStringList insertList, itemList;
+        RColumnsBiggest biggest;
+        s_thesaurus->BuildWordList(insertList, itemList, biggest, false, false,
+                                   TThesaurus::MacrosOnly, file, 1);
+        ASSERT_FALSE(insertList.isEmpty());
+        for (const QString &macro : std::as_const(insertList))
+            EXPECT_EQ(insertList.count(macro), 1) << macro.toStdString();
+        QStringList captions;
+        for (const RThesaurusMenuEntry &entry : macrosMenuEntries(*s_thesaurus, file, false, false, 1))
+            captions << entry.caption;
+        for (const QString &caption : std::as_const(captions))
+            EXPECT_EQ(captions.count(caption), 1) << caption.toStdString();
     }
 }
 
