@@ -2,9 +2,12 @@
 BUILD_DIR ?= build
 CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+# CI builds from a clean clone, where ccache has nothing to give: precompiled headers save more.
 ifeq ($(CI),true)
 CMAKE_FLAGS += -DTOLVANE_WERROR=ON
+CLEAN_BUILD_FLAGS := -DTOLVANE_PRECOMPILED_HEADERS=ON
 endif
+CMAKE_FLAGS += $(CLEAN_BUILD_FLAGS)
 LAUNCHER := $(shell command -v ccache >/dev/null 2>&1 && echo -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 
 .PHONY: all deps configure build run test sanitize bench fuzz fuzz-build install package clean
@@ -45,7 +48,7 @@ package: build
 # instrumented; the window tests stay in the ordinary build).
 sanitize: deps
 	@cmake -S . -B $(BUILD_DIR)-asan -G Ninja $(LAUNCHER) -DCMAKE_BUILD_TYPE=Debug \
-		-DTOLVANE_SANITIZE=ON >/dev/null
+		-DTOLVANE_SANITIZE=ON $(CLEAN_BUILD_FLAGS) >/dev/null
 	@cmake --build $(BUILD_DIR)-asan -j $(JOBS) --target core_tests
 	@cd $(BUILD_DIR)-asan && QT_QPA_PLATFORM=offscreen \
 		ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
@@ -67,7 +70,7 @@ FUZZ_BUDGET ?= 220
 fuzz-build:
 	@scripts/install-deps --fuzz
 	@cmake -S . -B $(FUZZ_DIR) -G Ninja $(LAUNCHER) -DCMAKE_CXX_COMPILER=clang++-14 \
-		-DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOLVANE_FUZZ=ON -DTOLVANE_BUILD_TESTS=OFF >/dev/null
+		-DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOLVANE_FUZZ=ON -DTOLVANE_BUILD_TESTS=OFF $(CLEAN_BUILD_FLAGS) >/dev/null
 	@cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzz_targets
 
 fuzz: fuzz-build
