@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QHash>
 #include <QStringList>
 
 #include <cstdio>
@@ -84,9 +85,18 @@ int runPackCommand(const QStringList &arguments)
     for (const QString &file : plan.Outside)
         std::fprintf(stderr, "tolvane pack: %s: %s\n", qPrintable(escapedName(file)),
                      qPrintable(localized(TextId::MsgPackLeftOutside, language)));
-    for (const QString &file : plan.Unreadable)
+    // The walk's reason for a file it could not read; a file over the limit now has none.
+    QHash<QString, Failure> reasons;
+    for (const TXCFileInformation &item : information.Items)
+        if (item.Unreadable)
+            reasons.insert(item.FileName, item.ReadError);
+    for (const QString &file : plan.Unreadable) {
+        QString text = localized(TextId::MsgPackLeftUnreadable, language);
+        if (const auto reason = reasons.constFind(file); reason != reasons.cend())
+            text += QStringLiteral(": ") + failureText(*reason, language);
         std::fprintf(stderr, "tolvane pack: %s: %s\n", qPrintable(escapedName(file)),
-                     qPrintable(localized(TextId::MsgPackLeftUnreadable, language)));
+                     qPrintable(text));
+    }
     if (plan.Status == RPackPlan::psNothingToPack)
         return failure(localized(TextId::MsgPackNothing, language));
 

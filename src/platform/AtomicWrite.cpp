@@ -219,6 +219,9 @@ Result<void> writeInPlace(const QString &target, QByteArrayView bytes)
 Result<void> writeReplacing(const QString &fileName, QByteArrayView bytes,
                             std::optional<QFileDevice::Permissions> permissions)
 {
+    // Never rename over a device, a FIFO or a folder that stands under the name.
+    if (Result<void> regular = checkReplaceableFile(fileName); !regular)
+        return regular;
     const QString target = finalName(fileName);
     struct stat old = {};
     if (::stat(nativeName(target).constData(), &old) != 0) {
@@ -226,7 +229,6 @@ Result<void> writeReplacing(const QString &fileName, QByteArrayView bytes,
             return systemFailure(errno);
         return replaceThroughTemporary(target, bytes, std::nullopt, permissions);
     }
-    // Never rename over a device, a FIFO or a folder that stands under the name.
     if (!S_ISREG(old.st_mode))
         return Failure{FailureCode::NotRegularFile, {}};
     if (const Result<void> replaceable = checkReplaceable(target); !replaceable)

@@ -422,7 +422,7 @@ constexpr TextPair Table[] = {
      u"диске. Возможно к ним нет доступа или к их каталогу.",
      u"The archive could not be created because one or more required files are missing on disk. "
      u"Perhaps there is no access to them or to their directory."},
-    {TextId::MsgPackFileUnreadable, TextGroup::Message,
+    {TextId::MsgPackFileUnreadable, TextGroup::ProgramMessage,
      u"Не удалось создать архив: файл \"%1\" не прочитан: %2.",
      u"The archive was not made: the file \"%1\" cannot be read: %2."},
     {TextId::MsgPackNothing, TextGroup::Message,

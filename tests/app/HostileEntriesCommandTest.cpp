@@ -1,4 +1,5 @@
 #include "app/CliRunner.h"
+#include "packing/SevenZip.h"
 #include "settings/FailureText.h"
 #include "settings/Language.h"
 #include "support/HostileEntries.h"
@@ -194,18 +195,26 @@ TEST_F(HostileEntriesCommand, ReferencesIntoUnreadableEntriesNameTheReason)
         EXPECT_FALSE(finding.toObject()["message"].toString().contains("after.xc"));
 }
 
-TEST_F(HostileEntriesCommand, PackNamesTheEntryThatCannotBeReadAndWhy)
+// Entries the walk could not read are left out of the archive, each named with its reason.
+TEST_F(HostileEntriesCommand, PackLeavesOutEachEntryThatCannotBeReadAndSaysWhy)
 {
-    const HostileConfiguration::Entry &first = m_hostile.entries().front();
-    if (!first.skip.isEmpty())
-        GTEST_SKIP() << first.skip.toStdString();
+    if (findSevenZip().isEmpty())
+        GTEST_SKIP() << "no 7-Zip engine (7zz or 7z) on PATH";
     const QString archive = m_folder.path() + "/out.zip";
     const CliRun run = runTolvane({"pack", "--lang", "en", m_hostile.bootFile(), archive});
-    EXPECT_EQ(run.exitCode, 1);
-    EXPECT_TRUE(run.err.contains(m_folder.path() + u'/' + first.relativeName) &&
-                run.err.contains(failureText(Failure{first.reason, first.detail}, liEnglish)))
-        << run.err.toStdString();
-    EXPECT_FALSE(QFileInfo::exists(archive));
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    for (const HostileConfiguration::Entry &entry : m_hostile.entries()) {
+        if (!entry.skip.isEmpty())
+            continue;
+        SCOPED_TRACE(entry.relativeName.toStdString());
+        const QString line = "tolvane pack: " + m_folder.path() + u'/' + entry.relativeName + ": ";
+        const qsizetype at = run.err.indexOf(line);
+        ASSERT_GE(at, 0) << run.err.toStdString();
+        const QString said = run.err.mid(at, run.err.indexOf(u'\n', at) - at);
+        EXPECT_TRUE(said.contains(failureText(Failure{entry.reason, entry.detail}, liEnglish)))
+            << said.toStdString();
+    }
+    EXPECT_TRUE(QFileInfo::exists(archive));
 }
 
 } // namespace

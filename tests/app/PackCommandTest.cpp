@@ -35,7 +35,10 @@ TEST_F(PackCommandTest, PacksTheConfigurationAsTheEditorDoes)
 {
     if (findSevenZip().isEmpty())
         GTEST_SKIP() << "no 7-Zip engine (7zz or 7z) on PATH";
-    const CliRun run = runTolvane({QStringLiteral("pack"), m_boot, m_archive});
+    // The reference climbs out of the boot folder: only with the user's agreement does the
+    // archive's root climb with it.
+    const CliRun run = runTolvane(
+        {QStringLiteral("pack"), QStringLiteral("--include-outside"), m_boot, m_archive});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     const QMap<QString, QString> listed = listArchive(m_archive);
     EXPECT_EQ(listed.keys(),
