@@ -1,6 +1,7 @@
 #include "FuzzInput.h"
 
 #include "json/JsonReader.h"
+#include "references/ReferencePath.h"
 #include "references/ReferenceSyntax.h"
 
 namespace {
@@ -8,7 +9,7 @@ namespace {
 void visit(const TSuperObject &value, QStringView text, int depth)
 {
     if (const std::optional<RReference> reference = referenceOf(value, text)) {
-        (void)pathSegments(reference->path);
+        (void)splitReferencePath(reference->path);
         (void)referenceDisplay(*reference);
     }
     if (depth > 64 || !(value.isObject() || value.isArray()))
@@ -26,11 +27,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString text = fuzzText(data, size);
     for (qsizetype at = text.indexOf(u'$'); at >= 0; at = text.indexOf(u'$', at + 1)) {
         if (const std::optional<RReference> reference = readSubstitution(text, at))
-            (void)pathSegments(reference->path);
+            (void)splitReferencePath(reference->path);
     }
     const RSOResult parsed = ParseJSON(text);
     if (parsed.Value)
         visit(*parsed.Value, text, 0);
-    (void)pathSegments(text);
+    (void)splitReferencePath(text);
     return 0;
 }
