@@ -73,7 +73,7 @@ QString decodeString(QStringView body)
         }
         const char16_t e = body[i + 1].unicode();
         const auto hexRun = [&](qsizetype digits) -> bool {
-            if (i + 1 + digits >= size + 1)
+            if (i + 1 + digits >= size)
                 return false;
             char32_t value = 0;
             for (qsizetype k = 0; k < digits; ++k) {
